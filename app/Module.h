@@ -1,0 +1,31 @@
+// State shared by all of the game's windows, and the sound routine.
+#pragma once
+
+#include <string>
+
+namespace zonkball {
+
+class BoardHost;
+
+struct ModuleState {
+    double Score = 0;
+    double Highscore = 0;
+    std::string Highscorer;
+    bool BoardLoaded = false;
+    bool GameOver = false;
+    std::string SoundFile;  // the next cue's file name, bare ("drop.wav")
+
+    ModuleState() { SoundFile.reserve(32); }
+};
+
+// The score panel's three value labels, which the board writes.
+struct ScorePanel {
+    std::string lblScore = "0";
+    std::string lblLevel = "1";
+    std::string lblLives = "3";
+};
+
+// Plays the wave file named in SoundFile without waiting for it.
+void PlaySoundFile(ModuleState& module, BoardHost& host);
+
+}  // namespace zonkball

@@ -1,0 +1,26 @@
+// The texts of numbers as the game shows them (score panel, caption).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zonkball {
+
+// Large enough for any text below.
+inline constexpr int NumberTextSize = 32;
+
+// A double in its shortest standard form, at most 15 significant digits:
+// plain digits for whole numbers, the exponent form ("1E+15") from 10^15 up.
+// Writes into buf (NumberTextSize chars) and returns the length.
+int FormatDouble(double value, char* buf);
+
+// A 16-bit integer as plain decimal digits.
+int FormatInteger(std::int16_t value, char* buf);
+
+// Sets the label's text only when it differs, so that the tick allocates
+// nothing and a window mirrors only what changed.
+bool SetText(std::string& label, const char* text, int length);
+
+std::string DoubleText(double value);
+
+}  // namespace zonkball

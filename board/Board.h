@@ -1,0 +1,136 @@
+// The game board: the whole game state as plain fields, and every rule as a
+// procedure over them. There are no game objects: the rules read and write
+// the fields directly. The board reaches the world only through its host.
+//
+// The procedures are spread over one source file per rule family:
+//   Lifecycle.cpp  creation, the attract reset, per-game and per-puck set-up
+//   Tick.cpp       Timer1_Timer and its steps in their fixed order
+//   Puck.cpp       the puck's bounces and motion
+//   Paddle.cpp     mouse moves and the paddle
+//   sprites/LoadSprites.cpp  binding the pictures to the records
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "app/Module.h"
+#include "board/BoardHost.h"
+#include "board/Controls.h"
+#include "sprites/SpriteRecord.h"
+
+namespace zonkball {
+
+class Board {
+public:
+    Board(BoardHost& host, ModuleState& module, ScorePanel& panel);
+    Board(const Board&) = delete;
+    Board& operator=(const Board&) = delete;
+
+    // ---- Events -----------------------------------------------------------
+    void Form_Load();
+    void Timer1_Timer();
+    void Form_MouseMove(std::int16_t button, std::int16_t shift, float x, float y);
+
+    // ---- Life cycle -------------------------------------------------------
+    void StartOver();
+    void setvars();
+    void setdropvars();
+
+    // ---- Puck ------------------------------------------------------------
+    void PuckStep();
+    void MoveShape(double& increment);
+    void SetPuckEdges();
+
+    // ---- Paddle ----------------------------------------------------------
+    void DrawPaddle();
+
+    // ---- Sprites ---------------------------------------------------------
+    void LoadSprites();
+
+    // ---- Board extents, read at every use ---------------------------------
+    float BoardLeft() const { return extents.ScaleLeft; }
+    float BoardTop() const { return extents.ScaleTop; }
+    float BoardWidth() const { return extents.ScaleWidth; }
+    float BoardHeight() const { return extents.ScaleHeight; }
+
+    // ---- Controls ---------------------------------------------------------
+    ShapeControl shapePuck = DesignedPuck();
+    TimerControl Timer1;
+    BoardExtents extents;
+    ControlBox cmdDrop = DesignedControl(360, 1680, 2175, 615, false, "Drop");
+    ControlBox cmdPlay = DesignedControl(360, 960, 2175, 615, true, "Play");
+    ControlBox Label7 = DesignedControl(360, 3120, 2535, 495, false, "Insert Coin");
+
+    // ---- Board state, in the order of the game's inventory ----------------
+    double Distance = 0;
+    double Increment = 0;
+    bool PuckBelowPaddle = false;
+    bool PuckBlownUp = false;
+    bool Energized = false;
+    bool SecondSwarmOut = false;
+    std::int16_t EnergypodReach = 0;
+    std::uint8_t EnergizedTicks = 0;
+    std::int16_t Lives = 0;
+    float PaddleWidth = 0;
+    std::int16_t PaddleWidthEnergized = 0;
+    std::int16_t PaddleWidthNormal = 0;
+    std::int16_t EnergizedStart = 0;
+    std::int16_t EnergizedDuration = 0;
+    double PauseTime = 0;
+    double Pi = 0;
+    double XMove = 0;
+    double YMove = 0;
+    double PaddleDeflection = 0;
+    std::int16_t EnergypodJitter = 0;
+    std::int16_t LevelKind = 0;
+    std::int16_t KillCount = 0;
+    double EnergypodCenterX = 0, EnergypodCenterY = 0;
+    double Friction = 0;
+    double Speed1 = 0, Speed2 = 0, Speed3 = 0, Speed4 = 0, Speed5 = 0, Speed6 = 0;
+    double PuckTop = 0, PuckBottom = 0, PuckLeft = 0, PuckRight = 0;
+    float PuckSize = 0;
+    float NormalTop = 0, NormalLeft = 0, NormalHeight = 0, NormalWidth = 0;
+    std::int16_t Level = 0;
+    bool ArseKilled = false;
+    std::uint8_t FrameCounter = 0;
+    float PaddleDrawnX = 0, PaddleDrawnY = 0;
+    float MouseX = 0, MouseY = 0;
+    std::uint8_t PaddleDrawnImage = 0;
+    bool PuckInPlay = false;
+    std::int16_t SeekerTimer = 0;
+    std::array<SpriteRecord, 9> Arse{};
+    std::array<SpriteRecord, 9> GrayArse{};
+    SpriteRecord QueenArse;
+    SpriteRecord KnightArse;
+    float ExplosionY = 0, ExplosionX = 0, ExplosionHeight = 0, ExplosionWidth = 0;
+    std::array<PictureRef, 13> ExplosionFrames{};
+    std::array<PictureRef, 13> ExplosionMasks{};
+    std::array<SpriteRecord, 6> Mines{};
+    SpriteRecord Sidestopper;
+    float EnergypodY = 0, EnergypodX = 0, EnergypodHeight = 0, EnergypodWidth = 0;
+    bool EnergypodVisible = false;
+    std::array<PictureRef, 4> EnergypodPictures{};
+    std::array<PictureRef, 4> EnergypodMasks{};
+    SpriteRecord Pointspod;
+    float CatfishY = 0, CatfishX = 0, CatfishHeight = 0, CatfishWidth = 0;
+    bool CatfishVisible = false;
+    PictureRef CatfishPicture;
+    float PaddleLeft = 0, PaddleTop = 0, PaddleRight = 0;
+    bool PaddleVisible = false;
+    std::array<PictureRef, 3> PaddlePictures{};
+    std::array<PictureRef, 3> PaddleMasks{};
+    std::uint8_t PaddleImage = 0;
+    std::array<SpriteRecord, 4> Seeker{};
+
+    BoardHost& host;
+    ModuleState& module;
+    ScorePanel& panel;
+
+private:
+    // Names the cue in SoundFile and plays it.
+    void Cue(const char* fileName);
+    // The score panel's three value labels (first thing in every tick).
+    void WriteScorePanel();
+};
+
+}  // namespace zonkball

@@ -1,0 +1,40 @@
+// Everything the game's rules need from the world outside them. The board
+// window implements it with Qt; the tests implement it with a fake that
+// scripts the random draws and the clock and records paints and cues.
+#pragma once
+
+#include <string>
+
+#include "board/Controls.h"
+#include "sprites/Pictures.h"
+
+namespace zonkball {
+
+class BoardHost {
+public:
+    virtual ~BoardHost() = default;
+
+    // The board's persistent drawing surface.
+    // Paints the picture whole, at its natural size, top-left at (x, y) px:
+    // icons through their transparency, bitmaps opaque.
+    virtual void PaintPicture(PictureRef picture, float x, float y) = 0;
+    // Fills the whole surface with the background colour.
+    virtual void Cls() = 0;
+    // Sets the background colour, which also clears the surface.
+    virtual void SetBackColor(Colour colour) = 0;
+
+    // Starts the named wave file and returns at once; a new cue replaces
+    // the one still playing.
+    virtual void PlaySound(const std::string& fileName) = 0;
+
+    // One fresh uniform draw in [0, 1).
+    virtual float Rnd() = 0;
+    // Seeds the random source from the clock.
+    virtual void Randomize() = 0;
+    // A monotonic clock in seconds.
+    virtual double Timer() = 0;
+    // Lets the window system handle pending events, then returns.
+    virtual void DoEvents() = 0;
+};
+
+}  // namespace zonkball

@@ -1,0 +1,83 @@
+// Plain models of the board's controls. The rules read and write these; the
+// board window mirrors them onto its widgets after every event.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "board/Numbers.h"
+
+namespace zonkball {
+
+struct Colour {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Colour&, const Colour&) = default;
+};
+
+inline constexpr Colour Black{0, 0, 0};
+inline constexpr Colour White{255, 255, 255};
+
+// Shape and fill codes as the shape control numbers them.
+enum class ShapeCode : std::int16_t { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
+enum class FillStyleCode : std::int16_t {
+    Solid = 0,
+    Transparent = 1,
+    HorizontalLine = 2,
+    VerticalLine = 3,
+    UpwardDiagonal = 4,
+    DownwardDiagonal = 5,
+    Cross = 6,
+    DiagonalCross = 7
+};
+
+// A shape control (the puck). Position and size in board pixels.
+struct ShapeControl {
+    float Left = 0, Top = 0, Width = 0, Height = 0;
+    bool Visible = false;
+    ShapeCode Shape = ShapeCode::Rectangle;
+    FillStyleCode FillStyle = FillStyleCode::Transparent;
+    Colour FillColor{};
+    Colour BorderColor{};
+};
+
+// A command button or a label on the board, in board pixels.
+struct ControlBox {
+    float Left = 0, Top = 0, Width = 0, Height = 0;
+    bool Visible = true;
+    std::string Caption;
+};
+
+// The board's timer: the window turns this into real timer events.
+struct TimerControl {
+    bool Enabled = true;
+    std::int32_t Interval = 600;  // ms as requested; see the board window for how it is delivered
+};
+
+// The board's drawing surface in pixels, as the window reports it.
+struct BoardExtents {
+    float ScaleLeft = 0, ScaleTop = 0;
+    float ScaleWidth = 795, ScaleHeight = 604;  // the designed client size
+};
+
+// Controls at their designed places (twips converted to pixels).
+inline ShapeControl DesignedPuck() {
+    ShapeControl s;
+    s.Left = 104;
+    s.Top = 16;
+    s.Width = 9;
+    s.Height = 9;
+    s.Visible = false;
+    s.Shape = ShapeCode::Circle;
+    s.FillStyle = FillStyleCode::Solid;
+    s.FillColor = Colour{0, 192, 192};
+    s.BorderColor = Colour{192, 192, 192};
+    return s;
+}
+
+inline ControlBox DesignedControl(double leftTw, double topTw, double widthTw, double heightTw, bool visible,
+                                  std::string caption) {
+    return ControlBox{Sng(TwipsToPixels(leftTw)), Sng(TwipsToPixels(topTw)), Sng(TwipsToPixels(widthTw)),
+                      Sng(TwipsToPixels(heightTw)), visible, std::move(caption)};
+}
+
+}  // namespace zonkball

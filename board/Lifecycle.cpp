@@ -1,0 +1,92 @@
+// The board's life: creation, the attract reset, and the per-game and
+// per-puck set-up.
+#include <cmath>
+
+#include "app/NumberText.h"
+#include "board/Board.h"
+#include "board/Numbers.h"
+
+namespace zonkball {
+
+Board::Board(BoardHost& host_, ModuleState& module_, ScorePanel& panel_)
+    : host(host_), module(module_), panel(panel_) {}
+
+void Board::Cue(const char* fileName) {
+    module.SoundFile = fileName;
+    PlaySoundFile(module, host);
+}
+
+void Board::Form_Load() {
+    // The window sets the cross-hair pointer and the icon before it calls in.
+    module.BoardLoaded = true;
+    LoadSprites();
+    StartOver();
+    host.Randomize();
+}
+
+void Board::StartOver() {
+    module.GameOver = true;
+    module.Score = 0;
+    char text[NumberTextSize];
+    SetText(panel.lblScore, text, FormatDouble(module.Score, text));
+    host.SetBackColor(Black);
+    Cue("begin.wav");
+    shapePuck.Visible = false;
+    cmdPlay.Visible = true;
+    cmdDrop.Visible = false;
+    Label7.Visible = false;
+    PuckInPlay = false;
+    PaddleWidthEnergized = 64;
+    PaddleWidthNormal = 32;
+    PaddleWidth = 32.0f;
+    PaddleImage = 0;
+}
+
+void Board::setvars() {
+    host.Cls();
+    FrameCounter = 0;
+    KillCount = 0;
+    LevelKind = 1;
+    Level = 1;
+    module.Score = 0;
+    Pi = 3.1415926;
+    Friction = 0.998;
+    Lives = 3;
+    EnergizedDuration = 160;
+    EnergypodJitter = 3;
+    for (double* speed : {&Speed1, &Speed2, &Speed3, &Speed4, &Speed5, &Speed6})
+        *speed = Int(double(host.Rnd()) * 6 + 1);
+    SecondSwarmOut = false;
+    CatfishY = Sng(double(BoardHeight()) - double(CatfishHeight) * (1.0 / 6));
+}
+
+void Board::setdropvars() {
+    PuckSize = 8.0f;
+    Energized = false;
+    PuckBelowPaddle = false;
+    // The reach is taken from the puck as it is now, before it is reset.
+    EnergypodReach = CInt((double(shapePuck.Width) + EnergypodWidth) / 2);
+    Increment = 1.2;
+    EnergizedTicks = 0;
+    SeekerTimer = 0;
+    Timer1.Interval = 1;
+
+    shapePuck.Shape = ShapeCode::Circle;
+    shapePuck.Width = PuckSize;
+    shapePuck.Height = PuckSize;
+    shapePuck.FillStyle = FillStyleCode::Solid;
+    shapePuck.FillColor = White;
+    shapePuck.Top = 0;
+    shapePuck.Left = Sng(Int((double(BoardWidth()) - BoardLeft()) * host.Rnd() + 1));
+
+    PuckInPlay = true;
+    for (SpriteRecord& seeker : Seeker) seeker.Visible = false;
+
+    // Two independent angles in [0, 180): the puck never starts upward.
+    const float xAngle = Sng(double(host.Rnd()) * 180);
+    XMove = std::cos(2 * double(xAngle) * Pi / 360);
+    const float yAngle = Sng(double(host.Rnd()) * 180);
+    YMove = std::sin(2 * double(yAngle) * Pi / 360);
+}
+
+}  // namespace zonkball

@@ -1,0 +1,38 @@
+// How the game does its arithmetic. Positions and sizes are single precision,
+// velocities, multipliers, distances and the score double precision, counters
+// small integers. Every rule computes in double from its single-precision
+// operands and rounds to single where it stores a single or where a rule says
+// "rounded" (before the comparison). These helpers are the one place that
+// says how; the rules call them instead of casting inline.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+namespace zonkball {
+
+// A single-precision value: the sum or product rounded as it is stored.
+// Callers widen first (`Sng(double(a) + b)`): float + float in C++ would
+// round at every step.
+constexpr float Sng(double x) { return static_cast<float>(x); }
+
+// Conversion to a 16-bit integer: nearest, ties to even (the default
+// floating-point rounding mode).
+inline std::int16_t CInt(double x) { return static_cast<std::int16_t>(std::nearbyint(x)); }
+
+// Int(x): the floor, kept as a double as the formulas use it.
+inline double Int(double x) { return std::floor(x); }
+
+// Window placement is in twips, the board in pixels.
+inline constexpr int TwipsPerPixel = 15;
+constexpr double TwipsToPixels(double twips) { return twips / TwipsPerPixel; }
+constexpr double PixelsToTwips(double pixels) { return pixels * TwipsPerPixel; }
+
+}  // namespace zonkball
+
+namespace zonkball {
+
+// The device pixel a board coordinate lands on: nearest, ties to even.
+inline int Pixel(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+}  // namespace zonkball

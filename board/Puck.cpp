@@ -1,0 +1,106 @@
+// The puck: bounces off the walls, the top, the bottom and both faces of
+// the paddle, then gravity, friction and the move. The walls are tested
+// before the move, on where the previous tick left the puck, and every test
+// sees the corrections made by the tests before it.
+#include <cmath>
+
+#include "board/Board.h"
+#include "board/Numbers.h"
+
+namespace zonkball {
+
+namespace {
+
+constexpr double Gravity = 0.5;          // px per tick, added to YMove every tick
+constexpr double WallDecay = 0.6;        // Increment ^ 0.6 at each side or top bounce
+constexpr double DeflectionSpan = 30.0;  // px per tick across one paddle width
+constexpr float WallMargin = 3;          // a side bounce puts the puck this far inside
+
+}  // namespace
+
+void Board::PuckStep() {
+    ShapeControl& puck = shapePuck;
+
+    // Right wall.
+    if (Sng(double(puck.Width) + puck.Left) > BoardWidth()) {
+        XMove = -XMove;
+        Increment = std::pow(Increment, WallDecay);
+        puck.Left = Sng(double(BoardWidth()) - puck.Width - WallMargin);
+        Cue("sidebounce.wav");
+    }
+    // Left wall.
+    if (puck.Left < BoardLeft()) {
+        XMove = -XMove;
+        Increment = std::pow(Increment, WallDecay);
+        puck.Left = Sng(double(BoardLeft()) + WallMargin);
+        Cue("sidebounce.wav");
+    }
+    // Top.
+    if (puck.Top < BoardTop()) {
+        YMove = -YMove;
+        Increment = std::pow(Increment, WallDecay);
+        puck.Top = BoardTop();
+        Cue("sidebounce.wav");
+    }
+    // Bottom: a wall like the others, the puck is never lost here.
+    if (Sng(double(BoardHeight()) - BoardTop()) < Sng(double(puck.Height) + puck.Top)) {
+        YMove = -YMove;
+        puck.Top = Sng(double(BoardHeight()) - puck.Height);
+        Cue("bottombounce.wav");
+    }
+
+    // Over the paddle: the centre right of the paddle's left end, and the
+    // left edge less half a width left of its right end (so the zone reaches
+    // one puck width past the right end).
+    const auto centreX = [&] { return double(puck.Left) + double(puck.Width) / 2; };
+    const auto overPaddle = [&] {
+        return Sng(centreX()) > PaddleLeft && Sng(double(puck.Left) - double(puck.Width) / 2) < PaddleRight;
+    };
+    // Where along the paddle it was met, in paddle widths: 0 at the centre,
+    // -15 and +15 at the tips.
+    const auto deflect = [&] {
+        PaddleDeflection = (centreX() - (double(PaddleRight) + PaddleLeft) / 2) * (DeflectionSpan / PaddleWidth);
+        XMove = XMove + PaddleDeflection;
+        YMove = -YMove;
+    };
+
+    // Paddle, from above: the puck is put back on top of the line, however
+    // far past it it went.
+    if (!PuckBelowPaddle && Sng(double(puck.Height) + puck.Top) > PaddleTop && overPaddle()) {
+        deflect();
+        puck.Top = Sng(double(PaddleTop) - puck.Height);
+        Cue("paddlebounce.wav");
+    }
+    // Paddle, from below: the puck hangs just under the line.
+    if (PuckBelowPaddle && puck.Top < PaddleTop && overPaddle()) {
+        deflect();
+        puck.Top = PaddleTop;
+        Cue("paddlebounce.wav");
+    }
+
+    // Which side of the paddle line the puck's bottom is on; exactly on the
+    // line keeps the old side.
+    const float bottom = Sng(double(puck.Height) + puck.Top);
+    if (bottom > PaddleTop) PuckBelowPaddle = true;
+    if (bottom < PaddleTop) PuckBelowPaddle = false;
+
+    YMove = (YMove + Gravity) * Friction;
+    XMove = XMove * Friction;
+
+    MoveShape(Increment);
+}
+
+void Board::MoveShape(double& increment) {
+    shapePuck.Left = Sng(XMove * increment + shapePuck.Left);
+    shapePuck.Top = Sng(YMove * increment + shapePuck.Top);
+    SetPuckEdges();
+}
+
+void Board::SetPuckEdges() {
+    PuckTop = shapePuck.Top;
+    PuckBottom = double(shapePuck.Top) + shapePuck.Height;
+    PuckLeft = shapePuck.Left;
+    PuckRight = double(shapePuck.Left) + shapePuck.Width;
+}
+
+}  // namespace zonkball

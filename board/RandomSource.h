@@ -1,0 +1,26 @@
+// The game's uniform random source: single-precision values in [0, 1).
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace zonkball {
+
+class RandomSource {
+public:
+    // The source starts from a fixed seed until the board seeds it from the clock.
+    static constexpr std::uint32_t DefaultSeed = 327680;
+
+    explicit RandomSource(std::uint32_t seed = DefaultSeed) : gen_(seed) {}
+
+    void Seed(std::uint32_t seed) { gen_.seed(seed); }
+
+    // 24 random bits scaled by 2^-24: every value is exact in a float and
+    // strictly below 1.
+    float Next() { return static_cast<float>(gen_() >> 8) * (1.0f / 16777216.0f); }
+
+private:
+    std::mt19937 gen_;
+};
+
+}  // namespace zonkball

@@ -1,0 +1,76 @@
+// The board window. It owns the game's board, implements its host with real
+// Qt parts (the back-buffer surface, the clock, the random source, the event
+// loop), turns Qt events into the board's handlers and, after each of them,
+// mirrors the board's control models onto the screen: the puck shape, the
+// dirty part of the surface, the timer.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QRegion>
+#include <QTimer>
+#include <QWidget>
+
+#include "board/Board.h"
+#include "board/RandomSource.h"
+#include "board/TickSchedule.h"
+#include "sprites/PictureStore.h"
+#include "sprites/Surface.h"
+
+namespace zonkball {
+
+class frmPingolo : public QWidget, public BoardHost {
+    Q_OBJECT
+public:
+    frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, QWidget* parent = nullptr);
+
+    Board& board() { return board_; }
+    const Surface& surface() const { return surface_; }
+
+    // Runs one tick now, as a due timer event would (skipped while a tick is
+    // already running further down the stack).
+    void tick();
+    // Shows the effect of a handler that ran outside the window's own events.
+    void mirror();
+
+    // The region the last mirror asked the window to repaint.
+    const QRegion& lastRepaint() const { return lastRepaint_; }
+
+    // BoardHost
+    void PaintPicture(PictureRef picture, float x, float y) override;
+    void Cls() override;
+    void SetBackColor(Colour colour) override;
+    void PlaySound(const std::string& fileName) override;
+    float Rnd() override;
+    void Randomize() override;
+    double Timer() override;
+    void DoEvents() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void timerDue();
+    void syncTimer();
+    void armTimer(std::int64_t deadline);
+    QRect puckRect() const;
+
+    ModuleState& module_;
+    const PictureStore& pictures_;
+    Surface surface_;
+    Board board_;
+    RandomSource rnd_;
+
+    QElapsedTimer clock_;
+    QTimer timer_;
+    TickSchedule schedule_;
+    bool timerRunning_ = false;
+    std::int32_t timerInterval_ = 0;
+    std::int64_t nextDue_ = 0;
+    bool inTick_ = false;
+
+    QRect shownPuck_;  // where the puck was last shown, empty when hidden
+    QRegion lastRepaint_;
+};
+
+}  // namespace zonkball

@@ -1,0 +1,32 @@
+#include "sprites/PictureStore.h"
+
+#include <QImageReader>
+
+static void initArtResources() { Q_INIT_RESOURCE(art); }
+
+namespace zonkball {
+
+QString PictureStore::resourcePath(const PictureInfo& info) {
+    return QStringLiteral(":/art/%1.%2")
+        .arg(QLatin1String(info.name), info.kind == PictureKind::Icon ? QLatin1String("ico") : QLatin1String("bmp"));
+}
+
+PictureStore::PictureStore() {
+    initArtResources();
+    for (const PictureInfo& info : AllPictures()) {
+        QImageReader reader(resourcePath(info));
+        QImage image = reader.read();  // an icon's first image is its full-size one
+        if (!image.isNull()) image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        images_[static_cast<std::size_t>(info.id)] = image;
+    }
+}
+
+bool PictureStore::complete() const {
+    for (const PictureInfo& info : AllPictures()) {
+        const QImage& img = image(info.id);
+        if (img.isNull() || img.width() != info.width || img.height() != info.height) return false;
+    }
+    return true;
+}
+
+}  // namespace zonkball

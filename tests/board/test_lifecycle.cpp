@@ -1,0 +1,122 @@
+// Creating the board and setting up a game and a puck.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/FakeHost.h"
+
+namespace zonkball::testing {
+namespace {
+
+TEST(Lifecycle, CreationLoadsSpritesResetsAndThenSeeds) {
+    FakeHost host;
+    ModuleState module;
+    ScorePanel panel;
+    Board board(host, module, panel);
+    board.Form_Load();
+    EXPECT_TRUE(module.BoardLoaded);
+    EXPECT_TRUE(module.GameOver);
+    EXPECT_EQ(module.Score, 0);
+    EXPECT_EQ(panel.lblScore, "0");
+    EXPECT_EQ(host.backColors, std::vector<Colour>{Black});
+    EXPECT_EQ(host.cues, std::vector<std::string>{"begin.wav"});
+    EXPECT_EQ(board.Arse[0].Picture.id, PictureId::imgClub);  // sprites bound
+    EXPECT_FALSE(board.shapePuck.Visible);
+    EXPECT_FLOAT_EQ(board.PaddleWidth, 32);
+    EXPECT_EQ(board.PaddleWidthNormal, 32);
+    EXPECT_EQ(board.PaddleWidthEnergized, 64);
+    EXPECT_EQ(host.randomizes, 1);
+    EXPECT_EQ(host.draws, 0);
+    // The timer was created running at 600 ms.
+    EXPECT_TRUE(board.Timer1.Enabled);
+    EXPECT_EQ(board.Timer1.Interval, 600);
+}
+
+TEST(Lifecycle, SetvarsDrawsSixWholeSpeedsInOrder) {
+    BoardFixture f;
+    f.host.Script({0.0f, 0.16666667f, 0.5f, 0.8333333f, 0.99999994f, 0.3f});
+    f.board.setvars();
+    Board& b = f.board;
+    EXPECT_EQ((std::vector<double>{b.Speed1, b.Speed2, b.Speed3, b.Speed4, b.Speed5, b.Speed6}),
+              (std::vector<double>{1, 2, 4, 5, 6, 2}));
+    EXPECT_EQ(b.Pi, 3.1415926);
+    EXPECT_EQ(b.Friction, 0.998);
+    EXPECT_EQ(b.Lives, 3);
+    EXPECT_EQ(b.Level, 1);
+    EXPECT_EQ(b.LevelKind, 1);
+    EXPECT_EQ(b.EnergizedDuration, 160);
+    EXPECT_EQ(b.EnergypodJitter, 3);
+    EXPECT_FLOAT_EQ(b.CatfishY, 604 - 75.0f / 6);  // 12.5 px of the Catfish show
+    EXPECT_EQ(f.host.clears, 1);
+}
+
+TEST(Lifecycle, SetdropvarsStartsThePuckAtTheTopMovingDown) {
+    BoardFixture f;
+    f.StartAndDrop();
+    struct Case {
+        float left, xAngle, yAngle;
+        float expectedLeft;
+    };
+    const Case cases[] = {
+        {0.0f, 0.0f, 0.0f, 1},
+        {0.99999994f, 0.5f, 0.5f, 795},  // may start partly past the right wall
+        {0.5f, 0.25f, 0.75f, 398},
+    };
+    for (const Case& c : cases) {
+        f.host.Script({c.left, c.xAngle, c.yAngle});
+        f.board.setdropvars();
+        const Board& b = f.board;
+        EXPECT_FLOAT_EQ(b.shapePuck.Left, c.expectedLeft);
+        EXPECT_EQ(b.shapePuck.Top, 0);
+        EXPECT_EQ(b.shapePuck.Width, 8);
+        EXPECT_EQ(b.shapePuck.Height, 8);
+        EXPECT_EQ(b.shapePuck.Shape, ShapeCode::Circle);
+        EXPECT_EQ(b.shapePuck.FillStyle, FillStyleCode::Solid);
+        EXPECT_EQ(b.shapePuck.FillColor, White);
+        // Angles in degrees, converted with the game's own value of pi.
+        const double pi = 3.1415926;
+        EXPECT_DOUBLE_EQ(b.XMove, std::cos(2 * double(float(c.xAngle * 180.0)) * pi / 360));
+        EXPECT_DOUBLE_EQ(b.YMove, std::sin(2 * double(float(c.yAngle * 180.0)) * pi / 360));
+        EXPECT_GE(b.YMove, 0);
+        EXPECT_DOUBLE_EQ(b.Increment, 1.2);
+        EXPECT_EQ(b.Timer1.Interval, 1);
+        EXPECT_TRUE(b.PuckInPlay);
+        EXPECT_FALSE(b.PuckBelowPaddle);
+        EXPECT_FALSE(b.Energized);
+    }
+    // With pi = 3.1415926 a right angle's cosine is not quite 0.
+    f.host.Script({0.5f, 0.5f, 0.0f});
+    f.board.setdropvars();
+    EXPECT_DOUBLE_EQ(f.board.XMove, std::cos(3.1415926 / 2));
+    EXPECT_GT(f.board.XMove, 2.6e-8);
+}
+
+TEST(Lifecycle, EnergypodReachIsTakenFromThePuckBeforeItIsReset) {
+    struct Case {
+        float width;
+        std::int16_t reach;
+    };
+    for (Case c : {Case{9, 28}, Case{8, 28}, Case{12, 30}}) {  // 28.5 rounds to even
+        SCOPED_TRACE(c.width);
+        BoardFixture f;
+        f.board.shapePuck.Width = c.width;
+        f.host.Script({0.5f, 0.5f, 0.5f});
+        f.board.setdropvars();
+        EXPECT_EQ(f.board.EnergypodReach, c.reach);
+    }
+}
+
+TEST(Lifecycle, DropHidesEverySeekerAndRestartsTheirClock) {
+    BoardFixture f;
+    for (SpriteRecord& s : f.board.Seeker) s.Visible = true;
+    f.board.SeekerTimer = 150;
+    f.board.EnergizedTicks = 77;
+    f.host.Script({0.5f, 0.5f, 0.5f});
+    f.board.setdropvars();
+    for (const SpriteRecord& s : f.board.Seeker) EXPECT_FALSE(s.Visible);
+    EXPECT_EQ(f.board.SeekerTimer, 0);
+    EXPECT_EQ(f.board.EnergizedTicks, 0);
+}
+
+}  // namespace
+}  // namespace zonkball::testing

@@ -1,0 +1,102 @@
+// The game's number rules, the texts of its numbers and its tick schedule.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "app/NumberText.h"
+#include "board/Numbers.h"
+#include "board/RandomSource.h"
+#include "board/TickSchedule.h"
+
+namespace zonkball {
+namespace {
+
+TEST(Numbers, CIntRoundsHalfToEven) {
+    const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {28.5, 28}, {-0.5, 0},
+                                            {-1.5, -2}, {2.4999, 2}, {2.5001, 3}};
+    for (auto [x, expected] : cases) EXPECT_EQ(CInt(x), expected) << x;
+}
+
+TEST(Numbers, IntIsTheFloor) {
+    EXPECT_EQ(Int(1.999), 1);
+    EXPECT_EQ(Int(-0.5), -1);
+    EXPECT_EQ(Int(3), 3);
+}
+
+TEST(Numbers, SngRoundsOnceFromTheExactDoubleSum) {
+    // float + float would round 16777216 + 1 to 16777216 before adding the
+    // next 1; the widened sum keeps both.
+    const float big = 16777216.0f, one = 1.0f;
+    EXPECT_EQ(Sng(double(big) + one + one), 16777218.0f);
+    EXPECT_EQ(Sng(0.1), 0.1f);
+}
+
+TEST(Numbers, TextOfDoublesAndIntegers) {
+    const std::pair<double, const char*> doubles[] = {
+        {0, "0"},         {-0.0, "0"},     {1234567, "1234567"}, {999999999999999, "999999999999999"},
+        {1e15, "1E+15"}, {-2500, "-2500"}, {0.5, "0.5"}};
+    for (auto [value, text] : doubles) EXPECT_EQ(DoubleText(value), text);
+
+    char buf[NumberTextSize];
+    for (auto [value, text] : {std::pair<std::int16_t, const char*>{0, "0"}, {-1, "-1"}, {32767, "32767"}}) {
+        const int n = FormatInteger(value, buf);
+        EXPECT_EQ(std::string(buf, n), text);
+    }
+}
+
+TEST(Numbers, SetTextChangesALabelOnlyWhenTheTextDiffers) {
+    std::string label = "120";
+    EXPECT_FALSE(SetText(label, "120", 3));
+    EXPECT_TRUE(SetText(label, "1200", 4));
+    EXPECT_EQ(label, "1200");
+    EXPECT_TRUE(SetText(label, "12", 2));
+    EXPECT_EQ(label, "12");
+}
+
+TEST(RandomSource, DrawsLieInTheHalfOpenUnitInterval) {
+    RandomSource rnd(12345);
+    float lo = 1, hi = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const float r = rnd.Next();
+        ASSERT_GE(r, 0.0f);
+        ASSERT_LT(r, 1.0f);
+        lo = std::min(lo, r);
+        hi = std::max(hi, r);
+    }
+    EXPECT_LT(lo, 0.001f);
+    EXPECT_GT(hi, 0.999f);
+    RandomSource a(7), b(7);
+    EXPECT_EQ(a.Next(), b.Next());  // the same seed, the same game
+}
+
+TEST(TickSchedule, AOneMillisecondRequestRunsAtSixtyFourTicksASecond) {
+    EXPECT_EQ(DeliveredPeriod(1), 15'625'000);
+    EXPECT_EQ(DeliveredPeriod(600), 600'000'000);
+    TickSchedule s;
+    s.Start(1000, DeliveredPeriod(1));
+    // Serve every deadline on time for one second: exactly 64 ticks, the
+    // last on the second.
+    std::int64_t at = 1000;
+    int ticks = 0;
+    while (true) {
+        at = s.NextDeadline(at);
+        if (at > 1000 + NanosPerSecond) break;
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 64);
+    EXPECT_EQ(s.NextDeadline(1000 + NanosPerSecond - 1), 1000 + NanosPerSecond);
+}
+
+TEST(TickSchedule, LateTicksDoNotDriftAndMissedOnesAreDropped) {
+    TickSchedule s;
+    s.Start(0, MinimumTimerPeriod);
+    // Served 3 ms late: the next deadline is still on the grid.
+    EXPECT_EQ(s.NextDeadline(MinimumTimerPeriod + 3'000'000), 2 * MinimumTimerPeriod);
+    // A 100 ms stall: the next deadline is the first one after now, not the
+    // six that passed meanwhile.
+    const std::int64_t now = MinimumTimerPeriod + 100'000'000;
+    EXPECT_EQ(s.NextDeadline(now), 8 * MinimumTimerPeriod);
+}
+
+}  // namespace
+}  // namespace zonkball

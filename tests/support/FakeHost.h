@@ -1,0 +1,80 @@
+// A host for the board's rules in tests: random draws come from a script,
+// the clock is a number the test moves, and every paint, clear and cue is
+// recorded in order.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Module.h"
+#include "board/Board.h"
+#include "board/BoardHost.h"
+
+namespace zonkball::testing {
+
+struct Paint {
+    PictureId picture;
+    float x, y;
+    friend bool operator==(const Paint&, const Paint&) = default;
+};
+
+class FakeHost : public BoardHost {
+public:
+    void PaintPicture(PictureRef picture, float x, float y) override;
+    void Cls() override;
+    void SetBackColor(Colour colour) override;
+    void PlaySound(const std::string& fileName) override;
+    // The next scripted value; a draw past the end of the script fails the test.
+    float Rnd() override;
+    void Randomize() override { ++randomizes; }
+    double Timer() override { return clock; }
+    void DoEvents() override;
+
+    // Appends values for the coming draws.
+    void Script(std::initializer_list<float> values) { rnd.insert(rnd.end(), values); }
+    void ClearRecords() {
+        paints.clear();
+        cues.clear();
+        clears = 0;
+        backColors.clear();
+        log.clear();
+    }
+
+    std::deque<float> rnd;
+    int draws = 0;
+    double clock = 0;
+    double clockStepPerDoEvents = 0.001;
+    std::function<void()> onDoEvents;
+
+    std::vector<Paint> paints;  // empty picture slots are never recorded
+    std::vector<PictureRef> emptyPaints;
+    std::vector<std::string> cues;
+    std::vector<Colour> backColors;
+    int clears = 0;
+    // Paints, clears and cues in the order they happened: "paint imgClub",
+    // "cls", "cue drop.wav".
+    std::vector<std::string> log;
+    int randomizes = 0;
+    int doEvents = 0;
+};
+
+// A board with its host, module state and panel, created as the window
+// creates it (Form_Load), with the random draws it needs scripted.
+struct BoardFixture {
+    FakeHost host;
+    ModuleState module;
+    ScorePanel panel;
+    Board board{host, module, panel};
+
+    BoardFixture();
+    // Starts a game and drops a puck at once, with all of its draws given.
+    void StartAndDrop();
+    // Puts the puck at rest at (left, top), 8 x 8, visible, with zero speed.
+    void PlacePuck(float left, float top, double xMove = 0, double yMove = 0);
+    // Moves the paddle as a mouse move to (x, y) would.
+    void MovePaddle(float x, float y) { board.Form_MouseMove(0, 0, x, y); }
+};
+
+}  // namespace zonkball::testing
