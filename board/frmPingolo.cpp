@@ -15,6 +15,18 @@ namespace {
 
 QColor ToQColor(Colour c) { return QColor(c.r, c.g, c.b); }
 
+// The mouse handlers' button and shift arguments: 1 left, 2 right, 4 middle;
+// 1 Shift, 2 Ctrl, 4 Alt.
+std::int16_t ButtonState(Qt::MouseButtons buttons) {
+    return std::int16_t((buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+                        (buttons & Qt::MiddleButton ? 4 : 0));
+}
+
+std::int16_t ShiftState(Qt::KeyboardModifiers mods) {
+    return std::int16_t((mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::ControlModifier ? 2 : 0) |
+                        (mods & Qt::AltModifier ? 4 : 0));
+}
+
 }  // namespace
 
 frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, QWidget* parent)
@@ -65,8 +77,7 @@ void frmPingolo::tick() {
 
 void frmPingolo::mouseMoveEvent(QMouseEvent* event) {
     const QPointF p = event->position();
-    board_.Form_MouseMove(static_cast<std::int16_t>(event->buttons()), static_cast<std::int16_t>(event->modifiers() >> 25),
-                          Sng(p.x()), Sng(p.y()));
+    board_.Form_MouseMove(ButtonState(event->buttons()), ShiftState(event->modifiers()), Sng(p.x()), Sng(p.y()));
     mirror();
 }
 

@@ -1,0 +1,44 @@
+# Zonkball: `make run` to play, `make test` to run every test.
+# Both install any Debian package the build needs that is missing, then
+# configure and build a Release build with CMake and Ninja.
+
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+# Everything the game, its tests and its end-to-end checks need, by Debian name.
+PACKAGES := cmake ninja-build g++ pkg-config \
+	qt6-base-dev qt6-multimedia-dev qt6-svg-dev \
+	libsndfile1-dev nlohmann-json3-dev \
+	libgtest-dev libgmock-dev libbenchmark-dev \
+	fonts-dejavu-core fonts-liberation2 \
+	xvfb xauth xdotool x11-apps imagemagick openbox wmctrl
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: run test build configure deps clean
+
+run: build
+	./$(BUILD_DIR)/zonkball
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
+	fi
+
+clean:
+	rm -rf $(BUILD_DIR)
