@@ -15,13 +15,16 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build configure deps clean
+.PHONY: run test bench build configure deps clean
 
 run: build
 	./$(BUILD_DIR)/zonkball
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	./$(BUILD_DIR)/bench/zonkball_bench --benchmark_out=$(BUILD_DIR)/bench.json --benchmark_out_format=json
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -1,0 +1,60 @@
+// The core's tick through a host that does nothing: what the rules cost.
+#include <benchmark/benchmark.h>
+
+#include "board/Board.h"
+#include "board/RandomSource.h"
+
+namespace zonkball {
+namespace {
+
+class NullHost : public BoardHost {
+public:
+    void PaintPicture(PictureRef, float, float) override {}
+    void Cls() override {}
+    void SetBackColor(Colour) override {}
+    void PlaySound(const std::string&) override {}
+    float Rnd() override { return rnd.Next(); }
+    void Randomize() override { rnd.Seed(1); }
+    double Timer() override { return 0; }
+    void DoEvents() override {}
+    RandomSource rnd;
+};
+
+struct Game {
+    NullHost host;
+    ModuleState module;
+    ScorePanel panel;
+    Board board{host, module, panel};
+    Game() { board.Form_Load(); }
+};
+
+void BM_TickAttract(benchmark::State& state) {
+    Game g;
+    for (auto _ : state) g.board.Timer1_Timer();
+}
+BENCHMARK(BM_TickAttract);
+
+void BM_TickPuckInPlay(benchmark::State& state) {
+    Game g;
+    g.board.setvars();
+    g.board.setdropvars();
+    g.board.shapePuck.Visible = true;
+    g.board.Form_MouseMove(0, 0, 400, 500);
+    for (auto _ : state) g.board.Timer1_Timer();
+}
+BENCHMARK(BM_TickPuckInPlay);
+
+void BM_MouseMove(benchmark::State& state) {
+    Game g;
+    float x = 0;
+    for (auto _ : state) {
+        x = x > 700 ? 0 : x + 1;
+        g.board.Form_MouseMove(0, 0, x, 300);
+    }
+}
+BENCHMARK(BM_MouseMove);
+
+}  // namespace
+}  // namespace zonkball
+
+BENCHMARK_MAIN();
