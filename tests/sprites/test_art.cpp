@@ -1,0 +1,319 @@
+// The sprite art as the game gets it: every picture of the catalogue is in
+// the compiled-in resources in the right file format and depth, decodes at
+// its natural size, covers the area the board's collision boxes assume, and
+// every eraser is exactly its sprite's silhouette in black.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QRect>
+#include <QSet>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sprites/PictureStore.h"
+#include "sprites/Pictures.h"
+
+namespace zonkball {
+
+// Readable test names and failure messages for the catalogue-driven tests.
+void PrintTo(const PictureInfo& info, std::ostream* os) { *os << info.name; }
+
+namespace {
+
+using P = PictureId;
+
+const PictureStore& Store() {
+    static const PictureStore store;  // also registers the art resources
+    return store;
+}
+
+bool IsIcon(const PictureInfo& info) { return info.kind == PictureKind::Icon; }
+
+QString FileName(const PictureInfo& info) {
+    return QString::fromLatin1(info.name) + (IsIcon(info) ? QStringLiteral(".ico") : QStringLiteral(".bmp"));
+}
+
+QByteArray RawFile(const PictureInfo& info) {
+    Store();
+    QFile file(QStringLiteral(":/art/") + FileName(info));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+std::uint32_t U16(const QByteArray& b, qsizetype at) {
+    return static_cast<std::uint8_t>(b[at]) | static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[at + 1])) << 8;
+}
+std::uint32_t U32(const QByteArray& b, qsizetype at) { return U16(b, at) | U16(b, at + 2) << 16; }
+std::int32_t I32(const QByteArray& b, qsizetype at) { return static_cast<std::int32_t>(U32(b, at)); }
+
+qsizetype Stride(int width, int bits) { return (qsizetype{width} * bits + 31) / 32 * 4; }
+
+bool HoldsTwoImages(PictureId id) { return id == P::imgMine3 || id == P::imgMine4 || id == P::imgMine5; }
+
+// The opaque pixels' bounding box; null when nothing is opaque.
+QRect OpaqueBox(const QImage& img) {
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) != 0) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// Pixels whose alpha is neither 0 nor 255 (icons carry a 1-bit mask).
+int PartlyTransparent(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const int a = qAlpha(img.pixel(x, y));
+            n += a != 0 && a != 255;
+        }
+    return n;
+}
+
+QSet<QRgb> OpaqueColours(const QImage& img) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) == 255) colours.insert(img.pixel(x, y));
+    return colours;
+}
+
+// Where each picture is drawn. Erasers are not listed: they must match their
+// sprites exactly (see the eraser test). nullopt: anywhere in the picture.
+std::optional<QRect> DrawnArea(PictureId id) {
+    static const std::map<PictureId, QRect> areas{
+        {P::imgClub, {0, 0, 24, 22}},       {P::imgQueen, {0, 0, 24, 22}},
+        {P::imgMine0, {0, 0, 24, 22}},      {P::imgMine1, {0, 0, 24, 22}},
+        {P::imgMine2, {0, 0, 24, 22}},      {P::imgMine3, {2, 1, 27, 31}},
+        {P::imgMine4, {2, 1, 27, 31}},      {P::imgMine5, {2, 1, 27, 31}},
+        {P::imgSeeker, {0, 0, 15, 15}},     {P::imgPaddle0, {0, 0, 32, 4}},
+        // The burst, centred in its icon as it grows.
+        {P::imgExplosion0, {9, 10, 14, 12}}, {P::imgExplosion1, {6, 6, 20, 19}},
+        {P::imgExplosion2, {4, 5, 23, 22}},  {P::imgExplosion3, {0, 0, 32, 32}},
+        {P::imgExplosion4, {4, 5, 23, 22}},  {P::imgExplosion5, {9, 10, 14, 12}},
+    };
+    if (auto it = areas.find(id); it != areas.end()) return it->second;
+    return std::nullopt;
+}
+
+// Every eraser with the sprites it erases.
+const std::vector<std::pair<PictureId, PictureId>>& SpritesAndErasers() {
+    static const std::vector<std::pair<PictureId, PictureId>> pairs = [] {
+        std::vector<std::pair<PictureId, PictureId>> v{
+            {P::imgClub, P::imgArsemask},          {P::imgQueen, P::imgQueenmask},
+            {P::imgDiamond, P::img24x22mask},      {P::imgKnight, P::img24x22mask},
+            {P::imgMine0, P::imgMinemask},         {P::imgMine1, P::imgMinemask},
+            {P::imgMine2, P::imgMinemask},         {P::imgSidestopper, P::img10x75mask},
+            {P::imgPointspod, P::img40x40mask},    {P::imgCatfish, P::img75x75mask},
+            {P::imgSeeker, P::imgSeekermask},
+        };
+        for (int i = 0; i < 6; ++i) v.emplace_back(imgExplosion(i), imgExplosionmask(i));
+        for (int i = 0; i < 4; ++i) v.emplace_back(imgEnergypod(i), imgEnergypodmask(i));
+        for (int i = 0; i < 2; ++i) v.emplace_back(imgPaddle(i), imgPaddlemask(i));
+        return v;
+    }();
+    return pairs;
+}
+
+bool IsEraser(PictureId id) {
+    for (const auto& [sprite, eraser] : SpritesAndErasers())
+        if (eraser == id) return true;
+    return false;
+}
+
+class ArtPicture : public ::testing::TestWithParam<PictureInfo> {};
+
+// The file's own headers: an icon directory with one image (two for the
+// large jester) at the catalogued depth, or a bottom-up bitmap at it.
+TEST_P(ArtPicture, FileIsStoredInItsFormatAndDepth) {
+    const PictureInfo& info = GetParam();
+    const QByteArray f = RawFile(info);
+    ASSERT_GE(f.size(), 54) << "missing or truncated in the resources";
+    const int bits = info.bitsPerPixel;
+
+    if (!IsIcon(info)) {
+        const qsizetype paletteBytes = bits == 24 ? 0 : (qsizetype{4} << bits);
+        const qsizetype dataAt = 14 + 40 + paletteBytes;
+        EXPECT_EQ(f.left(2), QByteArray("BM"));
+        EXPECT_EQ(U32(f, 2), static_cast<std::uint32_t>(f.size()));
+        EXPECT_EQ(U32(f, 10), static_cast<std::uint32_t>(dataAt));
+        EXPECT_EQ(U32(f, 14), 40u);
+        EXPECT_EQ(I32(f, 18), info.width);
+        EXPECT_EQ(I32(f, 22), info.height) << "a positive height: stored bottom-up";
+        EXPECT_EQ(U16(f, 26), 1u);
+        EXPECT_EQ(U16(f, 28), static_cast<std::uint32_t>(bits)) << "biBitCount";
+        EXPECT_EQ(U32(f, 30), 0u) << "uncompressed";
+        EXPECT_EQ(f.size(), dataAt + Stride(info.width, bits) * info.height);
+        return;
+    }
+
+    const std::uint32_t count = HoldsTwoImages(info.id) ? 2 : 1;
+    EXPECT_EQ(U16(f, 0), 0u);
+    EXPECT_EQ(U16(f, 2), 1u) << "resource type: icon";
+    ASSERT_EQ(U16(f, 4), count) << "images in the icon";
+    qsizetype end = 6 + 16 * qsizetype{count};
+    for (std::uint32_t i = 0; i < count; ++i) {
+        SCOPED_TRACE("image " + std::to_string(i));
+        const qsizetype e = 6 + 16 * qsizetype{i};
+        const int size = i == 0 ? info.width : 16;
+        EXPECT_EQ(static_cast<std::uint8_t>(f[e]), size);
+        EXPECT_EQ(static_cast<std::uint8_t>(f[e + 1]), i == 0 ? info.height : 16);
+        EXPECT_EQ(static_cast<std::uint8_t>(f[e + 2]), bits == 4 ? 16 : 0) << "colour count";
+        EXPECT_EQ(U16(f, e + 4), 1u) << "planes";
+        EXPECT_EQ(U16(f, e + 6), static_cast<std::uint32_t>(bits)) << "bit count";
+        const qsizetype bytes = U32(f, e + 8), at = U32(f, e + 12);
+        EXPECT_EQ(at, end) << "images follow one another";
+        ASSERT_LE(at + bytes, f.size());
+        end = at + bytes;
+
+        // The image itself: its header, palette, colour bits and 1-bit mask.
+        const int w = size, h = i == 0 ? info.height : 16;
+        const qsizetype paletteAt = at + 40, colourAt = paletteAt + (qsizetype{4} << bits);
+        const qsizetype maskAt = colourAt + Stride(w, bits) * h;
+        EXPECT_EQ(U32(f, at), 40u);
+        EXPECT_EQ(I32(f, at + 4), w);
+        EXPECT_EQ(I32(f, at + 8), 2 * h) << "the height covers colour bits and mask";
+        EXPECT_EQ(U16(f, at + 14), static_cast<std::uint32_t>(bits));
+        EXPECT_EQ(U32(f, at + 16), 0u) << "uncompressed";
+        ASSERT_EQ(bytes, maskAt + Stride(w, 1) * h - at);
+
+        // Icons carry no inverting pixels: wherever the mask lets the board
+        // show through, the colour part is black.
+        int inverting = 0;
+        for (int row = 0; row < h; ++row)
+            for (int x = 0; x < w; ++x) {
+                const bool clear = (static_cast<std::uint8_t>(f[maskAt + row * Stride(w, 1) + x / 8]) >> (7 - x % 8)) & 1;
+                const std::uint8_t b = static_cast<std::uint8_t>(f[colourAt + row * Stride(w, bits) + x * bits / 8]);
+                const int index = bits == 8 ? b : (x % 2 == 0 ? b >> 4 : b & 0x0f);
+                const qsizetype colour = paletteAt + 4 * index;
+                if (clear && (f[colour] != 0 || f[colour + 1] != 0 || f[colour + 2] != 0)) ++inverting;
+            }
+        EXPECT_EQ(inverting, 0) << "transparent pixels that are not black in the colour part";
+    }
+    EXPECT_EQ(end, f.size());
+}
+
+int OpaqueCount(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += qAlpha(img.pixel(x, y)) == 255;
+    return n;
+}
+
+TEST_P(ArtPicture, LoadsAtItsNaturalSizeAndCoversItsArea) {
+    const PictureInfo& info = GetParam();
+    const QImage& img = Store().image(info.id);
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.size(), QSize(info.width, info.height));
+    EXPECT_EQ(img.format(), QImage::Format_ARGB32_Premultiplied);
+
+    if (!IsIcon(info)) {
+        EXPECT_EQ(OpaqueCount(img), info.width * info.height) << "a bitmap covers its whole rectangle";
+        return;
+    }
+    EXPECT_EQ(PartlyTransparent(img), 0);
+    const QRect box = OpaqueBox(img);
+    ASSERT_FALSE(box.isNull()) << "nothing drawn";
+    if (const std::optional<QRect> area = DrawnArea(info.id)) {
+        EXPECT_EQ(box, *area);
+    }
+    if (info.id == P::imgPaddle0 || info.id == P::imgPaddlemask0) {
+        EXPECT_EQ(OpaqueCount(img), 32 * 4) << "the bat is a solid bar";
+    }
+}
+
+std::string NameOf(const ::testing::TestParamInfo<PictureInfo>& p) { return p.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ArtPicture, ::testing::ValuesIn(AllPictures().begin(), AllPictures().end()),
+                         NameOf);
+
+// Drawn sprites (not erasers) are real pictures: several colours, and on
+// icons no opaque pure black, which would vanish on the black board.
+TEST(ArtSprites, AreDrawnInColour) {
+    for (const PictureInfo& info : AllPictures()) {
+        if (IsEraser(info.id)) continue;
+        SCOPED_TRACE(info.name);
+        const QImage& img = Store().image(info.id);
+        ASSERT_FALSE(img.isNull());
+        const QSet<QRgb> colours = OpaqueColours(img);
+        EXPECT_GE(colours.size(), 4);
+        if (IsIcon(info)) {
+            EXPECT_FALSE(colours.contains(qRgb(0, 0, 0)));
+        }
+    }
+}
+
+TEST(ArtResources, HoldEveryPictureOfTheCatalogueAndNothingElse) {
+    Store();
+    QStringList expected;
+    for (const PictureInfo& info : AllPictures()) expected << FileName(info);
+    QStringList present = QDir(QStringLiteral(":/art")).entryList(QDir::Files);
+    expected.sort();
+    present.sort();
+    EXPECT_EQ(present, expected);
+    EXPECT_TRUE(Store().complete());
+}
+
+// Erasing a sprite with its eraser must clear exactly the pixels the sprite
+// painted: same size, same transparency, every opaque pixel black.
+TEST(ArtErasers, AreTheBlackSilhouettesOfTheirSprites) {
+    for (const auto& [sprite, eraser] : SpritesAndErasers()) {
+        SCOPED_TRACE(std::string(InfoOf(sprite).name) + " / " + InfoOf(eraser).name);
+        const QImage& s = Store().image(sprite);
+        const QImage& e = Store().image(eraser);
+        ASSERT_FALSE(s.isNull());
+        ASSERT_FALSE(e.isNull());
+        ASSERT_EQ(e.size(), s.size());
+        EXPECT_EQ(InfoOf(eraser).kind, InfoOf(sprite).kind);
+        int differ = 0, notBlack = 0;
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x) {
+                const QRgb sp = s.pixel(x, y), ep = e.pixel(x, y);
+                differ += qAlpha(sp) != qAlpha(ep);
+                notBlack += qAlpha(ep) != 0 && ep != qRgb(0, 0, 0);
+            }
+        EXPECT_EQ(differ, 0) << "pixels that the eraser and its sprite do not share";
+        EXPECT_EQ(notBlack, 0) << "eraser pixels that are not black";
+    }
+}
+
+// The burst dies down through the frames it grew by.
+TEST(ArtExplosion, LastFramesRepeatTheEarlierOnes) {
+    EXPECT_EQ(Store().image(P::imgExplosion4), Store().image(P::imgExplosion2));
+    EXPECT_EQ(Store().image(P::imgExplosion5), Store().image(P::imgExplosion0));
+    EXPECT_EQ(RawFile(InfoOf(P::imgExplosion4)), RawFile(InfoOf(P::imgExplosion2)));
+    EXPECT_EQ(RawFile(InfoOf(P::imgExplosion5)), RawFile(InfoOf(P::imgExplosion0)));
+}
+
+// The large jester also holds a 16 x 16 version of itself, in the same
+// colours as its 32 x 32 image.
+TEST(ArtJester, SmallVersionIsTheSameFigure) {
+    for (PictureId id : {P::imgMine3, P::imgMine4, P::imgMine5}) {
+        SCOPED_TRACE(InfoOf(id).name);
+        Store();
+        QImageReader reader(QStringLiteral(":/art/") + FileName(InfoOf(id)));
+        ASSERT_EQ(reader.imageCount(), 2);
+        const QImage big = reader.read().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_TRUE(reader.jumpToNextImage());
+        const QImage small = reader.read().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(small.size(), QSize(16, 16));
+        EXPECT_EQ(PartlyTransparent(small), 0);
+        const QRect box = OpaqueBox(small);
+        EXPECT_GE(box.width(), 14);
+        EXPECT_GE(box.height(), 14);
+        const QSet<QRgb> bigColours = OpaqueColours(big), smallColours = OpaqueColours(small);
+        EXPECT_GE(smallColours.size(), 6);
+        for (QRgb c : smallColours) EXPECT_TRUE(bigColours.contains(c)) << std::hex << c;
+    }
+}
+
+}  // namespace
+}  // namespace zonkball
