@@ -30,7 +30,7 @@ std::int16_t ShiftState(Qt::KeyboardModifiers mods) {
 }  // namespace
 
 frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, QWidget* parent)
-    : QWidget(parent), module_(module), pictures_(pictures), surface_(QSize(795, 604)), board_(*this, module, panel) {
+    : QWidget(parent), pictures_(pictures), surface_(QSize(795, 604)), board_(*this, module, panel) {
     clock_.start();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

@@ -55,7 +55,6 @@ private:
     void armTimer(std::int64_t deadline);
     QRect puckRect() const;
 
-    ModuleState& module_;
     const PictureStore& pictures_;
     Surface surface_;
     Board board_;
