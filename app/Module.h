@@ -1,4 +1,4 @@
-// State shared by all of the game's windows, and the sound routine.
+// State shared by all of the game's windows, and the routines that go with it.
 #pragma once
 
 #include <string>
@@ -27,5 +27,12 @@ struct ScorePanel {
 
 // Plays the wave file named in SoundFile without waiting for it.
 void PlaySoundFile(ModuleState& module, BoardHost& host);
+
+// The main window's caption: the high score and its holder.
+std::string HighScoreCaption(const ModuleState& module);
+
+// A new high score's holder has given a name: the current score and the
+// name become the high score, are stored at once, and the caption shows them.
+void AcceptHighScore(ModuleState& module, BoardHost& host, const std::string& name);
 
 }  // namespace zonkball

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
+
+#include "board/Numbers.h"
 
 namespace zonkball {
 
@@ -32,6 +35,46 @@ bool SetText(std::string& label, const char* text, int length) {
         return false;
     label.assign(text, length);
     return true;
+}
+
+namespace {
+
+// The whole text as a number of type T, or nothing.
+template <typename T>
+bool Parse(const std::string& text, T& out) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') ++first;
+    auto result = std::from_chars(first, last, out);
+    return result.ec == std::errc() && result.ptr == last && first != last;
+}
+
+}  // namespace
+
+std::string SingleText(float value) {
+    char buf[NumberTextSize];
+    int n = std::snprintf(buf, sizeof buf, "%.7G", double(value));
+    if (n == 2 && buf[0] == '-' && buf[1] == '0') return "0";
+    return std::string(buf, n > 0 ? n : 0);
+}
+
+std::string IntegerText(int value) { return std::to_string(value); }
+
+double DoubleFromText(const std::string& text, double fallback) {
+    double value;
+    return Parse(text, value) && std::isfinite(value) ? value : fallback;
+}
+
+float SingleFromText(const std::string& text, float fallback) {
+    double value;
+    if (!Parse(text, value) || !std::isfinite(value) || std::fabs(value) > 3.4e38) return fallback;
+    return static_cast<float>(value);
+}
+
+std::int16_t Int16FromText(const std::string& text, std::int16_t fallback) {
+    double value;
+    if (!Parse(text, value) || !(value >= -32768.5 && value < 32767.5)) return fallback;
+    return CInt(value);
 }
 
 std::string DoubleText(double value) {

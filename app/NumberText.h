@@ -22,5 +22,14 @@ int FormatInteger(std::int16_t value, char* buf);
 bool SetText(std::string& label, const char* text, int length);
 
 std::string DoubleText(double value);
+// A single in its standard form: up to 7 significant digits.
+std::string SingleText(float value);
+std::string IntegerText(int value);
+
+// Stored texts read back as numbers: a text that is not wholly a number of
+// the kind expected gives the fallback.
+double DoubleFromText(const std::string& text, double fallback);
+float SingleFromText(const std::string& text, float fallback);
+std::int16_t Int16FromText(const std::string& text, std::int16_t fallback);
 
 }  // namespace zonkball

@@ -3,6 +3,7 @@
 
 #include "app/Module.h"
 #include "board/frmPingolo.h"
+#include "settings/SettingsStore.h"
 #include "sprites/PictureStore.h"
 
 int main(int argc, char* argv[]) {
@@ -13,17 +14,10 @@ int main(int argc, char* argv[]) {
     zonkball::ModuleState module;
     zonkball::ScorePanel panel;
     const zonkball::PictureStore pictures;
+    zonkball::SettingsStore settings;
 
-    zonkball::frmPingolo board(module, panel, pictures);
-    board.setWindowTitle(QStringLiteral("Zonkball"));
+    zonkball::frmPingolo board(module, panel, pictures, settings);
     board.show();
-
-    // Until the Play button arrives, a puck is dropped as soon as the board is up.
-    zonkball::Board& b = board.board();
-    b.setvars();
-    b.setdropvars();
-    b.shapePuck.Visible = true;
-    board.mirror();
 
     return app.exec();
 }

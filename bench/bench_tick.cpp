@@ -17,6 +17,10 @@ public:
     void Randomize() override { rnd.Seed(1); }
     double Timer() override { return 0; }
     void DoEvents() override {}
+    std::string GetSetting(const char*, const char*, const std::string& defaultValue) override { return defaultValue; }
+    void SaveSetting(const char*, const char*, const std::string&) override {}
+    void ShowHighscoreDialog() override {}
+    void ShowHighScoreCaption() override {}
     RandomSource rnd;
 };
 
@@ -36,9 +40,8 @@ BENCHMARK(BM_TickAttract);
 
 void BM_TickPuckInPlay(benchmark::State& state) {
     Game g;
-    g.board.setvars();
-    g.board.setdropvars();
-    g.board.shapePuck.Visible = true;
+    g.board.cmdPlay_Click();
+    g.board.Energized = true;  // the puck keeps bouncing through the eight arses
     g.board.Form_MouseMove(0, 0, 400, 500);
     for (auto _ : state) g.board.Timer1_Timer();
 }

@@ -3,10 +3,14 @@
 // the fields directly. The board reaches the world only through its host.
 //
 // The procedures are spread over one source file per rule family:
-//   Lifecycle.cpp  creation, the attract reset, per-game and per-puck set-up
+//   Lifecycle.cpp  creation, the attract reset, Play and Drop, per-game and
+//                  per-puck set-up, the game over, New Game, closing
+//   Layout.cpp     placing the buttons and the message label, resizing
 //   Tick.cpp       Timer1_Timer and its steps in their fixed order
 //   Puck.cpp       the puck's bounces and motion
 //   Paddle.cpp     mouse moves and the paddle
+//   Arses.cpp      the arses, kills, levels and the win
+//   Explosion.cpp  the lost puck's explosion and the pause it waits in
 //   sprites/LoadSprites.cpp  binding the pictures to the records
 #pragma once
 
@@ -28,13 +32,43 @@ public:
 
     // ---- Events -----------------------------------------------------------
     void Form_Load();
+    void Form_Resize();
+    void Form_QueryUnload();
     void Timer1_Timer();
     void Form_MouseMove(std::int16_t button, std::int16_t shift, float x, float y);
+    void cmdPlay_Click();
+    void cmdDrop_Click();
 
     // ---- Life cycle -------------------------------------------------------
     void StartOver();
     void setvars();
     void setdropvars();
+    // "New Game": the attract state with the timer off, waiting for Play.
+    void ResetGame();
+    void SavePingoloSettings();
+
+    // ---- Layout ------------------------------------------------------------
+    void CenterControl(ControlBox& control);
+    void PlaceButtons();
+    void PlaceInsertCoin();
+
+    // ---- Arses and levels ---------------------------------------------------
+    void ArseStep();
+    void MoveArse(SpriteRecord& rec, double XFactor, double YFactor, double& XSpeed, double& YSpeed,
+                  std::uint8_t HomingMode);
+    void SetupLevel();
+    void CenterSprite(SpriteRecord& rec);
+    void ReviveArses();
+    void ReviveGrayArses();
+    void ReviveQueen();
+    static void CopyPosition(SpriteRecord& dst, const SpriteRecord& src);
+
+    // ---- Explosion -----------------------------------------------------------
+    // `winFollows`: the kill that cost the puck is the game's winning one, so
+    // the win, not a Drop button, comes next.
+    void BlowUp(bool winFollows);
+    void Timester(double& pausetime);
+    void ParkPuck();
 
     // ---- Puck ------------------------------------------------------------
     void PuckStep();
@@ -60,6 +94,8 @@ public:
     ControlBox cmdDrop = DesignedControl(360, 1680, 2175, 615, false, "Drop");
     ControlBox cmdPlay = DesignedControl(360, 960, 2175, 615, true, "Play");
     ControlBox Label7 = DesignedControl(360, 3120, 2535, 495, false, "Insert Coin");
+    std::string Caption;        // the board window's own caption
+    WindowPlacement placement;  // the board window in the main window, twips
 
     // ---- Board state, in the order of the game's inventory ----------------
     double Distance = 0;
@@ -131,6 +167,19 @@ private:
     void Cue(const char* fileName);
     // The score panel's three value labels (first thing in every tick).
     void WriteScorePanel();
+    // Tick step 1: once the last puck is gone, the game over is announced once.
+    void GameOverCheck();
+    // What the game over and the win share: the message over the Play button...
+    void ShowEndMessage(const char* caption);
+    // ...and the high-score entry when the score beats the best, then the caption.
+    void OfferHighScore();
+    // Kill scoring, counting, the level change and the win, for a record that
+    // died in MoveArse.
+    void ScoreKill(std::uint8_t HomingMode);
+    void ChangeLevel(std::int16_t level, std::int16_t kind, std::int16_t energizedDuration);
+    void Win();
+    // The puck's stored edges overlap the box: every operand in single precision.
+    bool PuckOverlaps(float x, float y, float width, float height) const;
 };
 
 }  // namespace zonkball

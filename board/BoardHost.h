@@ -35,6 +35,16 @@ public:
     virtual double Timer() = 0;
     // Lets the window system handle pending events, then returns.
     virtual void DoEvents() = 0;
+
+    // The per-user settings store of application "Zonkball": the stored
+    // text, or `defaultValue` when the key is not there.
+    virtual std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) = 0;
+    virtual void SaveSetting(const char* section, const char* key, const std::string& value) = 0;
+
+    // Shows the high-score entry modally and returns when it has closed.
+    virtual void ShowHighscoreDialog() = 0;
+    // Writes HighScoreCaption() into the main window's caption.
+    virtual void ShowHighScoreCaption() = 0;
 };
 
 }  // namespace zonkball

@@ -59,6 +59,13 @@ struct BoardExtents {
     float ScaleWidth = 795, ScaleHeight = 604;  // the designed client size
 };
 
+// A window's placement in twips and its state (0 normal, 1 minimised,
+// 2 maximised), as its container sees it.
+struct WindowPlacement {
+    float Left = 0, Top = 0, Width = 0, Height = 0;
+    std::int16_t WindowState = 0;
+};
+
 // Controls at their designed places (twips converted to pixels).
 inline ShapeControl DesignedPuck() {
     ShapeControl s;

@@ -17,10 +17,19 @@ void Board::Cue(const char* fileName) {
 }
 
 void Board::Form_Load() {
+    // The board's own placement, then the best score and its holder.
+    placement.Top = SingleFromText(host.GetSetting("Pingolo", "Top", "400"), 400);
+    placement.Left = SingleFromText(host.GetSetting("Pingolo", "Left", "100"), 100);
+    placement.Height = SingleFromText(host.GetSetting("Pingolo", "Height", "4000"), 4000);
+    placement.Width = SingleFromText(host.GetSetting("Pingolo", "Width", "4000"), 4000);
+    placement.WindowState = Int16FromText(host.GetSetting("Pingolo", "Windowstate", "0"), 0);
+    module.Highscore = DoubleFromText(host.GetSetting("Pingolo", "Highscore", "0"), 0);
+    module.Highscorer = host.GetSetting("Pingolo", "Highscorer", "Tumblewick");
     // The window sets the cross-hair pointer and the icon before it calls in.
     module.BoardLoaded = true;
     LoadSprites();
     StartOver();
+    host.ShowHighScoreCaption();
     host.Randomize();
 }
 
@@ -31,15 +40,89 @@ void Board::StartOver() {
     SetText(panel.lblScore, text, FormatDouble(module.Score, text));
     host.SetBackColor(Black);
     Cue("begin.wav");
+    SetupLevel();
     shapePuck.Visible = false;
     cmdPlay.Visible = true;
     cmdDrop.Visible = false;
     Label7.Visible = false;
+    CenterControl(cmdPlay);
     PuckInPlay = false;
     PaddleWidthEnergized = 64;
     PaddleWidthNormal = 32;
     PaddleWidth = 32.0f;
     PaddleImage = 0;
+}
+
+void Board::cmdPlay_Click() {
+    Caption.clear();
+    module.GameOver = false;
+    host.SetBackColor(Black);
+    setvars();
+    setdropvars();
+    cmdPlay.Visible = false;
+    shapePuck.Visible = true;
+    Pointspod.Visible = true;  // each game starts with the Pointspod uncloaked
+    Label7.Visible = false;
+    for (int i = 0; i <= 2; ++i) Mines[i].Visible = false;
+    SetupLevel();
+    ReviveArses();
+    Timer1.Enabled = true;
+    Cue("drop.wav");
+}
+
+void Board::cmdDrop_Click() {
+    setdropvars();
+    shapePuck.Visible = true;
+    cmdDrop.Visible = false;
+    Cue("drop.wav");
+}
+
+void Board::ResetGame() {
+    Timer1.Enabled = false;
+    StartOver();
+    setvars();
+    setdropvars();
+}
+
+void Board::GameOverCheck() {
+    if (Lives != 0 || module.GameOver) return;
+    Lives = -1;  // announced once
+    ShowEndMessage("Insert Coin");
+    shapePuck.Visible = false;
+    module.GameOver = true;
+    Cue("gameover.wav");
+    OfferHighScore();
+}
+
+void Board::ShowEndMessage(const char* caption) {
+    PlaceButtons();
+    PlaceInsertCoin();
+    Label7.Caption = caption;
+    Label7.Visible = true;
+    cmdPlay.Visible = true;
+}
+
+void Board::OfferHighScore() {
+    // Only a score strictly better than the best asks for a name.
+    if (module.Score > module.Highscore) host.ShowHighscoreDialog();
+    host.ShowHighScoreCaption();
+}
+
+void Board::Form_QueryUnload() {
+    SavePingoloSettings();
+    module.BoardLoaded = false;
+}
+
+void Board::SavePingoloSettings() {
+    // Closed minimised or maximised, the board keeps its last normal placement.
+    const bool normal = placement.WindowState == 0;
+    host.SaveSetting("Pingolo", "Top", SingleText(normal ? placement.Top : NormalTop));
+    host.SaveSetting("Pingolo", "Left", SingleText(normal ? placement.Left : NormalLeft));
+    host.SaveSetting("Pingolo", "Height", SingleText(normal ? placement.Height : NormalHeight));
+    host.SaveSetting("Pingolo", "Width", SingleText(normal ? placement.Width : NormalWidth));
+    host.SaveSetting("Pingolo", "Windowstate", IntegerText(placement.WindowState));
+    host.SaveSetting("Pingolo", "Highscore", DoubleText(module.Highscore));
+    host.SaveSetting("Pingolo", "Highscorer", module.Highscorer);
 }
 
 void Board::setvars() {

@@ -14,15 +14,22 @@ void Board::WriteScorePanel() {
 }
 
 void Board::Timer1_Timer() {
-    // 1. Score panel; the puck has not been blown up in this tick yet.
+    // 1. Score panel; the puck has not been blown up in this tick yet; the
+    //    game over, once the last puck is gone.
     WriteScorePanel();
     PuckBlownUp = false;
+    GameOverCheck();
 
     // 2. The puck.
     if (shapePuck.Visible) PuckStep();
 
-    // 3. to 8.: the Catfish, the Energypod, the energized clock, the mines,
-    //    the arses and the pods take their places here, in that order.
+    // 3. to 6.: the Catfish, the Energypod, the energized clock and the
+    //    mines take their places here, in that order.
+
+    // 7. The arses: kills, levels and the win.
+    ArseStep();
+
+    // 8. The Pointspod and the Sidestopper take their place here.
 
     // 9. The paddle, over this tick's sprites and under the Seekers.
     DrawPaddle();

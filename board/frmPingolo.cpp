@@ -1,12 +1,19 @@
 #include "board/frmPingolo.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFontMetrics>
+#include <QInputDialog>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QResizeEvent>
 #include <algorithm>
 
+#include "app/NumberText.h"
 #include "board/Numbers.h"
 
 namespace zonkball {
@@ -27,15 +34,50 @@ std::int16_t ShiftState(Qt::KeyboardModifiers mods) {
                         (mods & Qt::AltModifier ? 4 : 0));
 }
 
+QPushButton* MakeButton(QWidget* parent, const ControlBox& model, double points) {
+    auto* button = new QPushButton(QString::fromStdString(model.Caption), parent);
+    QFont font = button->font();
+    font.setPointSizeF(points);
+    button->setFont(font);
+    button->setCursor(Qt::ArrowCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    // The pointer over a control is not over the board: the paddle stays put.
+    button->setAttribute(Qt::WA_NoMousePropagation);
+    return button;
+}
+
 }  // namespace
 
-frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, QWidget* parent)
-    : QWidget(parent), pictures_(pictures), surface_(QSize(795, 604)), board_(*this, module, panel) {
+frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, SettingsStore& settings,
+                       QWidget* parent)
+    : QWidget(parent),
+      module_(module),
+      pictures_(pictures),
+      settings_(settings),
+      surface_(QSize(795, 604)),
+      board_(*this, module, panel) {
     clock_.start();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setFixedSize(795, 604);
+    resize(795, 604);
     board_.extents = BoardExtents{0, 0, 795, 604};
+
+    // Back to front: Drop, Play, then the message label over them.
+    cmdDrop_ = MakeButton(this, board_.cmdDrop, 13.5);
+    cmdPlay_ = MakeButton(this, board_.cmdPlay, 18);
+    label7_ = new QLabel(QString::fromStdString(board_.Label7.Caption), this);
+    // Bold, as large as 24 pt as long as the longest message fits the label.
+    QFont labelFont = label7_->font();
+    labelFont.setBold(true);
+    for (double points = 24; points > 8; points -= 0.5) {
+        labelFont.setPointSizeF(points);
+        if (QFontMetrics(labelFont).horizontalAdvance(QStringLiteral("Insert Coin")) <= Pixel(board_.Label7.Width)) break;
+    }
+    label7_->setFont(labelFont);
+    label7_->setStyleSheet(QStringLiteral("color: #FF8000; background: transparent;"));
+    label7_->setAttribute(Qt::WA_NoMousePropagation);
+    connect(cmdPlay_, &QPushButton::clicked, this, [this] { click(&Board::cmdPlay_Click); });
+    connect(cmdDrop_, &QPushButton::clicked, this, [this] { click(&Board::cmdDrop_Click); });
 
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -75,6 +117,31 @@ void frmPingolo::tick() {
     mirror();
 }
 
+void frmPingolo::click(void (Board::*handler)()) {
+    (board_.*handler)();
+    mirror();
+}
+
+void frmPingolo::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    surface_.resize(size());
+    board_.extents = BoardExtents{0, 0, float(width()), float(height())};
+    const QRect frame = frameGeometry();
+    WindowPlacement& p = board_.placement;
+    p.Left = Sng(PixelsToTwips(frame.x()));
+    p.Top = Sng(PixelsToTwips(frame.y()));
+    p.Width = Sng(PixelsToTwips(frame.width()));
+    p.Height = Sng(PixelsToTwips(frame.height()));
+    p.WindowState = windowState() & Qt::WindowMinimized ? 1 : windowState() & Qt::WindowMaximized ? 2 : 0;
+    board_.Form_Resize();
+    mirror();
+}
+
+void frmPingolo::closeEvent(QCloseEvent* event) {
+    board_.Form_QueryUnload();
+    event->accept();
+}
+
 void frmPingolo::mouseMoveEvent(QMouseEvent* event) {
     const QPointF p = event->position();
     board_.Form_MouseMove(ButtonState(event->buttons()), ShiftState(event->modifiers()), Sng(p.x()), Sng(p.y()));
@@ -99,7 +166,21 @@ void frmPingolo::mirror() {
     }
     lastRepaint_ = dirty;
     if (!dirty.isEmpty()) update(dirty);
+    mirrorControls();
     syncTimer();
+}
+
+void frmPingolo::mirrorControls() {
+    const auto show = [](QWidget* widget, const ControlBox& model) {
+        const QRect geometry(Pixel(model.Left), Pixel(model.Top), Pixel(model.Width), Pixel(model.Height));
+        if (widget->geometry() != geometry) widget->setGeometry(geometry);
+        if (widget->isVisibleTo(widget->parentWidget()) != model.Visible) widget->setVisible(model.Visible);
+    };
+    show(cmdDrop_, board_.cmdDrop);
+    show(cmdPlay_, board_.cmdPlay);
+    show(label7_, board_.Label7);
+    const QString caption = QString::fromStdString(board_.Label7.Caption);
+    if (label7_->text() != caption) label7_->setText(caption);
 }
 
 void frmPingolo::syncTimer() {
@@ -170,5 +251,28 @@ void frmPingolo::DoEvents() {
     mirror();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
+
+std::string frmPingolo::GetSetting(const char* section, const char* key, const std::string& defaultValue) {
+    return settings_.GetSetting(section, key, defaultValue);
+}
+
+void frmPingolo::SaveSetting(const char* section, const char* key, const std::string& value) {
+    settings_.SaveSetting(section, key, value);
+}
+
+void frmPingolo::ShowHighscoreDialog() {
+    // A plain name entry until the designed high-score dialog arrives. Every
+    // way of closing it keeps the score: nothing is lost.
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Congrats!"));
+    dialog.setLabelText(QStringLiteral("Your High Score: %1\n\nEnter Your Name Here")
+                            .arg(QString::fromStdString(DoubleText(module_.Score))));
+    dialog.setTextValue(lastHighscorer_);
+    dialog.exec();
+    lastHighscorer_ = dialog.textValue();
+    AcceptHighScore(module_, *this, lastHighscorer_.toStdString());
+}
+
+void frmPingolo::ShowHighScoreCaption() { window()->setWindowTitle(QString::fromStdString(HighScoreCaption(module_))); }
 
 }  // namespace zonkball

@@ -10,9 +10,13 @@
 #include <QTimer>
 #include <QWidget>
 
+class QLabel;
+class QPushButton;
+
 #include "board/Board.h"
 #include "board/RandomSource.h"
 #include "board/TickSchedule.h"
+#include "settings/SettingsStore.h"
 #include "sprites/PictureStore.h"
 #include "sprites/Surface.h"
 
@@ -21,9 +25,13 @@ namespace zonkball {
 class frmPingolo : public QWidget, public BoardHost {
     Q_OBJECT
 public:
-    frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, QWidget* parent = nullptr);
+    frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, SettingsStore& settings,
+               QWidget* parent = nullptr);
 
     Board& board() { return board_; }
+    QPushButton* playButton() const { return cmdPlay_; }
+    QPushButton* dropButton() const { return cmdDrop_; }
+    QLabel* messageLabel() const { return label7_; }
     const Surface& surface() const { return surface_; }
 
     // Runs one tick now, as a due timer event would (skipped while a tick is
@@ -44,18 +52,29 @@ public:
     void Randomize() override;
     double Timer() override;
     void DoEvents() override;
+    std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
+    void SaveSetting(const char* section, const char* key, const std::string& value) override;
+    void ShowHighscoreDialog() override;
+    void ShowHighScoreCaption() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void timerDue();
     void syncTimer();
     void armTimer(std::int64_t deadline);
     QRect puckRect() const;
+    void mirrorControls();
+    // Runs a button's handler and shows its effect.
+    void click(void (Board::*handler)());
 
+    ModuleState& module_;
     const PictureStore& pictures_;
+    SettingsStore& settings_;
     Surface surface_;
     Board board_;
     RandomSource rnd_;
@@ -67,6 +86,11 @@ private:
     std::int32_t timerInterval_ = 0;
     std::int64_t nextDue_ = 0;
     bool inTick_ = false;
+
+    QPushButton* cmdDrop_;
+    QPushButton* cmdPlay_;
+    QLabel* label7_;
+    QString lastHighscorer_;  // the name box keeps the last name given in this run
 
     QRect shownPuck_;  // where the puck was last shown, empty when hidden
     QRegion lastRepaint_;

@@ -31,7 +31,8 @@ protected:
     static PictureStore* pictures;
     ModuleState module;
     ScorePanel panel;
-    frmPingolo window{module, panel, *pictures};
+    SettingsStore settings;
+    frmPingolo window{module, panel, *pictures, settings};
 };
 PictureStore* BoardWindow::pictures = nullptr;
 

@@ -13,6 +13,8 @@ TEST(Lifecycle, CreationLoadsSpritesResetsAndThenSeeds) {
     ModuleState module;
     ScorePanel panel;
     Board board(host, module, panel);
+    host.module = &module;
+    host.Script({0.25f, 0.75f});  // the level set-up puts the two pods at random heights
     board.Form_Load();
     EXPECT_TRUE(module.BoardLoaded);
     EXPECT_TRUE(module.GameOver);
@@ -25,8 +27,19 @@ TEST(Lifecycle, CreationLoadsSpritesResetsAndThenSeeds) {
     EXPECT_FLOAT_EQ(board.PaddleWidth, 32);
     EXPECT_EQ(board.PaddleWidthNormal, 32);
     EXPECT_EQ(board.PaddleWidthEnergized, 64);
+    // Settings missing: the defaults.
+    EXPECT_EQ(module.Highscore, 0);
+    EXPECT_EQ(module.Highscorer, "Tumblewick");
+    EXPECT_EQ(board.placement.Top, 400);
+    EXPECT_EQ(board.placement.Left, 100);
+    EXPECT_EQ(board.placement.Height, 4000);
+    EXPECT_EQ(board.placement.Width, 4000);
+    EXPECT_EQ(host.captions, std::vector<std::string>{"Zonkball High Score by Tumblewick - 0"});
+    // The level set-up's two draws come before the source is seeded.
+    EXPECT_EQ(host.draws, 2);
     EXPECT_EQ(host.randomizes, 1);
-    EXPECT_EQ(host.draws, 0);
+    EXPECT_FLOAT_EQ(board.Pointspod.Y, std::floor(604 * 0.25 + 1));
+    EXPECT_FLOAT_EQ(board.Sidestopper.Y, std::floor(604 * 0.75 + 1));
     // The timer was created running at 600 ms.
     EXPECT_TRUE(board.Timer1.Enabled);
     EXPECT_EQ(board.Timer1.Interval, 600);

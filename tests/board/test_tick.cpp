@@ -73,6 +73,7 @@ TEST(Tick, HiddenPuckStaysWhereItIs) {
 TEST(Tick, ThePuckStepComesBeforeThePaddleRedraw) {
     BoardFixture f;
     f.StartAndDrop();
+    f.host.afterScript = RandomSource(1);  // the dead arses' jitter
     f.MovePaddle(400, 300);
     f.PlacePuck(396, 291, 0, 3);  // lands on the paddle in this tick
     f.host.ClearRecords();
@@ -84,6 +85,7 @@ TEST(Tick, ThePuckStepComesBeforeThePaddleRedraw) {
 TEST(Tick, AResizeBetweenTicksMovesTheWallsForTheNextTick) {
     BoardFixture f;
     f.StartAndDrop();
+    f.host.afterScript = RandomSource(1);
     f.MovePaddle(-500, -500);
     f.PlacePuck(395, 100, 1, 0);
     f.board.extents.ScaleWidth = 400;  // the board narrowed: the puck now sticks out

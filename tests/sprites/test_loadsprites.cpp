@@ -8,6 +8,15 @@ namespace {
 
 using P = PictureId;
 
+// A board with its sprites loaded and nothing else run yet.
+struct Loaded {
+    FakeHost host;
+    ModuleState module;
+    ScorePanel panel;
+    Board board{host, module, panel};
+    Loaded() { board.LoadSprites(); }
+};
+
 struct Expected {
     const char* what;
     const SpriteRecord* rec;
@@ -16,7 +25,7 @@ struct Expected {
 };
 
 TEST(LoadSprites, RecordsGetTheirPicturesErasersAndBoxes) {
-    BoardFixture f;
+    Loaded f;
     const Board& b = f.board;
     std::vector<Expected> cases;
     for (int i = 0; i <= 7; ++i) {
@@ -43,7 +52,7 @@ TEST(LoadSprites, RecordsGetTheirPicturesErasersAndBoxes) {
 }
 
 TEST(LoadSprites, UnusedSlotsHoldNoPicture) {
-    BoardFixture f;
+    Loaded f;
     const Board& b = f.board;
     EXPECT_FALSE(b.Arse[8].Picture);
     EXPECT_FALSE(b.GrayArse[8].Picture);
@@ -56,7 +65,7 @@ TEST(LoadSprites, UnusedSlotsHoldNoPicture) {
 }
 
 TEST(LoadSprites, ObjectsWithPicturesOfTheirOwn) {
-    BoardFixture f;
+    Loaded f;
     const Board& b = f.board;
     EXPECT_EQ(b.CatfishX, -75);
     EXPECT_EQ(b.CatfishWidth, 75);

@@ -31,6 +31,7 @@ void FakeHost::PlaySound(const std::string& fileName) {
 
 float FakeHost::Rnd() {
     ++draws;
+    if (rnd.empty() && afterScript) return afterScript->Next();
     if (rnd.empty()) {
         ADD_FAILURE() << "unscripted random draw #" << draws;
         return 0;
@@ -46,8 +47,38 @@ void FakeHost::DoEvents() {
     if (onDoEvents) onDoEvents();
 }
 
+std::string FakeHost::GetSetting(const char* section, const char* key, const std::string& defaultValue) {
+    auto it = settings.find(std::string(section) + "/" + key);
+    return it == settings.end() ? defaultValue : it->second;
+}
+
+void FakeHost::SaveSetting(const char* section, const char* key, const std::string& value) {
+    settings[std::string(section) + "/" + key] = value;
+}
+
+void FakeHost::ShowHighscoreDialog() {
+    ++highscoreDialogs;
+    log.push_back("highscore dialog");
+    if (onHighscoreDialog) onHighscoreDialog();
+}
+
+void FakeHost::ShowHighScoreCaption() {
+    captions.push_back(module ? HighScoreCaption(*module) : std::string());
+}
+
 BoardFixture::BoardFixture() {
+    host.module = &module;
+    host.Script({0.5f, 0.5f});  // the start-up level set-up places the two pods
     board.Form_Load();
+    host.ClearRecords();
+    host.captions.clear();
+}
+
+void BoardFixture::Play() {
+    host.Script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});  // the six speeds: 4 each
+    host.Script({0.5f, 0.25f, 0.5f});                    // the drop's left edge and its two angles
+    host.Script({0.5f, 0.5f});                           // the level set-up's pods
+    board.cmdPlay_Click();
     host.ClearRecords();
 }
 

@@ -5,12 +5,15 @@
 
 #include <deque>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Module.h"
 #include "board/Board.h"
 #include "board/BoardHost.h"
+#include "board/RandomSource.h"
 
 namespace zonkball::testing {
 
@@ -31,6 +34,12 @@ public:
     void Randomize() override { ++randomizes; }
     double Timer() override { return clock; }
     void DoEvents() override;
+    std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
+    void SaveSetting(const char* section, const char* key, const std::string& value) override;
+    // Records the showing and runs onHighscoreDialog, if set, as the dialog.
+    void ShowHighscoreDialog() override;
+    // Records the caption as the main window would show it.
+    void ShowHighScoreCaption() override;
 
     // Appends values for the coming draws.
     void Script(std::initializer_list<float> values) { rnd.insert(rnd.end(), values); }
@@ -43,6 +52,8 @@ public:
     }
 
     std::deque<float> rnd;
+    // Once set, draws past the script come from this source instead of failing.
+    std::optional<RandomSource> afterScript;
     int draws = 0;
     double clock = 0;
     double clockStepPerDoEvents = 0.001;
@@ -53,6 +64,11 @@ public:
     std::vector<std::string> cues;
     std::vector<Colour> backColors;
     int clears = 0;
+    std::map<std::string, std::string> settings;  // "Section/Key" -> text
+    ModuleState* module = nullptr;                 // for the captions
+    std::vector<std::string> captions;
+    int highscoreDialogs = 0;
+    std::function<void()> onHighscoreDialog;
     // Paints, clears and cues in the order they happened: "paint imgClub",
     // "cls", "cue drop.wav".
     std::vector<std::string> log;
@@ -69,6 +85,8 @@ struct BoardFixture {
     Board board{host, module, panel};
 
     BoardFixture();
+    // Clicks Play, with the draws of the six speeds, the drop and the level set-up given.
+    void Play();
     // Starts a game and drops a puck at once, with all of its draws given.
     void StartAndDrop();
     // Puts the puck at rest at (left, top), 8 x 8, visible, with zero speed.

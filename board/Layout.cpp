@@ -1,0 +1,37 @@
+// Keeping the board's buttons and message label in place as its size changes.
+#include "board/Board.h"
+#include "board/Numbers.h"
+
+namespace zonkball {
+
+void Board::CenterControl(ControlBox& control) {
+    control.Left = Sng((double(BoardWidth()) - BoardLeft() - control.Width) / 2);
+    control.Top = Sng((double(BoardHeight()) - BoardTop() - control.Height) / 2);
+}
+
+void Board::PlaceButtons() {
+    // Both share the centre; at most one of them is shown at a time.
+    CenterControl(cmdDrop);
+    CenterControl(cmdPlay);
+}
+
+void Board::PlaceInsertCoin() {
+    // Centred, 10 px above the Play button (which PlaceButtons has placed).
+    Label7.Left = Sng((double(BoardWidth()) - Label7.Width) / 2);
+    Label7.Top = Sng(double(cmdPlay.Top) - Label7.Height - 10);
+}
+
+void Board::Form_Resize() {
+    host.Cls();
+    CatfishY = Sng(double(BoardHeight()) - double(CatfishHeight) * (1.0 / 6));
+    PlaceButtons();
+    PlaceInsertCoin();
+    if (placement.WindowState == 0) {
+        NormalTop = placement.Top;
+        NormalLeft = placement.Left;
+        NormalHeight = placement.Height;
+        NormalWidth = placement.Width;
+    }
+}
+
+}  // namespace zonkball
