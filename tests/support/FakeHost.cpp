@@ -103,3 +103,21 @@ void BoardFixture::PlacePuck(float left, float top, double xMove, double yMove) 
 }
 
 }  // namespace zonkball::testing
+
+namespace zonkball::testing {
+
+void BoardFixture::MineOn(const SpriteRecord& rec, int slot) {
+    SpriteRecord& m = board.Mines[slot];
+    m.X = rec.X;
+    m.Y = rec.Y;
+    m.Visible = true;
+}
+
+void BoardFixture::ClearArses() {
+    for (SpriteRecord* table : {board.Arse.data(), board.GrayArse.data()})
+        for (int i = 0; i <= 8; ++i) table[i].Visible = false;
+    board.QueenArse.Visible = false;
+    board.KnightArse.Visible = false;
+}
+
+}  // namespace zonkball::testing

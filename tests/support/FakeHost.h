@@ -91,6 +91,10 @@ struct BoardFixture {
     void StartAndDrop();
     // Puts the puck at rest at (left, top), 8 x 8, visible, with zero speed.
     void PlacePuck(float left, float top, double xMove = 0, double yMove = 0);
+    // Puts jester mine `slot` right on the record, live.
+    void MineOn(const SpriteRecord& rec, int slot = 0);
+    // Every arse of both tables, the Queen and the Knight dead and far from (x, y).
+    void ClearArses();
     // Moves the paddle as a mouse move to (x, y) would.
     void MovePaddle(float x, float y) { board.Form_MouseMove(0, 0, x, y); }
 };

@@ -1,0 +1,237 @@
+// A game's life: Play, Drop, the game over, New Game, closing; and the
+// board's layout as its size changes.
+#include <gtest/gtest.h>
+
+#include "support/FakeHost.h"
+
+namespace zonkball::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+int Count(const Strings& list, const std::string& item) { return int(std::count(list.begin(), list.end(), item)); }
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override { f.host.afterScript = RandomSource(5); }
+    // Makes the puck meet a lone live arse in the next tick.
+    void PuckMeetsArse() {
+        f.ClearArses();
+        SpriteRecord& arse = f.board.Arse[0];
+        arse.Visible = true;
+        arse.X = 300;
+        arse.Y = 200;
+        f.PlacePuck(308, 208);
+        f.board.FrameCounter = 0;  // no jitter
+    }
+
+    BoardFixture f;
+    Board& b = f.board;
+};
+
+TEST_F(GameTest, PlayStartsAFreshGame) {
+    b.Caption = "Zonkball";
+    b.Mines[1].Visible = b.Mines[4].Visible = true;
+    b.Timer1.Enabled = false;
+    b.cmdPlay_Click();
+    EXPECT_EQ(f.host.cues, Strings{"drop.wav"});
+    ASSERT_FALSE(f.host.backColors.empty());
+    EXPECT_EQ(f.host.backColors.front(), Black);
+    EXPECT_EQ(b.Caption, "");
+    EXPECT_FALSE(f.module.GameOver);
+    EXPECT_TRUE(b.shapePuck.Visible);
+    EXPECT_FALSE(b.cmdPlay.Visible);
+    EXPECT_FALSE(b.Label7.Visible);
+    EXPECT_TRUE(b.Pointspod.Visible);
+    EXPECT_FALSE(b.Mines[1].Visible);
+    EXPECT_TRUE(b.Mines[4].Visible);  // only the three slots in use are cleared
+    for (int i = 0; i <= 7; ++i) EXPECT_TRUE(b.Arse[i].Visible) << i;
+    EXPECT_TRUE(b.Timer1.Enabled);
+    EXPECT_EQ(b.Timer1.Interval, 1);
+    b.Timer1_Timer();
+    EXPECT_EQ(f.panel.lblLives, "2");
+    EXPECT_EQ(f.panel.lblLevel, "1");
+    EXPECT_EQ(f.panel.lblScore, "0");
+}
+
+TEST_F(GameTest, LosingTheLastPuckAnnouncesTheGameOverOnceInTheNextTick) {
+    struct Case {
+        double score, highscore;
+        int dialogs;
+    };
+    for (Case c : {Case{5000, 4000, 1}, Case{4000, 4000, 0}, Case{1000, 4000, 0}}) {
+        SCOPED_TRACE(c.score);
+        BoardFixture g;
+        g.host.afterScript = RandomSource(5);
+        g.Play();
+        g.board.Lives = 1;
+        g.module.Highscore = c.highscore;
+        g.ClearArses();
+        g.board.Arse[0].Visible = true;
+        g.board.Arse[0].X = 300;
+        g.board.Arse[0].Y = 200;
+        g.PlacePuck(308, 208);
+        g.board.FrameCounter = 0;
+        g.module.Score = c.score - 1000;  // the kill itself scores 1000
+
+        g.board.Timer1_Timer();  // the puck is lost
+        EXPECT_EQ(g.board.Lives, 0);
+        EXPECT_FALSE(g.board.cmdDrop.Visible);
+        EXPECT_FALSE(g.module.GameOver);
+        EXPECT_EQ(Count(g.host.cues, "gameover.wav"), 0);
+        EXPECT_EQ(g.panel.lblLives, "0");
+
+        g.host.captions.clear();
+        g.board.Timer1_Timer();  // announced
+        EXPECT_EQ(g.module.Score, c.score);
+        EXPECT_EQ(g.board.Lives, -1);
+        EXPECT_TRUE(g.module.GameOver);
+        EXPECT_TRUE(g.board.Label7.Visible);
+        EXPECT_EQ(g.board.Label7.Caption, "Insert Coin");
+        EXPECT_TRUE(g.board.cmdPlay.Visible);
+        EXPECT_FLOAT_EQ(g.board.Label7.Top, 238.5f);
+        EXPECT_EQ(Count(g.host.cues, "gameover.wav"), 1);
+        EXPECT_EQ(g.host.highscoreDialogs, c.dialogs);
+        EXPECT_EQ(g.host.captions.size(), 1u);
+
+        for (int i = 0; i < 3; ++i) g.board.Timer1_Timer();  // never again
+        EXPECT_EQ(Count(g.host.cues, "gameover.wav"), 1);
+        EXPECT_EQ(g.host.highscoreDialogs, c.dialogs);
+        EXPECT_EQ(g.panel.lblLives, "0");
+    }
+}
+
+TEST_F(GameTest, ANameGivenForAHighScoreIsStoredAtOnceAndShownInTheCaption) {
+    f.module.Score = 12345;
+    f.host.onHighscoreDialog = [&] { AcceptHighScore(f.module, f.host, "Ada Lovelace"); };
+    f.host.ShowHighscoreDialog();
+    EXPECT_EQ(f.module.Highscore, 12345);
+    EXPECT_EQ(f.module.Highscorer, "Ada Lovelace");
+    EXPECT_EQ(f.host.settings["Pingolo/Highscore"], "12345");
+    EXPECT_EQ(f.host.settings["Pingolo/Highscorer"], "Ada Lovelace");
+    EXPECT_EQ(f.host.captions.back(), "Zonkball High Score by Ada Lovelace - 12345");
+}
+
+TEST_F(GameTest, DropBringsTheNextPuck) {
+    f.Play();
+    PuckMeetsArse();
+    b.Timer1_Timer();
+    ASSERT_TRUE(b.cmdDrop.Visible);
+    EXPECT_EQ(b.Lives, 2);
+    f.host.ClearRecords();
+    b.cmdDrop_Click();
+    EXPECT_TRUE(b.shapePuck.Visible);
+    EXPECT_FALSE(b.cmdDrop.Visible);
+    EXPECT_TRUE(b.PuckInPlay);
+    EXPECT_EQ(b.shapePuck.Top, 0);
+    EXPECT_EQ(f.host.cues, Strings{"drop.wav"});
+}
+
+TEST_F(GameTest, NewGameLeavesTheAttractStateWithTheTimerOff) {
+    f.Play();
+    f.module.Score = 7000;
+    b.Level = 4;
+    f.host.ClearRecords();
+    b.ResetGame();
+    EXPECT_FALSE(b.Timer1.Enabled);
+    EXPECT_TRUE(f.module.GameOver);
+    EXPECT_TRUE(b.cmdPlay.Visible);
+    EXPECT_FALSE(b.shapePuck.Visible);
+    EXPECT_EQ(f.host.cues, Strings{"begin.wav"});
+    b.Timer1_Timer();  // the next tick, once the timer runs again
+    EXPECT_EQ(f.panel.lblScore, "0");
+    EXPECT_EQ(f.panel.lblLevel, "1");
+    EXPECT_EQ(f.panel.lblLives, "2");
+}
+
+TEST_F(GameTest, StoredSettingsAreReadAtCreationAndBadOnesGiveTheDefault) {
+    BoardFixture g;  // a second board, over a store with values in it
+    FakeHost& host = g.host;
+    host.settings = {{"Pingolo/Top", "450"},        {"Pingolo/Left", "oops"},  {"Pingolo/Height", "5000"},
+                     {"Pingolo/Width", "6000.5"},   {"Pingolo/Windowstate", "2"}, {"Pingolo/Highscore", "98765"},
+                     {"Pingolo/Highscorer", " Zoë  "}};
+    host.Script({0.5f, 0.5f});
+    g.board.Form_Load();
+    EXPECT_EQ(g.board.placement.Top, 450);
+    EXPECT_EQ(g.board.placement.Left, 100);
+    EXPECT_EQ(g.board.placement.Height, 5000);
+    EXPECT_EQ(g.board.placement.Width, 6000.5f);
+    EXPECT_EQ(g.board.placement.WindowState, 2);
+    EXPECT_EQ(g.module.Highscore, 98765);
+    EXPECT_EQ(g.module.Highscorer, " Zoë  ");
+    EXPECT_EQ(host.captions.back(), "Zonkball High Score by  Zoë   - 98765");
+}
+
+TEST_F(GameTest, ClosingStoresTheNormalPlacementAndTheHighScore) {
+    struct Case {
+        std::int16_t state;
+        const char* top;
+    };
+    for (Case c : {Case{0, "450"}, Case{2, "300"}}) {
+        SCOPED_TRACE(c.state);
+        b.placement = WindowPlacement{120, 300, 11925, 9060, 0};
+        b.Form_Resize();  // records the normal placement
+        b.placement = WindowPlacement{0, 450, 20000, 15000, c.state};
+        f.module.Highscore = 4500;
+        f.module.Highscorer = "Tumblewick";
+        b.Form_QueryUnload();
+        EXPECT_FALSE(f.module.BoardLoaded);
+        auto& s = f.host.settings;
+        EXPECT_EQ(s["Pingolo/Top"], c.top);
+        EXPECT_EQ(s["Pingolo/Left"], c.state == 0 ? "0" : "120");
+        EXPECT_EQ(s["Pingolo/Width"], c.state == 0 ? "20000" : "11925");
+        EXPECT_EQ(s["Pingolo/Height"], c.state == 0 ? "15000" : "9060");
+        EXPECT_EQ(s["Pingolo/Windowstate"], c.state == 0 ? "0" : "2");
+        EXPECT_EQ(s["Pingolo/Highscore"], "4500");
+        EXPECT_EQ(s["Pingolo/Highscorer"], "Tumblewick");
+    }
+}
+
+TEST_F(GameTest, ClosingWithoutEverBeingNormalStoresZeros) {
+    b.placement.WindowState = 2;
+    b.Form_Resize();
+    b.Form_QueryUnload();
+    for (const char* key : {"Pingolo/Top", "Pingolo/Left", "Pingolo/Height", "Pingolo/Width"})
+        EXPECT_EQ(f.host.settings[key], "0") << key;
+}
+
+// ---- Layout ------------------------------------------------------------------
+
+TEST(Layout, TheDesignedBoardPlacesButtonsAndLabelAtTheCentre) {
+    BoardFixture f;
+    Board& b = f.board;
+    b.Form_Resize();
+    EXPECT_FLOAT_EQ(b.cmdPlay.Left, 325);
+    EXPECT_FLOAT_EQ(b.cmdPlay.Top, 281.5f);
+    EXPECT_FLOAT_EQ(b.cmdDrop.Left, 325);
+    EXPECT_FLOAT_EQ(b.cmdDrop.Top, 281.5f);
+    EXPECT_FLOAT_EQ(b.Label7.Left, 313);
+    EXPECT_FLOAT_EQ(b.Label7.Top, 238.5f);
+    EXPECT_FLOAT_EQ(b.CatfishY, 591.5f);
+    EXPECT_EQ(f.host.clears, 1);
+}
+
+TEST(Layout, ANarrowBoardPutsTheButtonPartlyOutside) {
+    BoardFixture f;
+    f.board.extents.ScaleWidth = 100;
+    f.board.extents.ScaleHeight = 300;
+    f.board.Form_Resize();
+    EXPECT_FLOAT_EQ(f.board.cmdPlay.Left, -22.5f);
+    EXPECT_FLOAT_EQ(f.board.CatfishY, 287.5f);
+}
+
+TEST(Layout, OnlyANormalResizeRecordsThePlacement) {
+    BoardFixture f;
+    Board& b = f.board;
+    b.placement = WindowPlacement{100, 400, 12000, 9000, 0};
+    b.Form_Resize();
+    b.placement = WindowPlacement{0, 0, 20000, 16000, 2};
+    b.Form_Resize();
+    EXPECT_EQ(b.NormalLeft, 100);
+    EXPECT_EQ(b.NormalTop, 400);
+    EXPECT_EQ(b.NormalWidth, 12000);
+    EXPECT_EQ(b.NormalHeight, 9000);
+}
+
+}  // namespace
+}  // namespace zonkball::testing
