@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
 
 #include "board/frmPingolo.h"
 
@@ -21,14 +25,21 @@ protected:
         QCoreApplication::sendEvent(&window, &move);
     }
     void Drop() {
-        Board& b = window.board();
-        b.setvars();
-        b.setdropvars();
-        b.shapePuck.Visible = true;
-        window.mirror();
+        QTest::mouseClick(window.playButton(), Qt::LeftButton);
+        ASSERT_TRUE(window.board().shapePuck.Visible);
     }
 
+    // Every test starts from an empty settings store.
+    struct EmptyStore {
+        EmptyStore() {
+            QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
+            stored.clear();
+            stored.sync();
+        }
+    };
+
     static PictureStore* pictures;
+    EmptyStore emptyStore;
     ModuleState module;
     ScorePanel panel;
     SettingsStore settings;
@@ -91,6 +102,68 @@ TEST_F(BoardWindow, HiddenPuckIsNotDrawn) {
     window.mirror();
     EXPECT_TRUE(window.lastRepaint().intersects(QRect(centre, QSize(1, 1))));
     EXPECT_EQ(window.grab().toImage().pixelColor(centre), QColor(Qt::black));
+}
+
+TEST_F(BoardWindow, TheButtonsAndTheLabelMirrorTheirModels) {
+    window.show();
+    QPushButton* play = window.playButton();
+    EXPECT_TRUE(play->isVisible());
+    EXPECT_EQ(play->text(), "Play");
+    EXPECT_EQ(play->geometry(), QRect(325, 282, 145, 41));  // 281.5 shown on the even pixel
+    EXPECT_FALSE(window.dropButton()->isVisible());
+    EXPECT_FALSE(window.messageLabel()->isVisible());
+    EXPECT_EQ(play->cursor().shape(), Qt::ArrowCursor);
+
+    QTest::mouseClick(play, Qt::LeftButton);
+    EXPECT_FALSE(play->isVisible());
+    EXPECT_FALSE(module.GameOver);
+    EXPECT_TRUE(window.board().Timer1.Enabled);
+
+    // The game over shows the message over the Play button.
+    window.board().Lives = 0;
+    window.tick();
+    EXPECT_TRUE(window.messageLabel()->isVisible());
+    EXPECT_EQ(window.messageLabel()->text(), "Insert Coin");
+    EXPECT_EQ(window.messageLabel()->geometry().topLeft(), QPoint(313, 238));
+    EXPECT_TRUE(play->isVisible());
+}
+
+TEST_F(BoardWindow, ThePointerOverAButtonDoesNotMoveThePaddle) {
+    window.show();
+    MoveMouse(QPointF(100, 100));
+    QMouseEvent over(QEvent::MouseMove, QPointF(10, 10), window.playButton()->mapToGlobal(QPointF(10, 10)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window.playButton(), &over);
+    EXPECT_FLOAT_EQ(window.board().MouseX, 100);
+    EXPECT_FLOAT_EQ(window.board().MouseY, 100);
+}
+
+TEST_F(BoardWindow, AResizeMovesTheWallsAndRecentresTheControls) {
+    window.show();
+    window.resize(400, 300);
+    QCoreApplication::processEvents();
+    const Board& b = window.board();
+    EXPECT_EQ(b.BoardWidth(), 400);
+    EXPECT_EQ(b.BoardHeight(), 300);
+    EXPECT_EQ(window.surface().size(), QSize(400, 300));
+    EXPECT_FLOAT_EQ(b.cmdPlay.Left, 127.5f);
+    EXPECT_EQ(window.playButton()->geometry().topLeft(), QPoint(128, 130));
+    EXPECT_FLOAT_EQ(b.CatfishY, 287.5f);
+    EXPECT_EQ(b.placement.WindowState, 0);
+    EXPECT_EQ(b.NormalWidth, b.placement.Width);
+}
+
+TEST_F(BoardWindow, ClosingStoresTheBoardsSettings) {
+    window.show();
+    module.Highscore = 4242;
+    module.Highscorer = "Closer";
+    window.close();
+    EXPECT_FALSE(module.BoardLoaded);
+    QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
+    EXPECT_EQ(stored.value("Pingolo/Highscore").toString(), "4242");
+    EXPECT_EQ(stored.value("Pingolo/Highscorer").toString(), "Closer");
+    EXPECT_EQ(stored.value("Pingolo/Windowstate").toString(), "0");
+    EXPECT_TRUE(stored.contains("Pingolo/Width"));
 }
 
 }  // namespace
