@@ -11,6 +11,10 @@
 //   Paddle.cpp     mouse moves and the paddle
 //   Arses.cpp      the arses, kills, levels and the win
 //   Explosion.cpp  the lost puck's explosion and the pause it waits in
+//   Friends.cpp    the Catfish, the Energypod and the energized puck
+//   Pods.cpp       the Pointspod and the Sidestopper
+//   Mines.cpp      the jester mines
+//   Seekers.cpp    the Seekers' launches and hunt
 //   sprites/LoadSprites.cpp  binding the pictures to the records
 #pragma once
 
@@ -36,6 +40,7 @@ public:
     void Form_QueryUnload();
     void Timer1_Timer();
     void Form_MouseMove(std::int16_t button, std::int16_t shift, float x, float y);
+    void Form_MouseDown(std::int16_t button, std::int16_t shift, float x, float y);
     void cmdPlay_Click();
     void cmdDrop_Click();
 
@@ -62,6 +67,23 @@ public:
     void ReviveGrayArses();
     void ReviveQueen();
     static void CopyPosition(SpriteRecord& dst, const SpriteRecord& src);
+
+    // ---- Catfish, Energypod and the energized puck -----------------------------
+    void CatfishStep();
+    void EnergypodStep();
+    double Checkdistance1();
+    void EnergizedClockStep();
+
+    // ---- Pointspod and Sidestopper ---------------------------------------------
+    void PointspodStep();
+    void SidestopperStep();
+
+    // ---- Jester mines -----------------------------------------------------------
+    void MineStep();
+    void MoveMine(SpriteRecord& mine);
+
+    // ---- Seekers ------------------------------------------------------------------
+    void SeekerStep();
 
     // ---- Explosion -----------------------------------------------------------
     // `winFollows`: the kill that cost the puck is the game's winning one, so
@@ -180,6 +202,9 @@ private:
     void Win();
     // The puck's stored edges overlap the box: every operand in single precision.
     bool PuckOverlaps(float x, float y, float width, float height) const;
+    // The energized look: a 12-px square with a diagonal-cross fill.
+    void EnergizedLook();
+    void LaunchSeeker(SpriteRecord& seeker);
 };
 
 }  // namespace zonkball

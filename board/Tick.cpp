@@ -23,13 +23,19 @@ void Board::Timer1_Timer() {
     // 2. The puck.
     if (shapePuck.Visible) PuckStep();
 
-    // 3. to 6.: the Catfish, the Energypod, the energized clock and the
-    //    mines take their places here, in that order.
-
+    // 3. The Catfish and its catch.
+    CatfishStep();
+    // 4. The Energypod, then whether the puck touches it.
+    EnergypodStep();
+    // 5. The energized clock, tested before step 10 advances it.
+    EnergizedClockStep();
+    // 6. The jester mines.
+    MineStep();
     // 7. The arses: kills, levels and the win.
     ArseStep();
-
-    // 8. The Pointspod and the Sidestopper take their place here.
+    // 8. The Pointspod, then the Sidestopper.
+    PointspodStep();
+    SidestopperStep();
 
     // 9. The paddle, over this tick's sprites and under the Seekers.
     DrawPaddle();
@@ -38,7 +44,8 @@ void Board::Timer1_Timer() {
     if (++FrameCounter == 4) FrameCounter = 0;
     if (++EnergizedTicks > 200) EnergizedTicks = 0;
 
-    // 11. The Seekers come last.
+    // 11. The Seekers come last, over everything else.
+    SeekerStep();
 }
 
 }  // namespace zonkball

@@ -148,6 +148,12 @@ void frmPingolo::mouseMoveEvent(QMouseEvent* event) {
     mirror();
 }
 
+void frmPingolo::mousePressEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    board_.Form_MouseDown(ButtonState(event->button()), ShiftState(event->modifiers()), Sng(p.x()), Sng(p.y()));
+    mirror();
+}
+
 // ---- Mirroring the models ------------------------------------------------------
 
 QRect frmPingolo::puckRect() const {

@@ -51,10 +51,12 @@ TEST(Paddle, TheEraserIsThatOfThePictureDrawnLast) {
 
 TEST(Paddle, BeforeAnyMouseMoveTheTickDrawsItAtTheOrigin) {
     BoardFixture f;
+    f.host.afterScript = RandomSource(1);
     f.board.Timer1_Timer();
-    ASSERT_EQ(f.host.paints.size(), 2u);
-    EXPECT_EQ(f.host.paints[0], (Paint{P::imgPaddlemask0, 0, 0}));
-    EXPECT_EQ(f.host.paints[1], (Paint{P::imgPaddle0, -16, -2}));
+    std::vector<Paint> paddle;
+    for (const Paint& p : f.host.paints)
+        if (p.picture == P::imgPaddle0 || p.picture == P::imgPaddlemask0) paddle.push_back(p);
+    EXPECT_EQ(paddle, (std::vector<Paint>{{P::imgPaddlemask0, 0, 0}, {P::imgPaddle0, -16, -2}}));
 }
 
 TEST(Paddle, FractionalPointerPositionsAreKeptInSinglePrecision) {

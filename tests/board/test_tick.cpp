@@ -6,8 +6,15 @@
 namespace zonkball::testing {
 namespace {
 
-TEST(Tick, FrameCounterRunsZeroToThree) {
+// Every tick draws random numbers (the Energypod wanders): they come from a
+// seeded source here.
+class Tick : public ::testing::Test {
+protected:
+    Tick() { f.host.afterScript = RandomSource(1); }
     BoardFixture f;
+};
+
+TEST_F(Tick, FrameCounterRunsZeroToThree) {
     std::vector<int> seen;
     for (int i = 0; i < 6; ++i) {
         f.board.Timer1_Timer();
@@ -16,8 +23,7 @@ TEST(Tick, FrameCounterRunsZeroToThree) {
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 0, 1, 2}));
 }
 
-TEST(Tick, EnergizedClockCountsTwoHundredThenZero) {
-    BoardFixture f;
+TEST_F(Tick, EnergizedClockCountsTwoHundredThenZero) {
     f.board.EnergizedTicks = 199;
     f.board.Timer1_Timer();
     EXPECT_EQ(f.board.EnergizedTicks, 200);
@@ -28,8 +34,7 @@ TEST(Tick, EnergizedClockCountsTwoHundredThenZero) {
     EXPECT_EQ(f.board.EnergizedTicks, 0);
 }
 
-TEST(Tick, FirstStepWritesThePanelAndClearsTheBlownUpFlag) {
-    BoardFixture f;
+TEST_F(Tick, FirstStepWritesThePanelAndClearsTheBlownUpFlag) {
     f.board.PuckBlownUp = true;
     f.board.Timer1_Timer();
     EXPECT_FALSE(f.board.PuckBlownUp);
@@ -60,8 +65,7 @@ TEST(Tick, FirstStepWritesThePanelAndClearsTheBlownUpFlag) {
     }
 }
 
-TEST(Tick, HiddenPuckStaysWhereItIs) {
-    BoardFixture f;
+TEST_F(Tick, HiddenPuckStaysWhereItIs) {
     const ShapeControl before = f.board.shapePuck;
     f.board.Timer1_Timer();
     EXPECT_FALSE(f.board.shapePuck.Visible);
@@ -70,22 +74,40 @@ TEST(Tick, HiddenPuckStaysWhereItIs) {
     EXPECT_TRUE(f.host.cues.empty());
 }
 
-TEST(Tick, ThePuckStepComesBeforeThePaddleRedraw) {
-    BoardFixture f;
+TEST_F(Tick, TheStepsRunInTheirFixedOrder) {
     f.StartAndDrop();
-    f.host.afterScript = RandomSource(1);  // the dead arses' jitter
+    Board& b = f.board;
+    f.ClearArses();
+    b.Arse[0].Visible = true;
+    b.Arse[0].X = b.Arse[0].Y = 100;
+    b.Mines[0].Visible = true;
+    b.Mines[0].X = 600;
+    b.Mines[0].Y = 100;
+    b.Pointspod.Visible = true;
+    b.Pointspod.X = 400;
+    b.Pointspod.Y = 50;
+    b.Seeker[0].Visible = true;
+    b.Seeker[0].X = 700;
+    b.Seeker[0].Y = 400;
     f.MovePaddle(400, 300);
     f.PlacePuck(396, 291, 0, 3);  // lands on the paddle in this tick
     f.host.ClearRecords();
-    f.board.Timer1_Timer();
-    EXPECT_EQ(f.host.log,
-              (std::vector<std::string>{"cue paddlebounce.wav", "paint imgPaddlemask0", "paint imgPaddle0"}));
+    b.Timer1_Timer();
+    EXPECT_EQ(f.host.log, (std::vector<std::string>{
+                              "cue paddlebounce.wav",                            // 2. the puck
+                              "paint img75x75mask", "paint imgCatfish",          // 3. the Catfish
+                              "paint imgEnergypodmask3", "paint imgEnergypod0",  // 4. the Energypod
+                              "paint imgMinemask", "paint imgMine0",             // 6. the mines
+                              "paint imgArsemask", "paint imgClub",              // 7. the arses
+                              "paint img40x40mask", "paint imgPointspod",        // 8. the pods
+                              "paint img10x75mask", "paint imgSidestopper",      //
+                              "paint imgPaddlemask0", "paint imgPaddle0",        // 9. the paddle
+                              "paint imgSeekermask", "paint imgSeeker",          // 11. the Seekers
+                          }));
 }
 
-TEST(Tick, AResizeBetweenTicksMovesTheWallsForTheNextTick) {
-    BoardFixture f;
+TEST_F(Tick, AResizeBetweenTicksMovesTheWallsForTheNextTick) {
     f.StartAndDrop();
-    f.host.afterScript = RandomSource(1);
     f.MovePaddle(-500, -500);
     f.PlacePuck(395, 100, 1, 0);
     f.board.extents.ScaleWidth = 400;  // the board narrowed: the puck now sticks out

@@ -1,0 +1,35 @@
+// Seeker Arses: while a puck is in play they arrive from the left on their
+// own clock and home in on the puck, through the arses' routine.
+#include "board/Board.h"
+#include "board/Numbers.h"
+
+namespace zonkball {
+
+void Board::LaunchSeeker(SpriteRecord& seeker) {
+    Cue("seeker3.wav");
+    seeker.Y = Sng(double(host.Rnd()) * BoardHeight());
+    seeker.X = -seeker.Width;  // just outside the left edge; first drawn after its first move
+    seeker.Visible = true;
+}
+
+void Board::SeekerStep() {
+    ++SeekerTimer;
+    if (SeekerTimer > 200) {
+        SeekerTimer = 0;
+        if (!Seeker[0].Visible && PuckInPlay) LaunchSeeker(Seeker[0]);
+    }
+    if (SeekerTimer > 100 && Seeker[0].Visible) {
+        SeekerTimer = 0;
+        if (!Seeker[1].Visible && PuckInPlay) LaunchSeeker(Seeker[1]);
+    }
+    if (SeekerTimer > 50 && Seeker[1].Visible) {
+        SeekerTimer = 0;
+        if (!Seeker[2].Visible && PuckInPlay) LaunchSeeker(Seeker[2]);
+    }
+    // Homing ignores the course; it follows the puck even while it is hidden.
+    double noSpeed = 0;
+    for (SpriteRecord& seeker : Seeker)
+        if (seeker.Visible) MoveArse(seeker, 0, 0, noSpeed, noSpeed, 1);
+}
+
+}  // namespace zonkball
