@@ -73,6 +73,8 @@ public:
     void EnergypodStep();
     double Checkdistance1();
     void EnergizedClockStep();
+    // The energized look: a 12-px square with a diagonal-cross fill.
+    void EnergizedLook();
 
     // ---- Pointspod and Sidestopper ---------------------------------------------
     void PointspodStep();
@@ -202,8 +204,6 @@ private:
     void Win();
     // The puck's stored edges overlap the box: every operand in single precision.
     bool PuckOverlaps(float x, float y, float width, float height) const;
-    // The energized look: a 12-px square with a diagonal-cross fill.
-    void EnergizedLook();
     void LaunchSeeker(SpriteRecord& seeker);
 };
 
