@@ -153,6 +153,30 @@ TEST_F(BoardWindow, AResizeMovesTheWallsAndRecentresTheControls) {
     EXPECT_EQ(b.NormalWidth, b.placement.Width);
 }
 
+TEST_F(BoardWindow, AClickOnTheBoardDropsAMineThatTheNextTickDraws) {
+    window.show();
+    Drop();
+    QTest::mouseClick(&window, Qt::RightButton, Qt::NoModifier, QPoint(400, 100));
+    const SpriteRecord& mine = window.board().Mines[0];
+    ASSERT_TRUE(mine.Visible);
+    EXPECT_FLOAT_EQ(mine.Y, 89);
+    EXPECT_NEAR(mine.X, 388, 170);
+    window.tick();
+    // The mine lies within the board (the scatter is at most 170 px) and is
+    // painted at its new place: compare its opaque pixels.
+    const QImage& img = window.surface().image();
+    const QImage& picture = pictures->image(PictureId::imgMine0);
+    const int x = Pixel(mine.X), y = Pixel(mine.Y);
+    int compared = 0;
+    for (int py = 0; py < 22; ++py)
+        for (int px = 0; px < 24; ++px)
+            if (qAlpha(picture.pixel(px, py)) == 255) {
+                ASSERT_EQ(img.pixel(x + px, y + py), picture.pixel(px, py)) << px << "," << py;
+                ++compared;
+            }
+    EXPECT_GT(compared, 100);
+}
+
 TEST_F(BoardWindow, ClosingStoresTheBoardsSettings) {
     window.show();
     module.Highscore = 4242;
