@@ -15,13 +15,14 @@ public:
     void PlaySound(const std::string&) override {}
     float Rnd() override { return rnd.Next(); }
     void Randomize() override { rnd.Seed(1); }
-    double Timer() override { return 0; }
+    double Timer() override { return clock += 0.001; }
     void DoEvents() override {}
     std::string GetSetting(const char*, const char*, const std::string& defaultValue) override { return defaultValue; }
     void SaveSetting(const char*, const char*, const std::string&) override {}
     void ShowHighscoreDialog() override {}
     void ShowHighScoreCaption() override {}
     RandomSource rnd;
+    double clock = 0;
 };
 
 struct Game {
@@ -38,12 +39,28 @@ void BM_TickAttract(benchmark::State& state) {
 }
 BENCHMARK(BM_TickAttract);
 
+// A game in progress: the puck stays energized (for a duration the clock
+// never reaches), so it bounces through the arses, the pods and the Seekers
+// level after level; after the win a new game starts, outside the timing.
+void StartEnergizedGame(Game& g) {
+    g.board.cmdPlay_Click();
+    g.board.Energized = true;
+    g.board.EnergizedDuration = 1000;
+    g.board.Form_MouseMove(0, 0, 400, 500);
+}
+
 void BM_TickPuckInPlay(benchmark::State& state) {
     Game g;
-    g.board.cmdPlay_Click();
-    g.board.Energized = true;  // the puck keeps bouncing through the eight arses
-    g.board.Form_MouseMove(0, 0, 400, 500);
-    for (auto _ : state) g.board.Timer1_Timer();
+    StartEnergizedGame(g);
+    for (auto _ : state) {
+        g.board.Timer1_Timer();
+        if (g.module.GameOver) {
+            state.PauseTiming();
+            StartEnergizedGame(g);
+            state.ResumeTiming();
+        }
+        g.board.EnergizedDuration = 1000;  // level changes set it anew
+    }
 }
 BENCHMARK(BM_TickPuckInPlay);
 
