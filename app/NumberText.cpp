@@ -39,14 +39,18 @@ bool SetText(std::string& label, const char* text, int length) {
 
 namespace {
 
-// The whole text as a number of type T, or nothing.
-template <typename T>
-bool Parse(const std::string& text, T& out) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+') ++first;
+// The whole text as a number, or nothing.
+bool Parse(const std::string& text, double& out) {
+    char buf[64] = {};
+    if (text.empty() || text.size() >= sizeof buf) return false;
+    std::size_t n = 0;
+    for (char c : text) buf[n++] = c == ',' ? '.' : c;
+    const char* first = buf;
+    const char* last = buf + n;
+    if (*first == '+') ++first;
+    if (first == last) return false;
     auto result = std::from_chars(first, last, out);
-    return result.ec == std::errc() && result.ptr == last && first != last;
+    return result.ec == std::errc() && result.ptr == last;
 }
 
 }  // namespace
@@ -75,6 +79,12 @@ std::int16_t Int16FromText(const std::string& text, std::int16_t fallback) {
     double value;
     if (!Parse(text, value) || !(value >= -32768.5 && value < 32767.5)) return fallback;
     return CInt(value);
+}
+
+std::uint8_t UInt8FromText(const std::string& text, std::uint8_t fallback) {
+    double value;
+    if (!Parse(text, value) || !(value >= -0.5 && value < 255.5)) return fallback;
+    return static_cast<std::uint8_t>(CInt(value));
 }
 
 std::string DoubleText(double value) {

@@ -27,9 +27,12 @@ std::string SingleText(float value);
 std::string IntegerText(int value);
 
 // Stored texts read back as numbers: a text that is not wholly a number of
-// the kind expected gives the fallback.
+// the kind expected (or out of its range) gives the fallback. The decimal
+// separator may be a point or a comma, so that a value written under any
+// locale reads back.
 double DoubleFromText(const std::string& text, double fallback);
 float SingleFromText(const std::string& text, float fallback);
 std::int16_t Int16FromText(const std::string& text, std::int16_t fallback);
+std::uint8_t UInt8FromText(const std::string& text, std::uint8_t fallback);
 
 }  // namespace zonkball

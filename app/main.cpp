@@ -1,8 +1,10 @@
-// Zonkball: start-up.
+// Zonkball: start-up. Main shows the main window, which holds the score
+// panel and the board; from then on everything runs on window events.
 #include <QApplication>
 
 #include "app/Module.h"
-#include "board/frmPingolo.h"
+#include "app/SoundCues.h"
+#include "app/frmMDI.h"
 #include "settings/SettingsStore.h"
 #include "sprites/PictureStore.h"
 
@@ -15,9 +17,9 @@ int main(int argc, char* argv[]) {
     zonkball::ScorePanel panel;
     const zonkball::PictureStore pictures;
     zonkball::SettingsStore settings;
+    zonkball::SoundCues cues;
 
-    zonkball::frmPingolo board(module, panel, pictures, settings);
-    board.show();
-
+    zonkball::frmMDI main(module, panel, pictures, settings, &cues);
+    main.showRestored();
     return app.exec();
 }

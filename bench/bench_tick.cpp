@@ -21,6 +21,7 @@ public:
     void SaveSetting(const char*, const char*, const std::string&) override {}
     void ShowHighscoreDialog() override {}
     void ShowHighScoreCaption() override {}
+    bool AskYesNo(const std::string&) override { return true; }
     RandomSource rnd;
     double clock = 0;
 };

@@ -45,6 +45,9 @@ public:
     virtual void ShowHighscoreDialog() = 0;
     // Writes HighScoreCaption() into the main window's caption.
     virtual void ShowHighScoreCaption() = 0;
+    // A question with Yes and No buttons, titled with the program's title;
+    // true for Yes.
+    virtual bool AskYesNo(const std::string& question) = 0;
 };
 
 }  // namespace zonkball

@@ -6,6 +6,9 @@
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -49,11 +52,12 @@ QPushButton* MakeButton(QWidget* parent, const ControlBox& model, double points)
 }  // namespace
 
 frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, SettingsStore& settings,
-                       QWidget* parent)
+                       SoundCues* cues, QWidget* parent)
     : QWidget(parent),
       module_(module),
       pictures_(pictures),
       settings_(settings),
+      cues_(cues),
       surface_(QSize(795, 604)),
       board_(*this, module, panel) {
     clock_.start();
@@ -126,13 +130,17 @@ void frmPingolo::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     surface_.resize(size());
     board_.extents = BoardExtents{0, 0, float(width()), float(height())};
-    const QRect frame = frameGeometry();
+    // Inside the main window the board's frame is its sub-window, placed in
+    // the main window's client area; on its own it is the window itself.
+    const QWidget* frameWidget = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    const QRect frame = frameWidget->isWindow() ? frameWidget->frameGeometry() : frameWidget->geometry();
     WindowPlacement& p = board_.placement;
     p.Left = Sng(PixelsToTwips(frame.x()));
     p.Top = Sng(PixelsToTwips(frame.y()));
     p.Width = Sng(PixelsToTwips(frame.width()));
     p.Height = Sng(PixelsToTwips(frame.height()));
-    p.WindowState = windowState() & Qt::WindowMinimized ? 1 : windowState() & Qt::WindowMaximized ? 2 : 0;
+    const Qt::WindowStates state = frameWidget->windowState();
+    p.WindowState = state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0;
     board_.Form_Resize();
     mirror();
 }
@@ -174,6 +182,7 @@ void frmPingolo::mirror() {
     if (!dirty.isEmpty()) update(dirty);
     mirrorControls();
     syncTimer();
+    Q_EMIT mirrored();
 }
 
 void frmPingolo::mirrorControls() {
@@ -241,8 +250,8 @@ void frmPingolo::Cls() { surface_.clear(); }
 
 void frmPingolo::SetBackColor(Colour colour) { surface_.setBackColor(ToQColor(colour)); }
 
-void frmPingolo::PlaySound(const std::string& /*fileName*/) {
-    // The cues become audible with the sound layer; until then the board is silent.
+void frmPingolo::PlaySound(const std::string& fileName) {
+    if (cues_) cues_->sndPlaySoundA(fileName.c_str(), SND_ASYNC);
 }
 
 float frmPingolo::Rnd() { return rnd_.Next(); }
@@ -277,6 +286,12 @@ void frmPingolo::ShowHighscoreDialog() {
     dialog.exec();
     lastHighscorer_ = dialog.textValue();
     AcceptHighScore(module_, *this, lastHighscorer_.toStdString());
+}
+
+bool frmPingolo::AskYesNo(const std::string& question) {
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(question),
+                    QMessageBox::Yes | QMessageBox::No, window());
+    return box.exec() == QMessageBox::Yes;
 }
 
 void frmPingolo::ShowHighScoreCaption() { window()->setWindowTitle(QString::fromStdString(HighScoreCaption(module_))); }

@@ -16,6 +16,7 @@ class QPushButton;
 #include "board/Board.h"
 #include "board/RandomSource.h"
 #include "board/TickSchedule.h"
+#include "app/SoundCues.h"
 #include "settings/SettingsStore.h"
 #include "sprites/PictureStore.h"
 #include "sprites/Surface.h"
@@ -25,8 +26,9 @@ namespace zonkball {
 class frmPingolo : public QWidget, public BoardHost {
     Q_OBJECT
 public:
+    // `cues` may be null: the board is then silent.
     frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, SettingsStore& settings,
-               QWidget* parent = nullptr);
+               SoundCues* cues = nullptr, QWidget* parent = nullptr);
 
     Board& board() { return board_; }
     QPushButton* playButton() const { return cmdPlay_; }
@@ -43,6 +45,11 @@ public:
     // The region the last mirror asked the window to repaint.
     const QRegion& lastRepaint() const { return lastRepaint_; }
 
+Q_SIGNALS:
+    // Emitted after every mirror: the models may have changed (the score panel follows).
+    void mirrored();
+
+public:
     // BoardHost
     void PaintPicture(PictureRef picture, float x, float y) override;
     void Cls() override;
@@ -56,6 +63,7 @@ public:
     void SaveSetting(const char* section, const char* key, const std::string& value) override;
     void ShowHighscoreDialog() override;
     void ShowHighScoreCaption() override;
+    bool AskYesNo(const std::string& question) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -76,6 +84,7 @@ private:
     ModuleState& module_;
     const PictureStore& pictures_;
     SettingsStore& settings_;
+    SoundCues* cues_;
     Surface surface_;
     Board board_;
     RandomSource rnd_;

@@ -66,6 +66,12 @@ void FakeHost::ShowHighScoreCaption() {
     captions.push_back(module ? HighScoreCaption(*module) : std::string());
 }
 
+bool FakeHost::AskYesNo(const std::string& question) {
+    questions.push_back(question);
+    log.push_back("ask " + question);
+    return answer;
+}
+
 BoardFixture::BoardFixture() {
     host.module = &module;
     host.Script({0.5f, 0.5f});  // the start-up level set-up places the two pods

@@ -40,6 +40,8 @@ public:
     void ShowHighscoreDialog() override;
     // Records the caption as the main window would show it.
     void ShowHighScoreCaption() override;
+    // Records the question and gives `answer`.
+    bool AskYesNo(const std::string& question) override;
 
     // Appends values for the coming draws.
     void Script(std::initializer_list<float> values) { rnd.insert(rnd.end(), values); }
@@ -67,6 +69,8 @@ public:
     std::map<std::string, std::string> settings;  // "Section/Key" -> text
     ModuleState* module = nullptr;                 // for the captions
     std::vector<std::string> captions;
+    std::vector<std::string> questions;
+    bool answer = true;
     int highscoreDialogs = 0;
     std::function<void()> onHighscoreDialog;
     // Paints, clears and cues in the order they happened: "paint imgClub",

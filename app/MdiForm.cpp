@@ -1,0 +1,67 @@
+#include "app/MdiForm.h"
+
+#include "app/NumberText.h"
+#include "board/Numbers.h"
+
+namespace zonkball {
+
+MdiForm::MdiForm(Board& board, BoardHost& host, ModuleState& module) : board_(board), host_(host), module_(module) {}
+
+void MdiForm::MDIForm_Load() {
+    placement.Top = SingleFromText(host_.GetSetting("MDI", "Top", "300"), 300);
+    placement.Left = SingleFromText(host_.GetSetting("MDI", "Left", "300"), 300);
+    placement.Height = SingleFromText(host_.GetSetting("MDI", "Height", "6000"), 6000);
+    placement.Width = SingleFromText(host_.GetSetting("MDI", "Width", "7000"), 7000);
+    const std::uint8_t state = UInt8FromText(host_.GetSetting("MDI", "Windowstate", "0"), 0);
+    // Closed minimised, it opens normal; a state it does not know is normal too.
+    placement.WindowState = state == 2 ? 2 : 0;
+}
+
+void MdiForm::MDIForm_Resize() {
+    WindowPlacement& p = placement;
+    if (p.WindowState == 0) {
+        if (p.Width < MinimumMdiWidth) p.Width = MinimumMdiWidth;
+        if (p.Height < MinimumMdiHeight) p.Height = MinimumMdiHeight;
+    }
+    // Minimised, the game stands still; any other resize starts the timer,
+    // also in the attract state.
+    board_.Timer1.Enabled = p.WindowState != 1;
+
+    ScoreWidth = Sng(double(p.Width) - 500);
+    boardPlacement.Left = 100;
+    boardPlacement.Top = 400;
+    boardPlacement.Width = Sng(double(p.Width) - 380) > 0 ? Sng(double(p.Width) - 380) : 2;
+    boardPlacement.Height = Sng(double(p.Height) - 1300) > 0 ? Sng(double(p.Height) - 1300) : 2;
+
+    if (p.WindowState == 0) {
+        NormalTop = p.Top;
+        NormalLeft = p.Left;
+        NormalHeight = p.Height;
+        NormalWidth = p.Width;
+        normalRecorded = true;
+    }
+}
+
+void MdiForm::MDIForm_QueryUnload() { SaveMDISettings(); }
+
+void MdiForm::SaveMDISettings() {
+    // Closed minimised or maximised, it keeps the last normal placement (or,
+    // if it was never normal in this run, the one it has).
+    const bool useNormal = placement.WindowState != 0 && normalRecorded;
+    host_.SaveSetting("MDI", "Top", SingleText(useNormal ? NormalTop : placement.Top));
+    host_.SaveSetting("MDI", "Left", SingleText(useNormal ? NormalLeft : placement.Left));
+    host_.SaveSetting("MDI", "Height", SingleText(useNormal ? NormalHeight : placement.Height));
+    host_.SaveSetting("MDI", "Width", SingleText(useNormal ? NormalWidth : placement.Width));
+    host_.SaveSetting("MDI", "Windowstate", IntegerText(placement.WindowState));
+}
+
+void MdiForm::mnuNewGame_Click() {
+    if (module_.BoardLoaded && !module_.GameOver) {
+        module_.SoundFile = "catfish.wav";
+        PlaySoundFile(module_, host_);
+        if (!host_.AskYesNo("Chickening out of the current game?")) return;
+    }
+    board_.ResetGame();
+}
+
+}  // namespace zonkball

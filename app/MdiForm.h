@@ -1,0 +1,48 @@
+// The main window's rules: its placement and state, the minimum size, the
+// layout of its two children (the score panel and the board), pausing the
+// board while minimised, and the "New Game" command. The window (frmMDI)
+// turns its events into these handlers and applies the results.
+#pragma once
+
+#include "app/Module.h"
+#include "board/Board.h"
+#include "board/Controls.h"
+
+namespace zonkball {
+
+class MdiForm {
+public:
+    MdiForm(Board& board, BoardHost& host, ModuleState& module);
+
+    // Reads the stored placement and state; a stored minimised state opens normal.
+    void MDIForm_Load();
+    // After every change of size or state: the minimum size, the board's
+    // timer, the children's layout, the normal placement.
+    void MDIForm_Resize();
+    void MDIForm_QueryUnload();
+    void SaveMDISettings();
+    // "New Game": asks first only while a game is in progress.
+    void mnuNewGame_Click();
+
+    // The main window's outer frame on the screen, in twips, and its state.
+    WindowPlacement placement;
+    float NormalTop = 0, NormalLeft = 0, NormalHeight = 0, NormalWidth = 0;
+    bool normalRecorded = false;
+
+    // The children's layout, in twips in the main window's client area: the
+    // score panel keeps its place at the top-left and takes this width; the
+    // board goes here.
+    float ScoreWidth = 0;
+    WindowPlacement boardPlacement;
+
+private:
+    Board& board_;
+    BoardHost& host_;
+    ModuleState& module_;
+};
+
+// The main window's smallest normal size, in twips.
+inline constexpr float MinimumMdiWidth = 6000;
+inline constexpr float MinimumMdiHeight = 5000;
+
+}  // namespace zonkball

@@ -1,0 +1,122 @@
+// The game's sound cues: the fourteen short wave files, decoded once when the
+// program starts, and one audio stream for the whole run that plays them.
+//
+// The stream is a single QAudioSink in pull mode that reads from a CueStream.
+// Starting a cue only swaps the buffer the CueStream reads from and rewinds it,
+// so a play call never waits on the audio system, a new cue cuts the previous
+// one off, and each cue is delivered to the sink whole. Between cues the
+// CueStream hands out silence, which costs a memset.
+#pragma once
+
+#include <QAudioFormat>
+#include <QByteArray>
+#include <QIODevice>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QAudioSink;
+
+namespace zonkball {
+
+// The only flag the game passes: start the cue and return at once. Every cue
+// plays in the background whatever the flags say.
+inline constexpr unsigned SND_ASYNC = 1;
+
+// The cue names the game plays, in no particular order.
+const std::vector<QString>& CueNames();
+
+// The folders a bare cue name is looked up in, in order: the working
+// directory, then the program's own sounds folder (<program dir>/sounds in the
+// build tree, <program dir>/ZONKBALL_SOUNDS_FROM_BIN when installed).
+QStringList SoundFolders();
+
+// The rate and layout every cue is decoded to: 16-bit mono at 22050 Hz, which
+// is what the wave files are made in.
+QAudioFormat CueFormat();
+
+// The device the audio sink pulls from: the playing cue from its start, then
+// silence. A read never straddles a cue's end: the last bytes of a cue come on
+// their own and the silence starts with the next read. Thread-safe: a sink may
+// read on its own thread while the game swaps cues.
+class CueStream : public QIODevice {
+public:
+    explicit CueStream(QObject* parent = nullptr);
+
+    // Plays `samples` (in the stream's format) from their first byte, cutting
+    // off whatever was playing; null stops the stream (silence).
+    void Start(std::shared_ptr<const QByteArray> samples, const QString& name);
+    // The playing cue's name; empty while the stream is silent.
+    QString Current() const;
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char* data, qint64 maxSize) override;
+
+private:
+    mutable QMutex mutex_;
+    std::shared_ptr<const QByteArray> samples_;
+    QString name_;
+    qint64 position_ = 0;
+};
+
+class SoundCues {
+public:
+    // Where the cues go: the default audio output, or nowhere (a silent run;
+    // the cues are still decoded and streamed, nobody listens).
+    enum class Output { DefaultDevice, None };
+
+    // Decodes the fourteen cues, each from the first folder that has a
+    // readable file of that name. The audio output is opened here when an
+    // application object exists, otherwise on the first cue.
+    explicit SoundCues(const QStringList& folders = SoundFolders(), Output output = Output::DefaultDevice);
+    ~SoundCues();
+    SoundCues(const SoundCues&) = delete;
+    SoundCues& operator=(const SoundCues&) = delete;
+
+    // Starts the named cue and returns at once; a new cue replaces the one
+    // playing; a name that is not one of the decoded cues stops the playing
+    // cue and gives silence. Returns whether a cue started.
+    bool sndPlaySoundA(const char* name, unsigned flags);
+
+    // How many of the fourteen cues were found and decoded.
+    int DecodedCount() const { return int(decoded_.size()); }
+    // Whether `name` was decoded, and the file it came from.
+    bool HasCue(const QString& name) const { return decoded_.count(name) != 0; }
+    QString CueFile(const QString& name) const;
+    // The cue's samples in the stream's format (empty for an unknown name).
+    QByteArray CueSamples(const QString& name) const;
+    // The cue playing now; empty while the stream is silent.
+    QString CurrentCue() const { return stream_.Current(); }
+    // Whether a sound card is playing the stream (false on a silent run).
+    bool HasOutput() const;
+    // The format the stream runs in.
+    QAudioFormat StreamFormat() const { return format_; }
+    // The stream itself, for the tests.
+    CueStream& Stream() { return stream_; }
+
+private:
+    struct Decoded {
+        QString file;
+        std::vector<float> mono;  // at CueFormat()'s rate, -1..1
+        std::shared_ptr<const QByteArray> samples;  // in format_
+    };
+
+    void OpenOutput();
+    void Render();
+
+    std::map<QString, Decoded> decoded_;
+    Output output_;
+    bool opened_ = false;
+    QAudioFormat format_;
+    CueStream stream_;
+    std::unique_ptr<QAudioSink> sink_;
+};
+
+}  // namespace zonkball

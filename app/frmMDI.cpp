@@ -1,0 +1,164 @@
+#include "app/frmMDI.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "board/Numbers.h"
+#include "ui/frmAbout.h"
+#include "ui/frmHelp.h"
+
+namespace zonkball {
+
+namespace {
+
+// A child of the main window with no title bar and no frame of its own.
+QMdiSubWindow* AddChild(QMdiArea* area) {
+    auto* sub = new QMdiSubWindow(area, Qt::SubWindow | Qt::FramelessWindowHint);
+    area->addSubWindow(sub);
+    return sub;
+}
+
+int Px(double twips) { return Pixel(TwipsToPixels(twips)); }
+
+// A window's pixel measure in twips: the value it was set from while that
+// still lands on the same pixel (7000 twips stay 7000, not 7005), else the
+// pixels converted.
+float Twips(int pixels, float previous) { return Px(previous) == pixels ? previous : Sng(PixelsToTwips(pixels)); }
+
+}  // namespace
+
+frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, SettingsStore& settings,
+               SoundCues* cues)
+    : module_(module) {
+    setWindowTitle(QStringLiteral("Zonkball"));
+
+    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuNewGame_ = mnuFile->addAction(QStringLiteral("&New Game"), this, &frmMDI::mnuNewGame_Click);
+    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->addAction(QStringLiteral("&Help Window"), this, &frmMDI::mnuHelpWindow_Click);
+    mnuHelp->addAction(QStringLiteral("&About"), this, &frmMDI::mnuAbout_Click);
+
+    area_ = new QMdiArea(this);
+    area_->setBackground(Qt::black);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setCentralWidget(area_);
+
+    // The score panel, then the board, each in a frameless child window
+    // that this window places itself on every resize.
+    scoreWindow_ = AddChild(area_);
+    score_ = new frmScore(panel, scoreWindow_);
+    scoreWindow_->setWidget(score_);
+    boardWindow_ = AddChild(area_);
+    board_ = new frmPingolo(module, panel, pictures, settings, cues, boardWindow_);
+    boardWindow_->setWidget(board_);
+    connect(board_, &frmPingolo::mirrored, score_, &frmScore::refresh);
+    scoreWindow_->show();
+    boardWindow_->show();
+
+    form_ = std::make_unique<MdiForm>(board_->board(), *board_, module);
+    form_->MDIForm_Load();
+}
+
+void frmMDI::showRestored() {
+    // The stored placement, kept on the screen whatever the store said.
+    const WindowPlacement& p = form_->placement;
+    QRect frame(Px(p.Left), Px(p.Top), Px(p.Width), Px(p.Height));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        frame.setSize(frame.size().boundedTo(room.size()).expandedTo(QSize(1, 1)));
+        if (!room.intersects(frame)) frame.moveTopLeft(room.topLeft());
+    }
+    const QSize minimum(Px(MinimumMdiWidth), Px(MinimumMdiHeight));
+    frame.setSize(frame.size().expandedTo(minimum));
+    // Laid out once, when it stands where it belongs.
+    inLayout_ = true;
+    move(frame.topLeft());
+    resize(frame.size());
+    if (p.WindowState == 2) {
+        showMaximized();
+    } else {
+        show();
+        // The stored size is the outer frame's; the frame is known once shown.
+        const QSize margins = frameGeometry().size() - size();
+        if (!margins.isNull()) resize(frame.size() - margins);
+    }
+    inLayout_ = false;
+    relayout();
+}
+
+void frmMDI::readPlacement() {
+    const QRect frame = frameGeometry();
+    WindowPlacement& p = form_->placement;
+    p.Left = Twips(frame.x(), p.Left);
+    p.Top = Twips(frame.y(), p.Top);
+    p.Width = Twips(frame.width(), p.Width);
+    p.Height = Twips(frame.height(), p.Height);
+    p.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+}
+
+void frmMDI::relayout() {
+    if (inLayout_ || !form_) return;
+    inLayout_ = true;
+    readPlacement();
+    const float width = form_->placement.Width, height = form_->placement.Height;
+    form_->MDIForm_Resize();
+    // The smallest normal size: grow the window to it.
+    const WindowPlacement& p = form_->placement;
+    if (p.Width != width || p.Height != height) {
+        const QSize margins = frameGeometry().size() - size();
+        resize(QSize(Px(p.Width), Px(p.Height)) - margins);
+    }
+    scoreWindow_->setGeometry(0, 0, Px(form_->ScoreWidth), score_->height());
+    const WindowPlacement& b = form_->boardPlacement;
+    boardWindow_->setGeometry(Px(b.Left), Px(b.Top), std::max(1, Px(b.Width)), std::max(1, Px(b.Height)));
+    board_->mirror();  // the timer follows the board's model
+    inLayout_ = false;
+}
+
+void frmMDI::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    relayout();
+}
+
+void frmMDI::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) relayout();
+}
+
+void frmMDI::closeEvent(QCloseEvent* event) {
+    // Both windows save their settings, then the program ends at once.
+    readPlacement();
+    form_->MDIForm_QueryUnload();
+    board_->board().Form_QueryUnload();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void frmMDI::mnuNewGame_Click() {
+    form_->mnuNewGame_Click();
+    board_->mirror();
+}
+
+void frmMDI::mnuHelpWindow_Click() {
+    // The game stands still while the help window is open.
+    Board& b = board_->board();
+    b.Timer1.Enabled = false;
+    board_->mirror();
+    frmHelp help(this);
+    help.exec();
+    b.Timer1.Enabled = true;
+    board_->mirror();
+}
+
+void frmMDI::mnuAbout_Click() {
+    if (!about_) about_ = new frmAbout(this);
+    about_->show();
+    about_->raise();
+}
+
+}  // namespace zonkball

@@ -1,0 +1,60 @@
+// The main window: the menus, the score panel and the board as frameless
+// child windows in a black client area, and the window's own placement.
+// Its rules are MdiForm's; this class turns Qt's events into them and
+// applies what they decide.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "app/MdiForm.h"
+#include "board/frmPingolo.h"
+#include "ui/frmScore.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+class QAction;
+
+namespace zonkball {
+
+class frmMDI : public QMainWindow {
+    Q_OBJECT
+public:
+    frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, SettingsStore& settings,
+           SoundCues* cues);
+
+    // Restores the stored placement and shows the window in its stored state.
+    void showRestored();
+
+    frmPingolo& board() { return *board_; }
+    frmScore& score() { return *score_; }
+    MdiForm& form() { return *form_; }
+    QAction* newGameAction() const { return mnuNewGame_; }
+
+    void mnuNewGame_Click();
+    void mnuHelpWindow_Click();
+    void mnuAbout_Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // MDIForm_Resize with the window as it is now, then its results applied.
+    void relayout();
+    void readPlacement();
+
+    ModuleState& module_;
+    QMdiArea* area_;
+    frmScore* score_;
+    frmPingolo* board_;
+    QMdiSubWindow* scoreWindow_;
+    QMdiSubWindow* boardWindow_;
+    QAction* mnuNewGame_;
+    std::unique_ptr<MdiForm> form_;  // made once the board, its host, exists
+    class frmAbout* about_ = nullptr;
+    bool inLayout_ = false;
+};
+
+}  // namespace zonkball

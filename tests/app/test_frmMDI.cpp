@@ -1,0 +1,136 @@
+// The main window on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTimer>
+
+#include "app/frmMDI.h"
+
+namespace zonkball {
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { pictures = new PictureStore; }
+    static void TearDownTestSuite() { delete pictures; }
+
+    struct EmptyStore {
+        EmptyStore() {
+            QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
+            stored.clear();
+            stored.sync();
+        }
+    };
+    // A main window over the user's (test) store, shown as the program shows it.
+    std::unique_ptr<frmMDI> Open() {
+        auto window = std::make_unique<frmMDI>(module, panel, *pictures, settings, nullptr);
+        window->showRestored();
+        QCoreApplication::processEvents();
+        return window;
+    }
+    static void AnswerNextQuestion(QMessageBox::StandardButton answer) {
+        QTimer::singleShot(0, [answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            box->button(answer)->click();
+        });
+    }
+
+    static PictureStore* pictures;
+    EmptyStore emptyStore;
+    ModuleState module;
+    ScorePanel panel;
+    SettingsStore settings;
+};
+PictureStore* MainWindow::pictures = nullptr;
+
+TEST_F(MainWindow, AFirstRunOpensAtTheDefaultPlacementWithItsCaptionAndMenus) {
+    auto w = Open();
+    EXPECT_EQ(w->frameGeometry(), QRect(20, 20, 467, 400));
+    EXPECT_EQ(w->windowTitle(), "Zonkball High Score by Tumblewick - 0");
+    QStringList menus;
+    for (QAction* a : w->menuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&Help"}));
+    // The panel at the top-left, the board below it, both without frames.
+    EXPECT_EQ(w->score().parentWidget()->geometry(), QRect(0, 0, 433, w->score().height()));
+    EXPECT_EQ(w->board().parentWidget()->geometry(), QRect(7, 27, 441, 313));
+    EXPECT_EQ(w->board().size(), QSize(441, 313));
+    EXPECT_EQ(w->board().board().BoardWidth(), 441);
+}
+
+TEST_F(MainWindow, ItSnapsBackToItsMinimumSize) {
+    auto w = Open();
+    w->resize(267, 200);  // 4000 x 3000 twips
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->frameGeometry().size(), QSize(400, 333));
+}
+
+TEST_F(MainWindow, MinimisingPausesTheGameAndRestoringResumesIt) {
+    auto w = Open();
+    w->showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->board().board().Timer1.Enabled);
+    w->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->board().board().Timer1.Enabled);
+}
+
+TEST_F(MainWindow, ClosedMaximisedItOpensMaximisedAtTheNormalPlacement) {
+    {
+        auto w = Open();
+        w->showMaximized();
+        QCoreApplication::processEvents();
+        w->close();
+    }
+    QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
+    EXPECT_EQ(stored.value("MDI/Windowstate").toString(), "2");
+    EXPECT_EQ(stored.value("MDI/Width").toString(), "7000");
+    EXPECT_EQ(stored.value("MDI/Left").toString(), "300");
+    EXPECT_TRUE(stored.contains("Pingolo/Highscore"));
+    SettingsStore again;
+    frmMDI next(module, panel, *pictures, again, nullptr);
+    next.showRestored();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(next.isMaximized());
+}
+
+TEST_F(MainWindow, NewGameDuringPlayAsksAndNoLeavesTheGame) {
+    auto w = Open();
+    w->board().playButton()->click();
+    ASSERT_FALSE(module.GameOver);
+    module.Score = 3000;
+    AnswerNextQuestion(QMessageBox::No);
+    w->newGameAction()->trigger();
+    EXPECT_FALSE(module.GameOver);
+    EXPECT_EQ(module.Score, 3000);
+    AnswerNextQuestion(QMessageBox::Yes);
+    w->newGameAction()->trigger();
+    EXPECT_TRUE(module.GameOver);
+    EXPECT_FALSE(w->board().board().Timer1.Enabled);
+    // In the attract state it resets at once: no question is waiting to be answered.
+    w->newGameAction()->trigger();
+    EXPECT_TRUE(module.GameOver);
+}
+
+TEST_F(MainWindow, ThePanelShowsWholeNumbersAndCutsWhatDoesNotFit) {
+    auto w = Open();
+    panel.lblScore = "1234567";
+    w->board().mirror();
+    EXPECT_EQ(w->score().lblScore()->text(), "1234567");
+    const int width = w->score().lblScore()->width();
+    panel.lblScore = "123456789012345678901234567890";
+    w->board().mirror();
+    EXPECT_EQ(w->score().lblScore()->width(), width);  // the label keeps its size
+    EXPECT_EQ(w->score().lblScore()->geometry().topLeft(), QPoint(1 + 64, 1));
+    EXPECT_EQ(w->score().Label1()[0]->text(), "Score:");
+}
+
+}  // namespace
+}  // namespace zonkball

@@ -1,0 +1,160 @@
+// The main window's rules: placement, the minimum size, the children's
+// layout, pausing while minimised, and "New Game".
+#include <gtest/gtest.h>
+
+#include "app/MdiForm.h"
+#include "support/FakeHost.h"
+
+namespace zonkball::testing {
+namespace {
+
+class MdiTest : public ::testing::Test {
+protected:
+    MdiTest() { f.host.afterScript = RandomSource(3); }
+    // Loads the main window over the fake store, then lays it out.
+    void Load() {
+        mdi.MDIForm_Load();
+        mdi.MDIForm_Resize();
+    }
+    BoardFixture f;
+    MdiForm mdi{f.board, f.host, f.module};
+};
+
+TEST_F(MdiTest, AFirstRunOpensAtTheDefaultPlacement) {
+    Load();
+    EXPECT_EQ(mdi.placement.Left, 300);
+    EXPECT_EQ(mdi.placement.Top, 300);
+    EXPECT_EQ(mdi.placement.Width, 7000);
+    EXPECT_EQ(mdi.placement.Height, 6000);
+    EXPECT_EQ(mdi.placement.WindowState, 0);
+}
+
+TEST_F(MdiTest, TheStoredStateOpensNormalOrMaximised) {
+    const std::pair<const char*, std::int16_t> cases[] = {{"0", 0}, {"1", 0}, {"2", 2}, {"7", 0}, {"300", 0}, {"x", 0}};
+    for (auto [stored, opened] : cases) {
+        f.host.settings["MDI/Windowstate"] = stored;
+        mdi.MDIForm_Load();
+        EXPECT_EQ(mdi.placement.WindowState, opened) << stored;
+    }
+}
+
+TEST_F(MdiTest, StoredPlacementsReadBackAndBadOnesGiveTheDefaults) {
+    f.host.settings = {{"MDI/Top", "-450"}, {"MDI/Left", "twelve"}, {"MDI/Width", "1e39"}, {"MDI/Height", "9000,5"}};
+    mdi.MDIForm_Load();
+    EXPECT_EQ(mdi.placement.Top, -450);
+    EXPECT_EQ(mdi.placement.Left, 300);
+    EXPECT_EQ(mdi.placement.Width, 7000);   // beyond a single
+    EXPECT_EQ(mdi.placement.Height, 9000.5f);  // written under a comma locale
+}
+
+TEST_F(MdiTest, ANormalWindowIsNeverSmallerThanTheMinimum) {
+    mdi.placement = WindowPlacement{0, 0, 4000, 3000, 0};
+    mdi.MDIForm_Resize();
+    EXPECT_EQ(mdi.placement.Width, 6000);
+    EXPECT_EQ(mdi.placement.Height, 5000);
+    mdi.placement = WindowPlacement{0, 0, 4000, 3000, 2};  // not while maximised
+    mdi.MDIForm_Resize();
+    EXPECT_EQ(mdi.placement.Width, 4000);
+}
+
+TEST_F(MdiTest, TheChildrenFollowTheWindowsSize) {
+    struct Case {
+        float w, h;
+        std::int16_t state;
+        float score, boardW, boardH;
+    };
+    const Case cases[] = {
+        {7000, 6000, 0, 6500, 6620, 4700},
+        {12000, 9000, 2, 11500, 11620, 7700},
+        {300, 1000, 2, -200, 2, 2},  // squeezed: the board keeps 2 twips
+    };
+    for (const Case& c : cases) {
+        mdi.placement = WindowPlacement{10, 10, c.w, c.h, c.state};
+        mdi.MDIForm_Resize();
+        EXPECT_EQ(mdi.ScoreWidth, c.score);
+        EXPECT_EQ(mdi.boardPlacement.Left, 100);
+        EXPECT_EQ(mdi.boardPlacement.Top, 400);
+        EXPECT_EQ(mdi.boardPlacement.Width, c.boardW);
+        EXPECT_EQ(mdi.boardPlacement.Height, c.boardH);
+    }
+}
+
+TEST_F(MdiTest, MinimisingStopsTheGameAndAnyOtherResizeStartsIt) {
+    Load();
+    mdi.placement.WindowState = 1;
+    mdi.MDIForm_Resize();
+    EXPECT_FALSE(f.board.Timer1.Enabled);
+    mdi.placement.WindowState = 0;
+    mdi.MDIForm_Resize();
+    EXPECT_TRUE(f.board.Timer1.Enabled);  // also in the attract state
+}
+
+TEST_F(MdiTest, ClosingStoresTheLastNormalPlacementAndTheState) {
+    struct Case {
+        std::int16_t state;
+        const char* stored;
+    };
+    for (Case c : {Case{2, "2"}, Case{1, "1"}, Case{0, "0"}}) {
+        mdi.placement = WindowPlacement{450, 300, 9000, 7000, 0};
+        mdi.MDIForm_Resize();
+        mdi.placement = WindowPlacement{0, 0, 19200, 15360, c.state};
+        mdi.MDIForm_QueryUnload();
+        auto& s = f.host.settings;
+        const bool normal = c.state == 0;
+        EXPECT_EQ(s["MDI/Windowstate"], c.stored);
+        EXPECT_EQ(s["MDI/Left"], normal ? "0" : "450");
+        EXPECT_EQ(s["MDI/Top"], normal ? "0" : "300");
+        EXPECT_EQ(s["MDI/Width"], normal ? "19200" : "9000");
+        EXPECT_EQ(s["MDI/Height"], normal ? "15360" : "7000");
+    }
+    // The next start: a stored 2 opens maximised, a stored 1 normal.
+    f.host.settings["MDI/Windowstate"] = "2";
+    mdi.MDIForm_Load();
+    EXPECT_EQ(mdi.placement.WindowState, 2);
+    EXPECT_EQ(mdi.placement.Width, 19200);
+}
+
+TEST_F(MdiTest, NeverNormalInThisRunItKeepsThePlacementItHas) {
+    f.host.settings["MDI/Windowstate"] = "2";
+    mdi.MDIForm_Load();
+    mdi.placement = WindowPlacement{0, 0, 19200, 15360, 2};
+    mdi.MDIForm_Resize();
+    mdi.SaveMDISettings();
+    EXPECT_EQ(f.host.settings["MDI/Width"], "19200");  // readable next time
+}
+
+TEST_F(MdiTest, NewGameAsksOnlyWhileAGameIsInProgress) {
+    f.Play();
+    f.module.Score = 4000;
+    f.host.answer = false;
+    mdi.mnuNewGame_Click();
+    EXPECT_EQ(f.host.cues, std::vector<std::string>{"catfish.wav"});
+    EXPECT_EQ(f.host.questions, std::vector<std::string>{"Chickening out of the current game?"});
+    EXPECT_EQ(f.module.Score, 4000);  // No: untouched
+    EXPECT_FALSE(f.module.GameOver);
+    EXPECT_TRUE(f.board.Timer1.Enabled);
+
+    f.host.answer = true;
+    mdi.mnuNewGame_Click();
+    EXPECT_TRUE(f.module.GameOver);
+    EXPECT_EQ(f.module.Score, 0);
+    EXPECT_FALSE(f.board.Timer1.Enabled);
+
+    // In the attract state: no question, no catfish.
+    f.host.ClearRecords();
+    f.host.questions.clear();
+    mdi.mnuNewGame_Click();
+    EXPECT_TRUE(f.host.questions.empty());
+    EXPECT_EQ(f.host.cues, std::vector<std::string>{"begin.wav"});
+}
+
+TEST_F(MdiTest, TheCaptionShowsTheHighScoreAndItsHolder) {
+    f.module.Highscore = 500;
+    f.module.Highscorer = "Tumblewick";
+    EXPECT_EQ(HighScoreCaption(f.module), "Zonkball High Score by Tumblewick - 500");
+    f.module.Highscore = 1234567;
+    EXPECT_EQ(HighScoreCaption(f.module), "Zonkball High Score by Tumblewick - 1234567");
+}
+
+}  // namespace
+}  // namespace zonkball::testing

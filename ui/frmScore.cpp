@@ -1,0 +1,63 @@
+#include "ui/frmScore.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include "board/Numbers.h"
+
+namespace zonkball {
+
+namespace {
+
+// A label of the panel at its designed place (twips), 12 pt, transparent.
+QLabel* MakeLabel(QWidget* parent, const QString& text, int leftTwips, int widthTwips, const char* colour, bool bold) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPointSizeF(12);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Wider text is cut off at the right edge, not wrapped or shrunk.
+    label->setWordWrap(false);
+    const int b = frmScore::BorderPixels;
+    label->setGeometry(b + Pixel(TwipsToPixels(leftTwips)), b, Pixel(TwipsToPixels(widthTwips)),
+                       Pixel(TwipsToPixels(375)));
+    return label;
+}
+
+}  // namespace
+
+frmScore::frmScore(const ScorePanel& panel, QWidget* parent) : QWidget(parent), panel_(panel) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Back to front as designed.
+    label1_[2] = MakeLabel(this, QStringLiteral("Lives:"), 4200, 855, "#FFFFFF", false);
+    label1_[1] = MakeLabel(this, QStringLiteral("Level:"), 2760, 855, "#FFFFFF", false);
+    label1_[0] = MakeLabel(this, QStringLiteral("Score:"), 120, 855, "#FFFFFF", false);
+    lblLevel_ = MakeLabel(this, QStringLiteral("1"), 3480, 495, "#FFFF00", true);
+    lblLives_ = MakeLabel(this, QStringLiteral("3"), 4920, 375, "#FF0000", true);
+    lblScore_ = MakeLabel(this, QStringLiteral("0"), 960, 1575, "#00FF00", true);
+    shown_ = {lblScore_->text().toStdString(), lblLevel_->text().toStdString(), lblLives_->text().toStdString()};
+    resize(Pixel(TwipsToPixels(5850)) + 2 * BorderPixels, Pixel(TwipsToPixels(DesignedHeightTwips)) + 2 * BorderPixels);
+    refresh();
+}
+
+void frmScore::refresh() {
+    const std::array<const std::string*, 3> texts{&panel_.lblScore, &panel_.lblLevel, &panel_.lblLives};
+    const std::array<QLabel*, 3> labels{lblScore_, lblLevel_, lblLives_};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (*texts[i] == shown_[i]) continue;
+        shown_[i] = *texts[i];
+        labels[i]->setText(QString::fromStdString(shown_[i]));
+    }
+}
+
+void frmScore::paintEvent(QPaintEvent*) {
+    // Black, with a thin single border.
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace zonkball
