@@ -35,6 +35,7 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
                SoundCues* cues)
     : module_(module) {
     setWindowTitle(QStringLiteral("Zonkball"));
+    setWindowIcon(pictures.icon());
 
     QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuNewGame_ = mnuFile->addAction(QStringLiteral("&New Game"), this, &frmMDI::mnuNewGame_Click);

@@ -16,6 +16,7 @@ int main(int argc, char* argv[]) {
     zonkball::ModuleState module;
     zonkball::ScorePanel panel;
     const zonkball::PictureStore pictures;
+    QApplication::setWindowIcon(pictures.icon());  // every window copies the main window's icon
     zonkball::SettingsStore settings;
     zonkball::SoundCues cues;
 

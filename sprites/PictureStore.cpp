@@ -19,6 +19,7 @@ PictureStore::PictureStore() {
         if (!image.isNull()) image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         images_[static_cast<std::size_t>(info.id)] = image;
     }
+    icon_ = QIcon(resourcePath(InfoOf(PictureId::appIcon)));
 }
 
 bool PictureStore::complete() const {

@@ -2,6 +2,7 @@
 // art compiled into the program.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <array>
 
@@ -18,6 +19,9 @@ public:
     // bitmaps are opaque.
     const QImage& image(PictureId id) const { return images_[static_cast<std::size_t>(id)]; }
 
+    // The program's icon with both of its sizes; every window of the game carries it.
+    const QIcon& icon() const { return icon_; }
+
     // Every picture of the catalogue was read at its catalogued size.
     bool complete() const;
 
@@ -26,6 +30,7 @@ public:
 
 private:
     std::array<QImage, static_cast<std::size_t>(PictureId::Count)> images_;
+    QIcon icon_;
 };
 
 }  // namespace zonkball

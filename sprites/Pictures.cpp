@@ -57,6 +57,7 @@ constexpr std::array<PictureInfo, static_cast<std::size_t>(P::Count) - 1> kPictu
     {P::imgPaddle1, "imgPaddle1", K::Bitmap, 8, 64, 4},
     {P::imgPaddlemask0, "imgPaddlemask0", K::Icon, 8, 32, 32},
     {P::imgPaddlemask1, "imgPaddlemask1", K::Bitmap, 4, 64, 4},
+    {P::appIcon, "zonkball", K::Icon, 4, 32, 32},
 }};
 
 // The table is indexed by id - 1; keep it in enum order.

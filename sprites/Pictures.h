@@ -57,6 +57,7 @@ enum class PictureId : std::uint8_t {
     imgPaddle1,
     imgPaddlemask0,
     imgPaddlemask1,
+    appIcon,  // the program's own icon, which every window of the game carries
     Count
 };
 

@@ -56,7 +56,10 @@ std::int32_t I32(const QByteArray& b, qsizetype at) { return static_cast<std::in
 
 qsizetype Stride(int width, int bits) { return (qsizetype{width} * bits + 31) / 32 * 4; }
 
-bool HoldsTwoImages(PictureId id) { return id == P::imgMine3 || id == P::imgMine4 || id == P::imgMine5; }
+// The large jester and the program's icon carry a 16 x 16 version too.
+bool HoldsTwoImages(PictureId id) {
+    return id == P::imgMine3 || id == P::imgMine4 || id == P::imgMine5 || id == P::appIcon;
+}
 
 // The opaque pixels' bounding box; null when nothing is opaque.
 QRect OpaqueBox(const QImage& img) {
@@ -236,7 +239,8 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, ArtPicture, ::testing::ValuesIn(AllPictures(
                          NameOf);
 
 // Drawn sprites (not erasers) are real pictures: several colours, and on
-// icons no opaque pure black, which would vanish on the black board.
+// icons no opaque pure black, which would vanish on the black board (the
+// program's icon is a yellow figure on a black field of its own).
 TEST(ArtSprites, AreDrawnInColour) {
     for (const PictureInfo& info : AllPictures()) {
         if (IsEraser(info.id)) continue;
@@ -245,7 +249,7 @@ TEST(ArtSprites, AreDrawnInColour) {
         ASSERT_FALSE(img.isNull());
         const QSet<QRgb> colours = OpaqueColours(img);
         EXPECT_GE(colours.size(), 4);
-        if (IsIcon(info)) {
+        if (IsIcon(info) && info.id != P::appIcon) {
             EXPECT_FALSE(colours.contains(qRgb(0, 0, 0)));
         }
     }
