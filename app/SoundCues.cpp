@@ -204,6 +204,7 @@ qint64 CueStream::bytesAvailable() const {
 qint64 CueStream::readData(char* data, qint64 maxSize) {
     if (maxSize <= 0) return 0;
     QMutexLocker lock(&mutex_);
+    if (getenv("ZDBG")) fprintf(stderr, "read %lld playing=%d pos=%lld\n", (long long)maxSize, samples_ ? 1 : 0, (long long)position_);
     if (!samples_) {
         std::memset(data, 0, std::size_t(maxSize));
         return maxSize;

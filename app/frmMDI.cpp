@@ -1,6 +1,7 @@
 #include "app/frmMDI.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -114,7 +115,7 @@ void frmMDI::relayout() {
         const QSize margins = frameGeometry().size() - size();
         resize(QSize(Px(p.Width), Px(p.Height)) - margins);
     }
-    scoreWindow_->setGeometry(0, 0, Px(form_->ScoreWidth), score_->height());
+    scoreWindow_->setGeometry(0, 0, std::max(1, Px(form_->ScoreWidth)), frmScore::OuterHeight);
     const WindowPlacement& b = form_->boardPlacement;
     boardWindow_->setGeometry(Px(b.Left), Px(b.Top), std::max(1, Px(b.Width)), std::max(1, Px(b.Height)));
     board_->mirror();  // the timer follows the board's model

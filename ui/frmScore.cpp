@@ -38,7 +38,7 @@ frmScore::frmScore(const ScorePanel& panel, QWidget* parent) : QWidget(parent), 
     lblLives_ = MakeLabel(this, QStringLiteral("3"), 4920, 375, "#FF0000", true);
     lblScore_ = MakeLabel(this, QStringLiteral("0"), 960, 1575, "#00FF00", true);
     shown_ = {lblScore_->text().toStdString(), lblLevel_->text().toStdString(), lblLives_->text().toStdString()};
-    resize(Pixel(TwipsToPixels(5850)) + 2 * BorderPixels, Pixel(TwipsToPixels(DesignedHeightTwips)) + 2 * BorderPixels);
+    resize(Pixel(TwipsToPixels(5850)) + 2 * BorderPixels, OuterHeight);
     refresh();
 }
 

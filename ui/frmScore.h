@@ -29,6 +29,8 @@ public:
     // The panel's designed client height in twips, and its thin border.
     static constexpr int DesignedHeightTwips = 360;
     static constexpr int BorderPixels = 1;
+    // The panel's height in the main window, border included.
+    static constexpr int OuterHeight = DesignedHeightTwips / 15 + 2 * BorderPixels;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -59,7 +59,10 @@ TEST_F(MainWindow, AFirstRunOpensAtTheDefaultPlacementWithItsCaptionAndMenus) {
     for (QAction* a : w->menuBar()->actions()) menus << a->text();
     EXPECT_EQ(menus, (QStringList{"&File", "&Help"}));
     // The panel at the top-left, the board below it, both without frames.
-    EXPECT_EQ(w->score().parentWidget()->geometry(), QRect(0, 0, 433, w->score().height()));
+    EXPECT_TRUE(w->score().isVisible());
+    EXPECT_TRUE(w->board().isVisible());
+    EXPECT_EQ(w->score().parentWidget()->geometry(), QRect(0, 0, 433, 26));
+    EXPECT_EQ(w->score().size(), QSize(433, 26));
     EXPECT_EQ(w->board().parentWidget()->geometry(), QRect(7, 27, 441, 313));
     EXPECT_EQ(w->board().size(), QSize(441, 313));
     EXPECT_EQ(w->board().board().BoardWidth(), 441);
@@ -130,6 +133,12 @@ TEST_F(MainWindow, ThePanelShowsWholeNumbersAndCutsWhatDoesNotFit) {
     EXPECT_EQ(w->score().lblScore()->width(), width);  // the label keeps its size
     EXPECT_EQ(w->score().lblScore()->geometry().topLeft(), QPoint(1 + 64, 1));
     EXPECT_EQ(w->score().Label1()[0]->text(), "Score:");
+    // The panel shows it: green digits on black where the score stands.
+    const QImage shot = w->score().grab().toImage();
+    int green = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 65; x < 170; ++x) green += shot.pixelColor(x, y).green() > 200 && shot.pixelColor(x, y).red() < 80;
+    EXPECT_GT(green, 20);
 }
 
 }  // namespace
