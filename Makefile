@@ -11,7 +11,8 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	libsndfile1-dev nlohmann-json3-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-dejavu-core fonts-liberation2 \
-	xvfb xauth xdotool x11-apps imagemagick openbox wmctrl
+	xvfb xauth xdotool x11-apps imagemagick openbox wmctrl \
+	pulseaudio pulseaudio-utils sox
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -9,12 +9,10 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class ArseTest : public ::testing::Test {
+class ArseTest : public GameInPlay {
 protected:
     void SetUp() override {
-        f.host.afterScript = RandomSource(11);
-        f.Play();
-        f.ClearArses();
+        GameInPlay::SetUp();
         b.FrameCounter = 0;  // no jitter unless a test wants it
         b.shapePuck.Visible = false;
     }
@@ -27,9 +25,6 @@ protected:
         rec.Visible = visible;
         return rec;
     }
-
-    BoardFixture f;
-    Board& b = f.board;
 };
 
 TEST_F(ArseTest, AStraightCourseWithItsJitter) {

@@ -8,16 +8,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class FriendsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        f.host.afterScript = RandomSource(8);
-        f.Play();
-        f.ClearArses();
-    }
-    BoardFixture f;
-    Board& b = f.board;
-};
+using FriendsTest = GameInPlay;
 
 TEST_F(FriendsTest, TheCatfishSwimsLeftAndWrapsToTheRightWall) {
     b.Speed3 = 6;

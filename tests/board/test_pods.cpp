@@ -8,16 +8,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class PodsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        f.host.afterScript = RandomSource(4);
-        f.Play();
-        f.ClearArses();
-    }
-    BoardFixture f;
-    Board& b = f.board;
-};
+using PodsTest = GameInPlay;
 
 TEST_F(PodsTest, ThePointspodDriftsRightAndDownAndWraps) {
     b.Pointspod.X = 100;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "app/Module.h"
 #include "board/Board.h"
 #include "board/BoardHost.h"
@@ -101,6 +103,19 @@ struct BoardFixture {
     void ClearArses();
     // Moves the paddle as a mouse move to (x, y) would.
     void MovePaddle(float x, float y) { board.Form_MouseMove(0, 0, x, y); }
+};
+
+// A game just started with Play, every arse cleared away and the random draws
+// taken from a seeded source: where most tests of the rules start.
+class GameInPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        f.host.afterScript = RandomSource(7);
+        f.Play();
+        f.ClearArses();
+    }
+    BoardFixture f;
+    Board& b = f.board;
 };
 
 }  // namespace zonkball::testing
