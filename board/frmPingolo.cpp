@@ -18,6 +18,7 @@
 
 #include "app/NumberText.h"
 #include "board/Numbers.h"
+#include "ui/Fonts.h"
 
 namespace zonkball {
 
@@ -39,9 +40,7 @@ std::int16_t ShiftState(Qt::KeyboardModifiers mods) {
 
 QPushButton* MakeButton(QWidget* parent, const ControlBox& model, double points) {
     auto* button = new QPushButton(QString::fromStdString(model.Caption), parent);
-    QFont font = button->font();
-    font.setPointSizeF(points);
-    button->setFont(font);
+    button->setFont(DesignedFont("MS Sans Serif", points));
     button->setCursor(Qt::ArrowCursor);
     button->setFocusPolicy(Qt::NoFocus);
     // The pointer over a control is not over the board: the paddle stays put.
@@ -71,8 +70,7 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     cmdPlay_ = MakeButton(this, board_.cmdPlay, 18);
     label7_ = new QLabel(QString::fromStdString(board_.Label7.Caption), this);
     // Bold, as large as 24 pt as long as the longest message fits the label.
-    QFont labelFont = label7_->font();
-    labelFont.setBold(true);
+    QFont labelFont = DesignedFont("Small Fonts", 24, true);
     for (double points = 24; points > 8; points -= 0.5) {
         labelFont.setPointSizeF(points);
         if (QFontMetrics(labelFont).horizontalAdvance(QStringLiteral("Insert Coin")) <= Pixel(board_.Label7.Width)) break;

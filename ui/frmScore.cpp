@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "board/Numbers.h"
+#include "ui/Fonts.h"
 
 namespace zonkball {
 
@@ -12,10 +13,7 @@ namespace {
 // A label of the panel at its designed place (twips), 12 pt, transparent.
 QLabel* MakeLabel(QWidget* parent, const QString& text, int leftTwips, int widthTwips, const char* colour, bool bold) {
     auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPointSizeF(12);
-    font.setBold(bold);
-    label->setFont(font);
+    label->setFont(DesignedFont("MS Sans Serif", 12, bold));
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Wider text is cut off at the right edge, not wrapped or shrunk.

@@ -1,0 +1,19 @@
+#include "ui/Fonts.h"
+
+#include <cstring>
+
+namespace zonkball {
+
+QFont DesignedFont(const char* family, double points, bool bold) {
+    // Both designed faces are plain sans-serifs; one stand-in serves them.
+    (void)family;
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QFont DialogFont() { return DesignedFont("MS Sans Serif", 8); }
+
+}  // namespace zonkball
