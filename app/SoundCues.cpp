@@ -204,8 +204,9 @@ qint64 CueStream::bytesAvailable() const {
 qint64 CueStream::readData(char* data, qint64 maxSize) {
     if (maxSize <= 0) return 0;
     QMutexLocker lock(&mutex_);
-    if (getenv("ZDBG")) fprintf(stderr, "read %lld playing=%d pos=%lld\n", (long long)maxSize, samples_ ? 1 : 0, (long long)position_);
     if (!samples_) {
+        // Silence rather than nothing: Qt 6.4's PulseAudio sink crashes when
+        // the device it pulls from runs dry.
         std::memset(data, 0, std::size_t(maxSize));
         return maxSize;
     }
@@ -255,7 +256,7 @@ void SoundCues::OpenOutput() {
             sink_ = std::make_unique<QAudioSink>(device, format_);
             sink_->setBufferSize(format_.bytesForDuration(kSinkBufferMs * 1000));
             sink_->start(&stream_);
-            if (sink_->error() != QAudio::NoError || sink_->state() == QAudio::StoppedState) sink_.reset();
+            if (sink_->error() != QAudio::NoError) sink_.reset();
         }
         if (!sink_) format_ = CueFormat();
     }
