@@ -76,7 +76,9 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
         if (QFontMetrics(labelFont).horizontalAdvance(QStringLiteral("Insert Coin")) <= Pixel(board_.Label7.Width)) break;
     }
     label7_->setFont(labelFont);
-    label7_->setStyleSheet(QStringLiteral("color: #FF8000; background: transparent;"));
+    QPalette labelColours = label7_->palette();  // orange text, no background of its own
+    labelColours.setColor(QPalette::WindowText, QColor(0xFF, 0x80, 0x00));
+    label7_->setPalette(labelColours);
     label7_->setAttribute(Qt::WA_NoMousePropagation);
     connect(cmdPlay_, &QPushButton::clicked, this, [this] { click(&Board::cmdPlay_Click); });
     connect(cmdDrop_, &QPushButton::clicked, this, [this] { click(&Board::cmdDrop_Click); });

@@ -14,7 +14,10 @@ namespace {
 QLabel* MakeLabel(QWidget* parent, const QString& text, int leftTwips, int widthTwips, const char* colour, bool bold) {
     auto* label = new QLabel(text, parent);
     label->setFont(DesignedFont("MS Sans Serif", 12, bold));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+    // Transparent (a label fills no background of its own), in its colour.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(QLatin1String(colour)));
+    label->setPalette(palette);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Wider text is cut off at the right edge, not wrapped or shrunk.
     label->setWordWrap(false);
