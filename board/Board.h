@@ -191,6 +191,11 @@ private:
     void Cue(const char* fileName);
     // The score panel's three value labels (first thing in every tick).
     void WriteScorePanel();
+    void WriteScore();
+    // What the panel's labels show now, so that their texts are made only on a change.
+    double shownScore_ = -1;
+    std::int16_t shownLevel_ = -32768;
+    std::int16_t shownReserve_ = -32768;
     // Tick step 1: once the last puck is gone, the game over is announced once.
     void GameOverCheck();
     // What the game over and the win share: the message over the Play button...

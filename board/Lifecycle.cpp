@@ -36,8 +36,7 @@ void Board::Form_Load() {
 void Board::StartOver() {
     module.GameOver = true;
     module.Score = 0;
-    char text[NumberTextSize];
-    SetText(panel.lblScore, text, FormatDouble(module.Score, text));
+    WriteScore();
     host.SetBackColor(Black);
     Cue("begin.wav");
     SetupLevel();

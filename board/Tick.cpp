@@ -5,12 +5,27 @@
 
 namespace zonkball {
 
-void Board::WriteScorePanel() {
+void Board::WriteScore() {
+    // The text is made only when the score has changed since it was last shown.
+    if (module.Score == shownScore_ && !panel.lblScore.empty()) return;
     char text[NumberTextSize];
     SetText(panel.lblScore, text, FormatDouble(module.Score, text));
-    SetText(panel.lblLevel, text, FormatInteger(Level, text));
+    shownScore_ = module.Score;
+}
+
+void Board::WriteScorePanel() {
+    WriteScore();
+    char text[NumberTextSize];
+    if (Level != shownLevel_) {
+        SetText(panel.lblLevel, text, FormatInteger(Level, text));
+        shownLevel_ = Level;
+    }
     // The panel shows the pucks in reserve, not the one in play.
-    SetText(panel.lblLives, text, FormatInteger(Lives < 1 ? std::int16_t{0} : std::int16_t(Lives - 1), text));
+    const std::int16_t reserve = Lives < 1 ? std::int16_t{0} : std::int16_t(Lives - 1);
+    if (reserve != shownReserve_) {
+        SetText(panel.lblLives, text, FormatInteger(reserve, text));
+        shownReserve_ = reserve;
+    }
 }
 
 void Board::Timer1_Timer() {
