@@ -34,7 +34,7 @@ float Twips(int pixels, float previous) { return Px(previous) == pixels ? previo
 
 frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, SettingsStore& settings,
                SoundCues* cues)
-    : module_(module) {
+    : module_(module), pictures_(pictures), settings_(settings) {
     setWindowTitle(QStringLiteral("Zonkball"));
     setWindowIcon(pictures.icon());
 
@@ -147,20 +147,28 @@ void frmMDI::mnuNewGame_Click() {
 }
 
 void frmMDI::mnuHelpWindow_Click() {
-    // The game stands still while the help window is open.
+    // The help window stops the game while it is open and starts it again
+    // however it is closed.
     Board& b = board_->board();
-    b.Timer1.Enabled = false;
-    board_->mirror();
-    frmHelp help(this);
+    frmHelp help(
+        pictures_, settings_,
+        [this, &b](bool on) {
+            b.Timer1.Enabled = on;
+            board_->mirror();
+        },
+        [this](const char* cue) { board_->PlaySound(cue); }, this);
     help.exec();
-    b.Timer1.Enabled = true;
-    board_->mirror();
 }
 
 void frmMDI::mnuAbout_Click() {
-    if (!about_) about_ = new frmAbout(this);
+    // Every opening is a fresh box; while one is open it is only raised.
+    if (!about_) {
+        about_ = new frmAbout(pictures_.icon(), [this](const char* cue) { board_->PlaySound(cue); }, this);
+        about_->setAttribute(Qt::WA_DeleteOnClose);
+    }
     about_->show();
     about_->raise();
+    about_->activateWindow();
 }
 
 }  // namespace zonkball

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 #include "app/MdiForm.h"
@@ -46,6 +47,8 @@ private:
     void readPlacement();
 
     ModuleState& module_;
+    const PictureStore& pictures_;
+    SettingsStore& settings_;
     QMdiArea* area_;
     frmScore* score_;
     frmPingolo* board_;
@@ -53,7 +56,7 @@ private:
     QMdiSubWindow* boardWindow_;
     QAction* mnuNewGame_;
     std::unique_ptr<MdiForm> form_;  // made once the board, its host, exists
-    class frmAbout* about_ = nullptr;
+    QPointer<class frmAbout> about_;  // while the box is open
     bool inLayout_ = false;
 };
 

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetrics>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -19,6 +18,7 @@
 #include "app/NumberText.h"
 #include "board/Numbers.h"
 #include "ui/Fonts.h"
+#include "ui/frmHighscore.h"
 
 namespace zonkball {
 
@@ -276,16 +276,9 @@ void frmPingolo::SaveSetting(const char* section, const char* key, const std::st
 }
 
 void frmPingolo::ShowHighscoreDialog() {
-    // A plain name entry until the designed high-score dialog arrives. Every
-    // way of closing it keeps the score: nothing is lost.
-    QInputDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("Congrats!"));
-    dialog.setLabelText(QStringLiteral("Your High Score: %1\n\nEnter Your Name Here")
-                            .arg(QString::fromStdString(DoubleText(module_.Score))));
-    dialog.setTextValue(lastHighscorer_);
-    dialog.exec();
-    lastHighscorer_ = dialog.textValue();
-    AcceptHighScore(module_, *this, lastHighscorer_.toStdString());
+    // One entry for the whole run: it offers the name typed last time.
+    if (!highscore_) highscore_ = new frmHighscore(module_, *this, pictures_.icon(), this);
+    highscore_->showModal();
 }
 
 bool frmPingolo::AskYesNo(const std::string& question) {

@@ -100,7 +100,7 @@ private:
     QPushButton* cmdDrop_;
     QPushButton* cmdPlay_;
     QLabel* label7_;
-    QString lastHighscorer_;  // the name box keeps the last name given in this run
+    class frmHighscore* highscore_ = nullptr;  // made at the first high score, kept for the run
 
     QRect shownPuck_;  // where the puck was last shown, empty when hidden
     QRegion lastRepaint_;

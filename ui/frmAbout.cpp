@@ -1,16 +1,118 @@
 #include "ui/frmAbout.h"
 
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+
+#include "board/Numbers.h"
+#include "ui/Fonts.h"
+
+static void initUiResources() { Q_INIT_RESOURCE(ui); }
 
 namespace zonkball {
 
-frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("About Zonkball"));
+namespace {
+
+int Px(double twips) { return Pixel(TwipsToPixels(twips)); }
+QRect TwipsRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect rect, const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setGeometry(rect);
+    return label;
+}
+
+void Blacken(QLabel* label) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+}
+
+// Starts only what the registry named; there is none here, so it never runs.
+class DetachedStarter final : public ProgramStarter {
+public:
+    bool StartProgram(const std::string& path) override {
+        return !path.empty() && QProcess::startDetached(QString::fromStdString(path), {});
+    }
+};
+
+class MessageBoxShower final : public MessageShower {
+public:
+    explicit MessageBoxShower(QWidget* parent) : parent_(parent) {}
+    void ShowMessage(const std::string& text, const std::string& title) override {
+        QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
+                        QMessageBox::Ok, parent_);
+        box.exec();
+    }
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace
+
+QString VersionText() {
+    return QStringLiteral("Version %1.%2.%3").arg(ZONKBALL_VERSION_MAJOR).arg(ZONKBALL_VERSION_MINOR).arg(ZONKBALL_VERSION_PATCH);
+}
+
+frmAbout::frmAbout(const QIcon& icon, std::function<void(const char* cue)> playCue, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    initUiResources();
+    const QString title = QString::fromLatin1(AppTitle);
+    setWindowTitle(QStringLiteral("About ") + title);
+    setWindowIcon(icon);
     setFixedSize(296, 255);
+    move(Px(2340), Px(1935));
+
+    // The picture with a sunken border, the box sized to both.
+    picIcon_ = new QLabel(this);
+    const QPixmap picture(QStringLiteral(":/ui/about.jpg"));
+    picIcon_->setPixmap(picture);
+    picIcon_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picIcon_->setLineWidth(2);
+    picIcon_->setGeometry(Px(240), Px(240), picture.width() + 4, picture.height() + 4);
+    picIcon_->setFocusPolicy(Qt::TabFocus);
+
     cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK_->setGeometry(176, 168, 108, 31);
+    cmdOK_->setFont(DialogFont());
+    cmdOK_->setGeometry(TwipsRect(2640, 2520, 1620, 465));
     cmdOK_->setDefault(true);
+    cmdSysInfo_ = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo_->setFont(DialogFont());
+    cmdSysInfo_->setGeometry(TwipsRect(2640, 3120, 1605, 465));
+    cmdSysInfo_->setAutoDefault(false);
+
+    lblTitle_ = MakeLabel(this, title, TwipsRect(2520, 360, 1845, 360), DesignedFont("MS Sans Serif", 18));
+    Blacken(lblTitle_);
+    lblVersion_ = MakeLabel(this, VersionText(), TwipsRect(2640, 840, 1605, 225), DialogFont());
+    lblDisclaimer_ = MakeLabel(this,
+                               QStringLiteral("Zonkball is free to play and share. Made for fun by the Zonkball "
+                                              "developers, with no warranty of any kind."),
+                               TwipsRect(2520, 1320, 1695, 1065), DialogFont());
+    Blacken(lblDisclaimer_);
+    lblDisclaimer_->setWordWrap(true);
+
+    setTabOrder(cmdOK_, picIcon_);
+    setTabOrder(picIcon_, cmdSysInfo_);
+    cmdOK_->setFocus();
+
+    // OK is both the default and the cancel button: Enter and Esc press it.
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdSysInfo_, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+
+    if (playCue) playCue("arsedeath.wav");
+}
+
+void frmAbout::reject() { cmdOK_->click(); }
+
+void frmAbout::cmdSysInfo_Click() {
+    DetachedStarter starter;
+    MessageBoxShower messages(this);
+    StartSysInfo(SystemRegistry(), SystemFiles(), starter, messages, AppTitle);
 }
 
 }  // namespace zonkball

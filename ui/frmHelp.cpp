@@ -1,16 +1,215 @@
 #include "ui/frmHelp.h"
 
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
+
+#include "app/NumberText.h"
+#include "board/Numbers.h"
+#include "settings/SettingsStore.h"
+#include "sprites/PictureStore.h"
+#include "ui/Fonts.h"
 
 namespace zonkball {
 
-frmHelp::frmHelp(QWidget* parent) : QDialog(parent) {
+namespace {
+
+int Px(double twips) { return Pixel(TwipsToPixels(twips)); }
+QRect TwipsRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
+
+// A screen position in twips: the value it was read as while it still lands
+// on the same pixel (400 stays 400, not the 405 that 27 px would give back).
+float Twips(int pixels, float previous) { return Px(previous) == pixels ? previous : Sng(PixelsToTwips(pixels)); }
+
+// The game's line breaks, as the text box shows them.
+QString Shown(const char* text) { return QString::fromLatin1(text).replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+
+QLabel* MakeLabel(QWidget* parent, const char* text, QRect rect, const char* colour) {
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setFont(DesignedFont("MS Sans Serif", 12));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(QLatin1String(colour)));
+    label->setPalette(palette);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setGeometry(rect);
+    // A label answers no click; the pictures it lies over do.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* text, QRect rect) {
+    auto* button = new QPushButton(QString::fromLatin1(text), parent);
+    button->setFont(DialogFont());
+    button->setGeometry(rect);
+    return button;
+}
+
+// The shapes, drawn over the pictures. Their box is the shape's whole
+// extent, border included.
+struct ShapeDesign {
+    QRect rect;
+    bool circle;
+    QColor border, fill;
+    Qt::BrushStyle fillStyle;
+};
+const ShapeDesign Shapes[] = {
+    {QRect(48, 144, 10, 10), false, QColor(0x80, 0xFF, 0xFF), QColor(0x00, 0xC0, 0xC0), Qt::DiagCrossPattern},
+    {QRect(24, 160, 6, 6), true, QColor(0x80, 0xFF, 0xFF), QColor(0x00, 0xC0, 0xC0), Qt::SolidPattern},
+    {TwipsRect(960, 6120, 1095, 1095), false, QColor(0x80, 0x80, 0xFF), QColor(0x00, 0x00, 0x80), Qt::SolidPattern},
+};
+
+}  // namespace
+
+frmHelp::frmHelp(const PictureStore& pictures, SettingsStore& settings, std::function<void(bool running)> setGameRunning,
+                 std::function<void(const char* cue)> playCue, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      settings_(settings),
+      setGameRunning_(std::move(setGameRunning)) {
     setWindowTitle(QStringLiteral("Help"));
     setFixedSize(354, 420);
-    setStyleSheet(QStringLiteral("frmHelp { background: black; }"));
-    cmdClose_ = new QPushButton(QStringLiteral("Close"), this);
-    cmdClose_->setGeometry(272, 384, 73, 25);
-    connect(cmdClose_, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Back to front as designed.
+    cmdClose_ = MakeButton(this, "Close", TwipsRect(4080, 5760, 1095, 375));
+    cmdTips_ = MakeButton(this, "Tips", TwipsRect(4080, 5280, 1095, 375));
+    txtHelp_ = new QPlainTextEdit(this);
+    txtHelp_->setFont(DialogFont());
+    txtHelp_->setGeometry(TwipsRect(120, 120, 5055, 1095));
+    txtHelp_->setReadOnly(true);
+    txtHelp_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtHelp_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtHelp_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtHelp_->setTabChangesFocus(true);
+    QPalette textPalette = txtHelp_->palette();
+    textPalette.setColor(QPalette::Base, QColor(0x00, 0x80, 0x00));
+    textPalette.setColor(QPalette::Text, Qt::white);
+    txtHelp_->setPalette(textPalette);
+    setHelpText(HelpWelcomeText());
+
+    // The paddle shows only its bar, the top rows of the paddle picture.
+    pictures_.push_back({"imgPaddle", HelpTopic::Paddle, TwipsRect(360, 3000, 480, 60), pictures.image(PictureId::imgPaddle0)});
+    lblPoints_.resize(6);
+    lblPoints_[5] = MakeLabel(this, "2500", TwipsRect(1920, 3480, 615, 255), "#FF8000");
+    const struct {
+        const char* name;
+        HelpTopic topic;
+        QRect rect;
+        PictureId id;
+    } designed[] = {
+        {"imgSeeker", HelpTopic::Seeker, TwipsRect(1680, 3480, 480, 480), PictureId::imgSeeker},
+        {"imgMine", HelpTopic::Mine, TwipsRect(1440, 1920, 480, 480), PictureId::imgMine0},
+        {"imgEnergypod", HelpTopic::Energypod, TwipsRect(2640, 1800, 720, 720), PictureId::imgEnergypod0},
+        {"imgCatfish", HelpTopic::Catfish, TwipsRect(960, 6120, 1125, 1125), PictureId::imgCatfish},
+        {"imgSidestopper", HelpTopic::Sidestopper, TwipsRect(480, 3960, 150, 1125), PictureId::imgSidestopper},
+        {"imgPointspod", HelpTopic::Pointspod, TwipsRect(4080, 2280, 600, 600), PictureId::imgPointspod},
+        {"imgClub", HelpTopic::Club, TwipsRect(2880, 4320, 480, 480), PictureId::imgClub},
+        {"imgQueen", HelpTopic::Queen, TwipsRect(3480, 4680, 480, 480), PictureId::imgQueen},
+        {"imgKnight", HelpTopic::Knight, TwipsRect(3960, 4320, 360, 330), PictureId::imgKnight},
+        {"imgDiamond", HelpTopic::Diamond, TwipsRect(3360, 3840, 360, 330), PictureId::imgDiamond},
+    };
+    for (const auto& d : designed) pictures_.push_back({d.name, d.topic, d.rect, pictures.image(d.id)});
+    lblPoints_[4] = MakeLabel(this, "1000", TwipsRect(3240, 4320, 615, 255), "#FF8000");
+    lblPoints_[3] = MakeLabel(this, "200", TwipsRect(1200, 5760, 615, 255), "#FF8000");
+    lblPoints_[2] = MakeLabel(this, "50", TwipsRect(720, 4440, 375, 255), "#FF8000");
+    lblPoints_[1] = MakeLabel(this, "1500", TwipsRect(4200, 3000, 615, 255), "#FF8000");
+    lblPoints_[0] = MakeLabel(this, "500", TwipsRect(2760, 2520, 615, 255), "#FF8000");
+    lblHelp_ = MakeLabel(this, "Click on an object.", TwipsRect(120, 1320, 2055, 375), "#FFFF00");
+
+    setTabOrder(cmdTips_, cmdClose_);
+    setTabOrder(cmdClose_, txtHelp_);
+    cmdTips_->setFocus();
+    connect(cmdTips_, &QPushButton::clicked, this, &frmHelp::cmdTips_Click);
+    connect(cmdClose_, &QPushButton::clicked, this, &frmHelp::cmdClose_Click);
+
+    // Where it was last closed (twips, on the screen).
+    loadedTop_ = SingleFromText(settings_.GetSetting("Help", "Top", "400"), 400);
+    loadedLeft_ = SingleFromText(settings_.GetSetting("Help", "Left", "200"), 200);
+    move(Px(loadedLeft_), Px(loadedTop_));
+    setWindowIcon(pictures.icon());
+    setGameRunning_(false);
+    if (playCue) playCue("arsedeath.wav");
+}
+
+frmHelp::~frmHelp() {
+    if (!closed_ && setGameRunning_) setGameRunning_(true);
+}
+
+void frmHelp::setHelpText(const char* text) {
+    helpText_ = text;
+    txtHelp_->setPlainText(Shown(text));
+}
+
+void frmHelp::cmdTips_Click() { setHelpText(HelpTipsText()); }
+
+void frmHelp::cmdClose_Click() {
+    if (closed_) return;
+    closed_ = true;
+    const QPoint at = pos();
+    hide();
+    setGameRunning_(true);
+    settings_.SaveSetting("Help", "Top", SingleText(Twips(at.y(), loadedTop_)));
+    settings_.SaveSetting("Help", "Left", SingleText(Twips(at.x(), loadedLeft_)));
+    done(QDialog::Accepted);
+}
+
+void frmHelp::reject() { cmdClose_Click(); }
+
+void frmHelp::closeEvent(QCloseEvent* event) {
+    cmdClose_Click();
+    event->accept();
+}
+
+void frmHelp::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    // Each picture at its natural size from its control's top-left corner,
+    // cut to the control.
+    for (const Picture& p : pictures_) {
+        painter.save();
+        painter.setClipRect(p.rect);
+        painter.drawImage(p.rect.topLeft(), p.image);
+        painter.restore();
+    }
+    for (const ShapeDesign& s : Shapes) {
+        const QRect outline = s.rect.adjusted(0, 0, -1, -1);
+        painter.setPen(QPen(s.border, 1));
+        painter.setBrush(QBrush(s.fill, s.fillStyle));
+        if (s.circle)
+            painter.drawEllipse(outline);
+        else
+            painter.drawRect(outline);
+    }
+}
+
+const frmHelp::Picture* frmHelp::pictureAt(QPointF point) const {
+    for (auto it = pictures_.rbegin(); it != pictures_.rend(); ++it)
+        if (it->rect.contains(point.toPoint())) return &*it;
+    return nullptr;
+}
+
+void frmHelp::mousePressEvent(QMouseEvent* event) {
+    // The shapes take no clicks: a press on one is a press on what lies under it.
+    const QPointF at = event->position();
+    pressed_ = pictureAt(at);
+    if (pressed_) {
+        // The paddle answers a click, the others any button going down.
+        if (pressed_->topic == HelpTopic::Paddle) return;
+        const QPointF local = at - QPointF(pressed_->rect.topLeft());
+        if (HelpPictureAccepts(pressed_->topic, float(local.x()), float(local.y())))
+            setHelpText(HelpTopicText(pressed_->topic));
+        return;
+    }
+    if (const char* text = HelpWindowPressText(float(at.x()), float(at.y()))) setHelpText(text);
+}
+
+void frmHelp::mouseReleaseEvent(QMouseEvent* event) {
+    const Picture* pressed = pressed_;
+    pressed_ = nullptr;
+    if (pressed && pressed->topic == HelpTopic::Paddle && event->button() == Qt::LeftButton &&
+        pressed->rect.contains(event->position().toPoint()))
+        setHelpText(HelpTopicText(HelpTopic::Paddle));
 }
 
 }  // namespace zonkball

@@ -1,0 +1,90 @@
+#include "app/Registry.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace zonkball {
+
+bool GetKeyValue(Registry& reg, RegRoot KeyRoot, const std::string& KeyName, const std::string& SubKeyRef,
+                 std::string& KeyVal) {
+    const std::optional<RegHandle> key = reg.RegOpenKeyExA(KeyRoot, KeyName);
+    if (!key) {
+        KeyVal.clear();
+        return false;
+    }
+    RegValueBuffer buffer{};
+    const std::optional<RegValueInfo> info = reg.RegQueryValueExA(*key, SubKeyRef, buffer);
+    if (!info) {
+        KeyVal.clear();
+        reg.RegCloseKey(*key);
+        return false;
+    }
+    // The reported length, less a terminating zero.
+    std::size_t n = std::min(info->length, buffer.size());
+    if (n > 0 && buffer[n - 1] == '\0') --n;
+    switch (info->type) {
+        case REG_SZ:
+            KeyVal.assign(buffer.data(), n);
+            break;
+        case REG_DWORD: {
+            std::uint32_t value = 0;
+            for (std::size_t i = 0; i < std::min<std::size_t>(n, 4); ++i)
+                value |= std::uint32_t(static_cast<unsigned char>(buffer[i])) << (8 * i);
+            KeyVal = std::to_string(value);
+            break;
+        }
+        default:
+            break;
+    }
+    reg.RegCloseKey(*key);
+    return true;
+}
+
+void StartSysInfo(Registry& reg, FileProbe& files, ProgramStarter& starter, MessageShower& messages,
+                  const std::string& title) {
+    std::string path;
+    bool found = false;
+    if (GetKeyValue(reg, RegRoot::HKEY_LOCAL_MACHINE, SysInfoKey, SysInfoValue, path)) {
+        found = true;
+    } else if (GetKeyValue(reg, RegRoot::HKEY_LOCAL_MACHINE, SysInfoLocationKey, SysInfoLocationValue, path)) {
+        // A folder: the program must be in it.
+        path += SysInfoProgram;
+        found = files.FileExists(path);
+    }
+    if (found && starter.StartProgram(path)) return;
+    messages.ShowMessage(SysInfoUnavailable, title);
+}
+
+namespace {
+
+class NoRegistry final : public Registry {
+public:
+    std::optional<RegHandle> RegOpenKeyExA(RegRoot, const std::string&) override { return std::nullopt; }
+    std::optional<RegValueInfo> RegQueryValueExA(RegHandle, const std::string&, RegValueBuffer&) override {
+        return std::nullopt;
+    }
+    void RegCloseKey(RegHandle) override {}
+};
+
+class LocalFiles final : public FileProbe {
+public:
+    bool FileExists(const std::string& path) override {
+        std::error_code error;
+        return std::filesystem::is_regular_file(path, error);
+    }
+};
+
+}  // namespace
+
+Registry& SystemRegistry() {
+    static NoRegistry registry;
+    return registry;
+}
+
+FileProbe& SystemFiles() {
+    static LocalFiles files;
+    return files;
+}
+
+}  // namespace zonkball

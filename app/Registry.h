@@ -1,0 +1,98 @@
+// The About box's System Info button: where the system information program
+// is looked up, and how it is started. The lookups go through a small
+// registry interface of our own, so the rules run against a fake in the
+// tests. On Linux there is no registry: every key fails to open and the
+// button only says that system information is unavailable.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zonkball {
+
+// The registry's root keys.
+enum class RegRoot : std::uint32_t {
+    HKEY_CLASSES_ROOT = 0x80000000u,
+    HKEY_CURRENT_USER = 0x80000001u,
+    HKEY_LOCAL_MACHINE = 0x80000002u,
+    HKEY_USERS = 0x80000003u,
+};
+
+// Value types.
+inline constexpr std::uint32_t REG_SZ = 1;     // a zero-terminated string
+inline constexpr std::uint32_t REG_DWORD = 4;  // a 32-bit number, little-endian
+
+// Every value is read into a buffer of this many characters.
+inline constexpr std::size_t RegValueBufferSize = 1024;
+using RegValueBuffer = std::array<char, RegValueBufferSize>;
+
+using RegHandle = std::uint64_t;
+
+// What a read reports besides the bytes it wrote into the buffer.
+struct RegValueInfo {
+    std::uint32_t type = 0;
+    std::size_t length = 0;  // the number of bytes reported
+};
+
+class Registry {
+public:
+    virtual ~Registry() = default;
+    // An open key, or nothing when the key cannot be opened.
+    virtual std::optional<RegHandle> RegOpenKeyExA(RegRoot root, const std::string& keyName) = 0;
+    // Reads the named value of an open key into `buffer`; nothing on failure.
+    virtual std::optional<RegValueInfo> RegQueryValueExA(RegHandle key, const std::string& valueName,
+                                                         RegValueBuffer& buffer) = 0;
+    virtual void RegCloseKey(RegHandle key) = 0;
+};
+
+// The rest of the world the button needs.
+class FileProbe {
+public:
+    virtual ~FileProbe() = default;
+    virtual bool FileExists(const std::string& path) = 0;
+};
+
+class ProgramStarter {
+public:
+    virtual ~ProgramStarter() = default;
+    // Starts the program at `path` without waiting for it; false if it could not start.
+    virtual bool StartProgram(const std::string& path) = 0;
+};
+
+class MessageShower {
+public:
+    virtual ~MessageShower() = default;
+    // A message box with an OK button only.
+    virtual void ShowMessage(const std::string& text, const std::string& title) = 0;
+};
+
+// Reads a value of a key. False, with KeyVal emptied, when the key does not
+// open or the value cannot be read. A string value loses its terminating
+// zero; a 32-bit number becomes its decimal text; a value of any other type
+// leaves KeyVal as it was. The key is always closed again.
+bool GetKeyValue(Registry& reg, RegRoot KeyRoot, const std::string& KeyName, const std::string& SubKeyRef,
+                 std::string& KeyVal);
+
+// Where the system information program is registered.
+inline constexpr const char* SysInfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+inline constexpr const char* SysInfoValue = "PATH";
+inline constexpr const char* SysInfoLocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
+inline constexpr const char* SysInfoLocationValue = "MSINFO";
+inline constexpr const char* SysInfoProgram = "\\MSINFO32.EXE";
+inline constexpr const char* SysInfoUnavailable = "System Information Is Unavailable At This Time";
+
+// Starts the system information program from the path registered for it,
+// else from the folder registered for it if the program is there; anything
+// else (nothing registered, no program in the folder, a start that fails)
+// shows SysInfoUnavailable titled `title`.
+void StartSysInfo(Registry& reg, FileProbe& files, ProgramStarter& starter, MessageShower& messages,
+                  const std::string& title);
+
+// This system's registry: there is none, so no key ever opens.
+Registry& SystemRegistry();
+// This system's files.
+FileProbe& SystemFiles();
+
+}  // namespace zonkball

@@ -1,0 +1,139 @@
+// The About box: its layout, its version, its keys and its System Info button.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "ui/Fonts.h"
+#include "ui/frmAbout.h"
+
+namespace zonkball {
+namespace {
+
+class AboutBox : public ::testing::Test {
+protected:
+    std::unique_ptr<frmAbout> Open() {
+        auto about = std::make_unique<frmAbout>(QIcon(QPixmap(16, 16)), [this](const char* cue) { cues.push_back(cue); });
+        about->show();
+        QCoreApplication::processEvents();
+        return about;
+    }
+    std::vector<std::string> cues;
+};
+
+TEST_F(AboutBox, ItsControlsStandWhereTheyWereDesigned) {
+    auto about = Open();
+    EXPECT_EQ(about->windowTitle(), "About Zonkball");
+    EXPECT_EQ(about->size(), QSize(296, 255));
+    EXPECT_EQ(about->minimumSize(), about->maximumSize());
+    EXPECT_EQ(about->pos(), QPoint(156, 129));
+    EXPECT_FALSE(about->isModal());
+    const Qt::WindowFlags flags = about->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(about->windowIcon().isNull());
+
+    // The picture, in a sunken border that the box is sized to.
+    const QLabel* pic = about->picIcon();
+    ASSERT_FALSE(pic->pixmap().isNull());
+    EXPECT_EQ(pic->pixmap().size(), QSize(139, 214));
+    EXPECT_EQ(pic->geometry(), QRect(16, 16, 143, 218));
+    EXPECT_EQ(pic->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(pic->contentsRect().size(), QSize(139, 214));
+
+    const struct {
+        const char* name;
+        QPushButton* button;
+        const char* text;
+        QRect rect;
+    } buttons[] = {
+        {"cmdOK", about->cmdOK(), "OK", QRect(176, 168, 108, 31)},
+        {"cmdSysInfo", about->cmdSysInfo(), "&System Info...", QRect(176, 208, 107, 31)},
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.name);
+        EXPECT_EQ(b.button->text(), b.text);
+        EXPECT_EQ(b.button->geometry(), b.rect);
+        EXPECT_EQ(b.button->font(), DialogFont());
+    }
+    EXPECT_TRUE(about->cmdOK()->isDefault());
+    EXPECT_TRUE(about->cmdOK()->hasFocus());
+
+    const struct {
+        const char* name;
+        QLabel* label;
+        QRect rect;
+        QFont font;
+    } labels[] = {
+        {"lblTitle", about->lblTitle(), QRect(168, 24, 123, 24), DesignedFont("MS Sans Serif", 18)},
+        {"lblVersion", about->lblVersion(), QRect(176, 56, 107, 15), DialogFont()},
+        {"lblDisclaimer", about->lblDisclaimer(), QRect(168, 88, 113, 71), DialogFont()},
+    };
+    for (const auto& l : labels) {
+        SCOPED_TRACE(l.name);
+        EXPECT_EQ(l.label->geometry(), l.rect);
+        EXPECT_EQ(l.label->font(), l.font);
+        EXPECT_TRUE(l.label->alignment() & Qt::AlignHCenter);
+    }
+    EXPECT_EQ(about->lblTitle()->text(), "Zonkball");
+    EXPECT_EQ(about->lblTitle()->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(about->lblDisclaimer()->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_TRUE(about->lblDisclaimer()->wordWrap());
+    EXPECT_TRUE(about->lblDisclaimer()->text().contains("the Zonkball developers"));
+    // The whole disclaimer fits its box.
+    const QLabel* d = about->lblDisclaimer();
+    EXPECT_LE(d->heightForWidth(d->width()), d->height());
+}
+
+TEST_F(AboutBox, ItShowsTheBuildsVersion) {
+    auto about = Open();
+    EXPECT_EQ(about->lblVersion()->text(), QStringLiteral("Version %1.%2.%3")
+                                                 .arg(ZONKBALL_VERSION_MAJOR)
+                                                 .arg(ZONKBALL_VERSION_MINOR)
+                                                 .arg(ZONKBALL_VERSION_PATCH));
+    EXPECT_TRUE(about->lblVersion()->text().startsWith("Version 2."));
+}
+
+TEST_F(AboutBox, EachOpeningPlaysTheCue) {
+    Open();
+    Open();
+    EXPECT_EQ(cues, (std::vector<std::string>{"arsedeath.wav", "arsedeath.wav"}));
+}
+
+TEST_F(AboutBox, EnterAndEscPressOk) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        auto about = Open();
+        QSignalSpy pressed(about->cmdOK(), &QPushButton::clicked);
+        QTest::keyClick(about.get(), key);
+        EXPECT_EQ(pressed.count(), 1);
+        EXPECT_FALSE(about->isVisible());
+    }
+}
+
+TEST_F(AboutBox, SystemInfoSaysItIsUnavailableAndTheBoxStaysOpen) {
+    auto about = Open();
+    QString title, text;
+    int buttons = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        buttons = static_cast<int>(box->buttons().size());
+        box->button(QMessageBox::Ok)->click();
+    });
+    about->cmdSysInfo()->click();
+    EXPECT_EQ(title, "Zonkball");
+    EXPECT_EQ(text, "System Information Is Unavailable At This Time");
+    EXPECT_EQ(buttons, 1);
+    EXPECT_TRUE(about->isVisible());
+}
+
+}  // namespace
+}  // namespace zonkball

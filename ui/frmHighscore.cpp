@@ -1,0 +1,123 @@
+#include "ui/frmHighscore.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSvgRenderer>
+
+#include "app/Module.h"
+#include "app/NumberText.h"
+#include "board/Numbers.h"
+#include "ui/Fonts.h"
+
+static void initUiResources() { Q_INIT_RESOURCE(ui); }
+
+namespace zonkball {
+
+namespace {
+
+int Px(double twips) { return Pixel(TwipsToPixels(twips)); }
+QRect TwipsRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
+
+QLabel* MakeLabel(QWidget* parent, const char* text, QRect rect, const QFont& font, const char* colour,
+                  Qt::Alignment alignment) {
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(QLatin1String(colour)));
+    label->setPalette(palette);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setGeometry(rect);
+    return label;
+}
+
+}  // namespace
+
+frmHighscore::frmHighscore(ModuleState& module, BoardHost& host, const QIcon& icon, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      module_(module),
+      host_(host),
+      icon_(icon) {
+    initUiResources();
+    setWindowTitle(QStringLiteral("Congrats!"));
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(Px(5580), Px(2070));
+    imgQueen_ = new QSvgRenderer(QStringLiteral(":/ui/highscore.svg"), this);
+
+    // Back to front as designed.
+    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK_->setFont(DialogFont());
+    cmdOK_->setGeometry(TwipsRect(2520, 1440, 1455, 375));
+    // Not the default button: Enter belongs to the name box.
+    cmdOK_->setAutoDefault(false);
+    cmdOK_->setDefault(false);
+    txtHighscorer_ = new QLineEdit(this);
+    txtHighscorer_->setFont(DesignedFont("MS Sans Serif", 12));
+    txtHighscorer_->setGeometry(TwipsRect(2520, 720, 2775, 420));
+    lblHighscore_ = MakeLabel(this, "1234567890", TwipsRect(2520, 240, 2775, 375),
+                              DesignedFont("MS Sans Serif", 12, true), "#00FF00", Qt::AlignLeft);
+    label2_ = MakeLabel(this, "Your High Score: ", TwipsRect(240, 240, 2175, 375),
+                        DesignedFont("MS Sans Serif", 12, true), "#FFFFFF", Qt::AlignHCenter);
+    label1_ = MakeLabel(this, "Enter Your Name Here", TwipsRect(240, 840, 2175, 255),
+                        DesignedFont("MS Sans Serif", 9.75), "#FFFFFF", Qt::AlignHCenter);
+    setTabOrder(txtHighscorer_, cmdOK_);
+
+    connect(cmdOK_, &QPushButton::clicked, this, &frmHighscore::cmdOK_Click);
+    connect(txtHighscorer_, &QLineEdit::returnPressed, this, &frmHighscore::cmdOK_Click);
+}
+
+frmHighscore::~frmHighscore() = default;
+
+QRect frmHighscore::imgQueenRect() { return TwipsRect(960, 1320, 480, 570); }
+
+void frmHighscore::showModal() {
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        setWindowIcon(icon_);
+        // Centred on the screen.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect room = screen->geometry();
+            move(room.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    exec();
+}
+
+void frmHighscore::showScore() {
+    module_.Highscore = module_.Score;
+    lblHighscore_->setText(QString::fromStdString(DoubleText(module_.Highscore)));
+}
+
+void frmHighscore::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    showScore();
+    txtHighscorer_->setFocus();
+}
+
+void frmHighscore::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    // The figure stretched to its control, and cut to it.
+    painter.setClipRect(imgQueenRect());
+    imgQueen_->render(&painter, QRectF(imgQueenRect()));
+}
+
+void frmHighscore::cmdOK_Click() {
+    if (!isVisible()) return;
+    AcceptHighScore(module_, host_, txtHighscorer_->text().toStdString());
+    hide();
+}
+
+void frmHighscore::reject() { cmdOK_Click(); }
+
+void frmHighscore::closeEvent(QCloseEvent* event) {
+    // Stored, then only hidden: the dialog lives on for the next high score.
+    cmdOK_Click();
+    event->ignore();
+}
+
+}  // namespace zonkball

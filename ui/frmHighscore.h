@@ -1,0 +1,63 @@
+// The high-score entry: shown modally from inside the game's tick when a
+// game ends above the high score. It is only hidden after each entry, so
+// the next showing offers the name typed last time.
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSvgRenderer;
+
+namespace zonkball {
+
+struct ModuleState;
+class BoardHost;
+
+class frmHighscore : public QDialog {
+    Q_OBJECT
+public:
+    frmHighscore(ModuleState& module, BoardHost& host, const QIcon& icon, QWidget* parent = nullptr);
+    ~frmHighscore() override;
+
+    // Shows the entry and returns once it is hidden again, the name stored.
+    void showModal();
+
+    QLineEdit* txtHighscorer() const { return txtHighscorer_; }
+    QPushButton* cmdOK() const { return cmdOK_; }
+    QLabel* lblHighscore() const { return lblHighscore_; }
+    QLabel* Label1() const { return label1_; }
+    QLabel* Label2() const { return label2_; }
+    // The crowned figure's place.
+    static QRect imgQueenRect();
+
+    void cmdOK_Click();
+
+public Q_SLOTS:
+    // Esc, or the window closed by other means: the name is stored as with OK.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The score on show becomes the high score on show.
+    void showScore();
+
+    ModuleState& module_;
+    BoardHost& host_;
+    QIcon icon_;
+    QSvgRenderer* imgQueen_;
+    QPushButton* cmdOK_;
+    QLineEdit* txtHighscorer_;
+    QLabel* lblHighscore_;
+    QLabel* label2_;
+    QLabel* label1_;
+    bool shownBefore_ = false;
+};
+
+}  // namespace zonkball
