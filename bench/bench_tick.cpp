@@ -1,8 +1,15 @@
-// The core's tick through a host that does nothing: what the rules cost.
+// The core's tick through a host that does nothing: what the rules cost, and
+// what they allocate (nothing, in steady play).
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
+#include "bench/BusyBoards.h"
 #include "board/Board.h"
 #include "board/RandomSource.h"
+
+void* operator new(std::size_t size) { return CountedAllocation(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace zonkball {
 namespace {
@@ -34,44 +41,52 @@ struct Game {
     Game() { board.Form_Load(); }
 };
 
-void BM_TickAttract(benchmark::State& state) {
+// Runs ticks from the given set-up; every 64 ticks the board is set up
+// afresh outside the timing, so it stays as busy as it started.
+void Ticks(benchmark::State& state, void (*setUp)(Board&)) {
     Game g;
-    for (auto _ : state) g.board.Timer1_Timer();
+    setUp(g.board);
+    long ticks = 0, allocs = 0;
+    for (auto _ : state) {
+        {
+            bench::CountAllocations counter;
+            g.board.Timer1_Timer();
+            allocs += counter.count();
+        }
+        if (++ticks % 64 == 0) {
+            state.PauseTiming();
+            g.~Game();
+            new (&g) Game;
+            setUp(g.board);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["allocs_per_tick"] = benchmark::Counter(double(allocs) / double(ticks ? ticks : 1));
+}
+
+void BM_TickAttract(benchmark::State& state) {
+    Ticks(state, [](Board&) {});
 }
 BENCHMARK(BM_TickAttract);
 
-// A game in progress: the puck stays energized (for a duration the clock
-// never reaches), so it bounces through the arses, the pods and the Seekers
-// level after level; after the win a new game starts, outside the timing.
-void StartEnergizedGame(Game& g) {
-    g.board.cmdPlay_Click();
-    g.board.Energized = true;
-    g.board.EnergizedDuration = 1000;
-    g.board.Form_MouseMove(0, 0, 400, 500);
-}
+void BM_TickBusyLevelOne(benchmark::State& state) { Ticks(state, bench::BusyLevelOne); }
+BENCHMARK(BM_TickBusyLevelOne);
 
-void BM_TickPuckInPlay(benchmark::State& state) {
-    Game g;
-    StartEnergizedGame(g);
-    for (auto _ : state) {
-        g.board.Timer1_Timer();
-        if (g.module.GameOver) {
-            state.PauseTiming();
-            StartEnergizedGame(g);
-            state.ResumeTiming();
-        }
-        g.board.EnergizedDuration = 1000;  // level changes set it anew
-    }
-}
-BENCHMARK(BM_TickPuckInPlay);
+void BM_TickLevelNineSwarms(benchmark::State& state) { Ticks(state, bench::LevelNineSwarms); }
+BENCHMARK(BM_TickLevelNineSwarms);
 
 void BM_MouseMove(benchmark::State& state) {
     Game g;
     float x = 0;
+    long moves = 0, allocs = 0;
     for (auto _ : state) {
         x = x > 700 ? 0 : x + 1;
+        bench::CountAllocations counter;
         g.board.Form_MouseMove(0, 0, x, 300);
+        allocs += counter.count();
+        ++moves;
     }
+    state.counters["allocs_per_move"] = benchmark::Counter(double(allocs) / double(moves ? moves : 1));
 }
 BENCHMARK(BM_MouseMove);
 

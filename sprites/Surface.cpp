@@ -1,29 +1,96 @@
 #include "sprites/Surface.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cstring>
 
 namespace zonkball {
 
-Surface::Surface(QSize size) : image_(size, QImage::Format_RGB32) { clear(); }
+Surface::Surface(QSize size) { resize(size); }
 
 void Surface::resize(QSize size) {
-    if (size != image_.size()) image_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    if (size != image_.size() || image_.isNull()) {
+        image_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        tileColumns_ = (image_.width() + TileSize - 1) / TileSize;
+        tileRows_ = (image_.height() + TileSize - 1) / TileSize;
+        dirtyTiles_.assign(std::size_t(tileColumns_) * tileRows_, false);
+    }
     clear();
+}
+
+void Surface::markDirty(const QRect& rect) {
+    const QRect tiles(QPoint(rect.left() / TileSize, rect.top() / TileSize),
+                      QPoint(rect.right() / TileSize, rect.bottom() / TileSize));
+    for (int row = tiles.top(); row <= tiles.bottom(); ++row)
+        for (int column = tiles.left(); column <= tiles.right(); ++column)
+            dirtyTiles_[std::size_t(row) * tileColumns_ + column] = true;
+    dirtySpan_ = anyDirty_ ? dirtySpan_.united(tiles) : tiles;
+    anyDirty_ = true;
+}
+
+const std::vector<Surface::Run>& Surface::runsOf(const QImage& picture) {
+    const qint64 key = picture.cacheKey();
+    for (const Runs& r : runs_)
+        if (r.key == key) return r.runs;
+    // Made once per picture, the first time it is painted.
+    Runs made{key, {}};
+    for (int y = 0; y < picture.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width();) {
+            const int alpha = qAlpha(line[x]);
+            int end = x + 1;
+            if (alpha == 0) {
+                x = end;
+                continue;
+            }
+            const bool blend = alpha != 255;
+            while (end < picture.width() && qAlpha(line[end]) != 0 && (qAlpha(line[end]) != 255) == blend) ++end;
+            made.runs.push_back(Run{std::int16_t(y), std::int16_t(x), std::int16_t(end - x), blend});
+            x = end;
+        }
+    }
+    runs_.push_back(std::move(made));
+    return runs_.back().runs;
 }
 
 void Surface::paint(const QImage& picture, int x, int y) {
     if (picture.isNull()) return;
     const QRect target = QRect(QPoint(x, y), picture.size()).intersected(image_.rect());
     if (target.isEmpty()) return;
-    QPainter painter(&image_);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.drawImage(QPoint(x, y), picture);
-    dirty_ += target;
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied) {
+        QPainter painter(&image_);
+        painter.drawImage(QPoint(x, y), picture);
+        markDirty(target);
+        return;
+    }
+    // Only the pixels that show are touched: opaque runs are copied whole,
+    // partly clear ones blended over the surface as a painter would.
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (const Run& run : runsOf(picture)) {
+        const int row = y + run.row;
+        if (row < target.top() || row > target.bottom()) continue;
+        const int from = std::max(x + run.start, target.left());
+        const int to = std::min(x + run.start + run.length, target.right() + 1);
+        if (from >= to) continue;
+        const QRgb* src = reinterpret_cast<const QRgb*>(picture.constScanLine(run.row)) + (from - x);
+        QRgb* dst = reinterpret_cast<QRgb*>(bits + row * stride) + from;
+        if (!run.blend) {
+            std::memcpy(dst, src, std::size_t(to - from) * sizeof(QRgb));
+            continue;
+        }
+        for (int i = 0; i < to - from; ++i) {
+            const QRgb p = src[i], d = dst[i];
+            const unsigned keep = 255 - qAlpha(p);
+            dst[i] = qRgb(qRed(p) + qRed(d) * keep / 255, qGreen(p) + qGreen(d) * keep / 255, qBlue(p) + qBlue(d) * keep / 255);
+        }
+    }
+    markDirty(target);
 }
 
 void Surface::clear() {
     image_.fill(back_);
-    dirty_ = QRegion(image_.rect());
+    markDirty(image_.rect());
 }
 
 void Surface::setBackColor(QColor colour) {
@@ -33,7 +100,36 @@ void Surface::setBackColor(QColor colour) {
 
 QRegion Surface::takeDirty() {
     QRegion dirty;
-    dirty.swap(dirty_);
+    if (!anyDirty_) return dirty;
+    // Each row of tiles in runs; a run that repeats the one above it grows it.
+    std::vector<QRect>& bands = bands_;
+    bands.clear();
+    for (int row = dirtySpan_.top(); row <= dirtySpan_.bottom(); ++row) {
+        for (int column = dirtySpan_.left(); column <= dirtySpan_.right();) {
+            const std::size_t at = std::size_t(row) * tileColumns_;
+            if (!dirtyTiles_[at + column]) {
+                ++column;
+                continue;
+            }
+            int end = column;
+            while (end <= dirtySpan_.right() && dirtyTiles_[at + end]) {
+                dirtyTiles_[at + end] = false;
+                ++end;
+            }
+            const QRect run(column * TileSize, row * TileSize, (end - column) * TileSize, TileSize);
+            bool grown = false;
+            for (QRect& band : bands)
+                if (band.left() == run.left() && band.width() == run.width() && band.bottom() + 1 == run.top()) {
+                    band.setBottom(run.bottom());
+                    grown = true;
+                    break;
+                }
+            if (!grown) bands.push_back(run);
+            column = end;
+        }
+    }
+    for (const QRect& band : bands) dirty += band.intersected(image_.rect());
+    anyDirty_ = false;
     return dirty;
 }
 

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QImage>
 #include <QRegion>
+#include <cstdint>
+#include <vector>
 
 namespace zonkball {
 
@@ -28,13 +30,35 @@ public:
     const QImage& image() const { return image_; }
     QSize size() const { return image_.size(); }
 
-    // The area painted since the last call, which the call forgets.
+    // The area painted since the last call, which the call forgets: the
+    // painted rectangles widened to whole tiles of TileSize pixels, so that a
+    // busy tick adds up to a handful of rectangles, not dozens.
     QRegion takeDirty();
+    static constexpr int TileSize = 16;
 
 private:
+    // A picture as runs of the pixels that show: each run a row's stretch of
+    // wholly opaque pixels (copied) or of partly clear ones (blended).
+    struct Run {
+        std::int16_t row, start, length;
+        bool blend;
+    };
+    struct Runs {
+        qint64 key;
+        std::vector<Run> runs;
+    };
+    const std::vector<Run>& runsOf(const QImage& picture);
+
+    void markDirty(const QRect& rect);
+
     QImage image_;
+    std::vector<Runs> runs_;  // one entry per picture ever painted
     QColor back_{0x80, 0x80, 0x80};  // the board's designed grey, until the game sets it
-    QRegion dirty_;
+    int tileColumns_ = 0, tileRows_ = 0;
+    std::vector<bool> dirtyTiles_;  // row by row
+    bool anyDirty_ = false;
+    QRect dirtySpan_;           // the tiles marked since the last take, in tile units
+    std::vector<QRect> bands_;  // reused by takeDirty
 };
 
 }  // namespace zonkball

@@ -2,6 +2,8 @@
 // dirty area that the window repaints.
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include "sprites/Surface.h"
 
 namespace zonkball {
@@ -47,17 +49,45 @@ TEST(Surface, BitmapsCoverTheirWholeRectangle) {
     EXPECT_EQ(s.image().pixelColor(6, 2), QColor(Qt::white));
 }
 
-TEST(Surface, PaintsMarkOnlyTheirRectangleDirtyAndClearsMarkEverything) {
+TEST(Surface, PaintsMarkTheirTilesDirtyAndClearsMarkEverything) {
     Surface s(QSize(100, 80));
     s.takeDirty();
-    s.paint(Icon(Qt::red), 10, 20);
+    s.paint(Icon(Qt::red), 10, 20);  // within the tile at (0, 16)
+    s.paint(Icon(Qt::red), 30, 20);  // across two tiles
     s.paint(Icon(Qt::red), -3, 78);  // partly off the surface: clipped
-    EXPECT_EQ(s.takeDirty(), QRegion(QRect(10, 20, 6, 4)) + QRegion(QRect(0, 78, 3, 2)));
+    const QRegion dirty = s.takeDirty();
+    EXPECT_EQ(dirty, QRegion(QRect(0, 16, 48, 16)) + QRegion(QRect(0, 64, 16, 16)));
+    EXPECT_TRUE(dirty.contains(QRect(10, 20, 6, 4)));
     EXPECT_TRUE(s.takeDirty().isEmpty());
     s.paint(Icon(Qt::red), 200, 200);  // wholly off: nothing changes
     EXPECT_TRUE(s.takeDirty().isEmpty());
     s.clear();
     EXPECT_EQ(s.takeDirty(), QRegion(QRect(0, 0, 100, 80)));
+}
+
+TEST(Surface, PaintsAsAPainterWould) {
+    // The surface copies pictures itself; it must give what QPainter gives,
+    // half-transparent pixels and clipping at every edge included.
+    QImage picture(7, 5, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    picture.setPixelColor(0, 0, QColor(255, 0, 0));
+    picture.setPixelColor(3, 2, QColor(0, 0, 255, 128));
+    picture.setPixelColor(6, 4, QColor(0, 200, 0));
+    for (QPoint at : {QPoint(2, 3), QPoint(-3, -2), QPoint(15, 12), QPoint(-10, -10)}) {
+        Surface s(QSize(20, 15));
+        s.setBackColor(QColor(10, 20, 30));
+        QImage expected = s.image().copy();
+        QPainter(&expected).drawImage(at, picture);
+        s.paint(picture, at.x(), at.y());
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const QColor got = s.image().pixelColor(x, y), want = expected.pixelColor(x, y);
+                ASSERT_LE(std::abs(got.red() - want.red()) + std::abs(got.green() - want.green()) +
+                              std::abs(got.blue() - want.blue()),
+                          3)
+                    << at.x() << "," << at.y() << " at " << x << "," << y;
+            }
+    }
 }
 
 TEST(Surface, ClearAndResizeFillWithTheBackgroundColour) {

@@ -1,0 +1,96 @@
+// The board window's tick with the real back buffer, and its frames: the
+// repaint of one tick's dirty region against a repaint of the whole board.
+// Runs on Qt's offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "bench/AllocationCounter.h"
+#include "bench/BusyBoards.h"
+#include "board/frmPingolo.h"
+
+void* operator new(std::size_t size) { return CountedAllocation(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace zonkball {
+namespace {
+
+const PictureStore& Pictures() {
+    static const PictureStore store;
+    return store;
+}
+
+// A board window, shown, set up by `setUp`.
+struct Window {
+    ModuleState module;
+    ScorePanel panel;
+    SettingsStore settings{QStringLiteral("/dev/null/zonkball-bench.ini")};  // never written
+    frmPingolo window{module, panel, Pictures(), settings};
+    explicit Window(void (*setUp)(Board&)) {
+        window.show();
+        setUp(window.board());
+        window.mirror();
+        window.repaint();
+    }
+};
+
+enum class Frame { None, Dirty, Whole };
+
+void Run(benchmark::State& state, void (*setUp)(Board&), Frame frame) {
+    auto w = std::make_unique<Window>(setUp);
+    long ticks = 0, allocs = 0;
+    for (auto _ : state) {
+        {
+            bench::CountAllocations counter;
+            w->window.tick();
+            if (frame == Frame::Dirty) w->window.repaint(w->window.lastRepaint());
+            if (frame == Frame::Whole) w->window.repaint();
+            allocs += counter.count();
+        }
+        if (++ticks % 64 == 0) {
+            // The same window (its pictures and buffer warm, as in play),
+            // its board set up afresh.
+            state.PauseTiming();
+            w->window.board().ResetGame();
+            setUp(w->window.board());
+            w->window.mirror();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["allocs_per_tick"] = benchmark::Counter(double(allocs) / double(ticks ? ticks : 1));
+}
+
+void BM_SurfaceTickAttract(benchmark::State& state) { Run(state, [](Board&) {}, Frame::None); }
+BENCHMARK(BM_SurfaceTickAttract);
+void BM_SurfaceTickBusyLevelOne(benchmark::State& state) { Run(state, bench::BusyLevelOne, Frame::None); }
+BENCHMARK(BM_SurfaceTickBusyLevelOne);
+void BM_SurfaceTickLevelNineSwarms(benchmark::State& state) { Run(state, bench::LevelNineSwarms, Frame::None); }
+BENCHMARK(BM_SurfaceTickLevelNineSwarms);
+void BM_FrameDirtyRegion(benchmark::State& state) { Run(state, bench::BusyLevelOne, Frame::Dirty); }
+BENCHMARK(BM_FrameDirtyRegion);
+void BM_FrameWholeBoard(benchmark::State& state) { Run(state, bench::BusyLevelOne, Frame::Whole); }
+BENCHMARK(BM_FrameWholeBoard);
+
+void BM_SurfaceMouseMove(benchmark::State& state) {
+    Window w([](Board&) {});
+    float x = 0;
+    for (auto _ : state) {
+        x = x > 700 ? 0 : x + 1;
+        w.window.board().Form_MouseMove(0, 0, x, 300);
+        w.window.mirror();
+    }
+}
+BENCHMARK(BM_SurfaceMouseMove);
+
+}  // namespace
+}  // namespace zonkball
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
