@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include "bench/AllocationCounter.h"
 #include "bench/BusyBoards.h"
@@ -29,6 +30,7 @@ struct Window {
     frmPingolo window{module, panel, Pictures(), settings};
     explicit Window(void (*setUp)(Board&)) {
         window.show();
+        QCoreApplication::processEvents();  // exposed, so that repaints really paint
         setUp(window.board());
         window.mirror();
         window.repaint();

@@ -243,7 +243,7 @@ void frmPingolo::paintEvent(QPaintEvent* event) {
 
 void frmPingolo::PaintPicture(PictureRef picture, float x, float y) {
     if (!picture) return;
-    surface_.paint(pictures_.image(picture.id), Pixel(x), Pixel(y));
+    surface_.paint(pictures_.image(picture.id), Pixel(x), Pixel(y), int(picture.id));
 }
 
 void frmPingolo::Cls() { surface_.clear(); }

@@ -13,7 +13,7 @@ void Surface::resize(QSize size) {
         image_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
         tileColumns_ = (image_.width() + TileSize - 1) / TileSize;
         tileRows_ = (image_.height() + TileSize - 1) / TileSize;
-        dirtyTiles_.assign(std::size_t(tileColumns_) * tileRows_, false);
+        dirtyTiles_.assign(std::size_t(tileColumns_) * tileRows_, 0);
     }
     clear();
 }
@@ -23,17 +23,13 @@ void Surface::markDirty(const QRect& rect) {
                       QPoint(rect.right() / TileSize, rect.bottom() / TileSize));
     for (int row = tiles.top(); row <= tiles.bottom(); ++row)
         for (int column = tiles.left(); column <= tiles.right(); ++column)
-            dirtyTiles_[std::size_t(row) * tileColumns_ + column] = true;
+            dirtyTiles_[std::size_t(row) * tileColumns_ + column] = 1;
     dirtySpan_ = anyDirty_ ? dirtySpan_.united(tiles) : tiles;
     anyDirty_ = true;
 }
 
-const std::vector<Surface::Run>& Surface::runsOf(const QImage& picture) {
-    const qint64 key = picture.cacheKey();
-    for (const Runs& r : runs_)
-        if (r.key == key) return r.runs;
-    // Made once per picture, the first time it is painted.
-    Runs made{key, {}};
+std::vector<Surface::Run> Surface::makeRuns(const QImage& picture) {
+    std::vector<Run> runs;
     for (int y = 0; y < picture.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         for (int x = 0; x < picture.width();) {
@@ -45,11 +41,19 @@ const std::vector<Surface::Run>& Surface::runsOf(const QImage& picture) {
             }
             const bool blend = alpha != 255;
             while (end < picture.width() && qAlpha(line[end]) != 0 && (qAlpha(line[end]) != 255) == blend) ++end;
-            made.runs.push_back(Run{std::int16_t(y), std::int16_t(x), std::int16_t(end - x), blend});
+            runs.push_back(Run{std::int16_t(y), std::int16_t(x), std::int16_t(end - x), blend});
             x = end;
         }
     }
-    runs_.push_back(std::move(made));
+    return runs;
+}
+
+const std::vector<Surface::Run>& Surface::runsOf(const QImage& picture) {
+    const qint64 key = picture.cacheKey();
+    for (const Runs& r : runs_)
+        if (r.key == key) return r.runs;
+    // Made once per picture, the first time it is painted.
+    runs_.push_back(Runs{key, makeRuns(picture)});
     return runs_.back().runs;
 }
 
@@ -63,11 +67,33 @@ void Surface::paint(const QImage& picture, int x, int y) {
         markDirty(target);
         return;
     }
+    paintRuns(picture, x, y, target, runsOf(picture));
+}
+
+void Surface::paint(const QImage& picture, int x, int y, int slot) {
+    if (picture.isNull() || picture.format() != QImage::Format_ARGB32_Premultiplied || slot < 0) {
+        paint(picture, x, y);
+        return;
+    }
+    const QRect target = QRect(QPoint(x, y), picture.size()).intersected(image_.rect());
+    if (target.isEmpty()) return;
+    if (std::size_t(slot) >= slotRuns_.size()) {
+        slotRuns_.resize(std::size_t(slot) + 1);
+        slotMade_.resize(std::size_t(slot) + 1, false);
+    }
+    if (!slotMade_[std::size_t(slot)]) {
+        slotRuns_[std::size_t(slot)] = makeRuns(picture);
+        slotMade_[std::size_t(slot)] = true;
+    }
+    paintRuns(picture, x, y, target, slotRuns_[std::size_t(slot)]);
+}
+
+void Surface::paintRuns(const QImage& picture, int x, int y, const QRect& target, const std::vector<Run>& runs) {
     // Only the pixels that show are touched: opaque runs are copied whole,
     // partly clear ones blended over the surface as a painter would.
     uchar* const bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
-    for (const Run& run : runsOf(picture)) {
+    for (const Run& run : runs) {
         const int row = y + run.row;
         if (row < target.top() || row > target.bottom()) continue;
         const int from = std::max(x + run.start, target.left());
@@ -113,7 +139,7 @@ QRegion Surface::takeDirty() {
             }
             int end = column;
             while (end <= dirtySpan_.right() && dirtyTiles_[at + end]) {
-                dirtyTiles_[at + end] = false;
+                dirtyTiles_[at + end] = 0;
                 ++end;
             }
             const QRect run(column * TileSize, row * TileSize, (end - column) * TileSize, TileSize);

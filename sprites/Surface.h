@@ -21,6 +21,9 @@ public:
     // Paints the picture whole at its natural size, top-left at (x, y):
     // transparent pixels leave the surface as it was.
     void paint(const QImage& picture, int x, int y);
+    // The same for a picture of the store, whose runs are kept under `slot`
+    // (its id) instead of being looked up.
+    void paint(const QImage& picture, int x, int y, int slot);
     // Fills the whole surface with the background colour.
     void clear();
     // Sets the background colour and clears.
@@ -48,14 +51,18 @@ private:
         std::vector<Run> runs;
     };
     const std::vector<Run>& runsOf(const QImage& picture);
+    static std::vector<Run> makeRuns(const QImage& picture);
+    void paintRuns(const QImage& picture, int x, int y, const QRect& target, const std::vector<Run>& runs);
 
     void markDirty(const QRect& rect);
 
     QImage image_;
-    std::vector<Runs> runs_;  // one entry per picture ever painted
+    std::vector<Runs> runs_;                  // pictures painted without a slot
+    std::vector<std::vector<Run>> slotRuns_;  // pictures of the store, by slot
+    std::vector<bool> slotMade_;
     QColor back_{0x80, 0x80, 0x80};  // the board's designed grey, until the game sets it
     int tileColumns_ = 0, tileRows_ = 0;
-    std::vector<bool> dirtyTiles_;  // row by row
+    std::vector<std::uint8_t> dirtyTiles_;  // row by row
     bool anyDirty_ = false;
     QRect dirtySpan_;           // the tiles marked since the last take, in tile units
     std::vector<QRect> bands_;  // reused by takeDirty
