@@ -14,6 +14,10 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "app/NumberText.h"
 #include "board/Numbers.h"
@@ -50,6 +54,33 @@ QPushButton* MakeButton(QWidget* parent, const ControlBox& model, double points)
 
 }  // namespace
 
+// With ZONKBALL_TICK_LOG=path set at start, the monotonic time of each
+// delivered tick goes into a buffer made once (no allocation per tick, nothing
+// printed); at the end the intervals between them are written to that path,
+// one a line, in microseconds. Ticks past its ten minutes are not kept.
+class TickRecorder {
+public:
+    explicit TickRecorder(const char* path) : path_(path), times_(Capacity) {}
+    ~TickRecorder() {
+        if (std::FILE* out = std::fopen(path_.c_str(), "w")) {
+            for (std::size_t i = 1; i < count_; ++i)
+                std::fprintf(out, "%.3f\n", double(times_[i] - times_[i - 1]) / 1000.0);
+            std::fclose(out);
+        }
+    }
+    void record(std::int64_t now) {
+        if (count_ < Capacity) times_[count_++] = now;
+    }
+
+private:
+    static constexpr std::size_t Capacity = 64 * 600;  // ten minutes
+    std::string path_;
+    std::vector<std::int64_t> times_;
+    std::size_t count_ = 0;
+};
+
+frmPingolo::~frmPingolo() = default;
+
 frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, SettingsStore& settings,
                        SoundCues* cues, QWidget* parent)
     : QWidget(parent),
@@ -60,6 +91,8 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
       surface_(QSize(795, 604)),
       board_(*this, module, panel) {
     clock_.start();
+    if (const char* path = std::getenv("ZONKBALL_TICK_LOG"); path && *path)
+        tickLog_ = std::make_unique<TickRecorder>(path);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     resize(795, 604);
@@ -71,10 +104,18 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     label7_ = new QLabel(QString::fromStdString(board_.Label7.Caption), this);
     // Bold, as large as 24 pt as long as the longest message fits the label.
     QFont labelFont = DesignedFont("Small Fonts", 24, true);
-    for (double points = 24; points > 8; points -= 0.5) {
-        labelFont.setPointSizeF(points);
-        if (QFontMetrics(labelFont).horizontalAdvance(QStringLiteral("Insert Coin")) <= Pixel(board_.Label7.Width)) break;
+    // A bisection over half points, 8 to 24: a handful of measurements.
+    const auto fits = [&](int halfPoints) {
+        labelFont.setPointSizeF(halfPoints / 2.0);
+        return QFontMetrics(labelFont).horizontalAdvance(QStringLiteral("Insert Coin")) <= Pixel(board_.Label7.Width);
+    };
+    int low = 16, high = 48;  // in half points; `low` is taken to fit
+    if (fits(high)) low = high;
+    while (high - low > 1) {
+        const int mid = (low + high) / 2;
+        (fits(mid) ? low : high) = mid;
     }
+    labelFont.setPointSizeF(low / 2.0);
     label7_->setFont(labelFont);
     QPalette labelColours = label7_->palette();  // orange text, no background of its own
     labelColours.setColor(QPalette::WindowText, QColor(0xFF, 0x80, 0x00));
@@ -95,6 +136,7 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
 // ---- Events ------------------------------------------------------------------
 
 void frmPingolo::timerDue() {
+    if (tickLog_) tickLog_->record(clock_.nsecsElapsed());
     tick();
     if (!timerRunning_) return;
     // The next deadline of the schedule after the one just served; deadlines
@@ -243,7 +285,7 @@ void frmPingolo::paintEvent(QPaintEvent* event) {
 
 void frmPingolo::PaintPicture(PictureRef picture, float x, float y) {
     if (!picture) return;
-    surface_.paint(pictures_.image(picture.id), Pixel(x), Pixel(y), int(picture.id));
+    surface_.paint(pictures_.image(picture.id), Pixel(x), Pixel(y));
 }
 
 void frmPingolo::Cls() { surface_.clear(); }

@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -23,12 +24,15 @@ class QPushButton;
 
 namespace zonkball {
 
+class TickRecorder;
+
 class frmPingolo : public QWidget, public BoardHost {
     Q_OBJECT
 public:
     // `cues` may be null: the board is then silent.
     frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, SettingsStore& settings,
                SoundCues* cues = nullptr, QWidget* parent = nullptr);
+    ~frmPingolo() override;
 
     Board& board() { return board_; }
     QPushButton* playButton() const { return cmdPlay_; }
@@ -104,6 +108,8 @@ private:
 
     QRect shownPuck_;  // where the puck was last shown, empty when hidden
     QRegion lastRepaint_;
+    // Only when ZONKBALL_TICK_LOG names a file: the time of every delivered tick.
+    std::unique_ptr<TickRecorder> tickLog_;
 };
 
 }  // namespace zonkball

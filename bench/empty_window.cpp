@@ -1,0 +1,42 @@
+// The yardstick for the whole-program figures: an empty Qt main window with a
+// menu and a timer firing 64 times a second, doing nothing else. measure.sh
+// starts it next to the game and reports the game's figures against it.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTimer>
+#include <cstdint>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Zonkball yardstick"));
+    QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Quit"), &app, &QCoreApplication::quit);
+    window.menuBar()->addMenu(QStringLiteral("&Help"));
+
+    // 64 Hz on deadlines counted from the start, re-armed after each event,
+    // as the game's own clock does; QTimer alone takes whole milliseconds.
+    constexpr std::int64_t period = 1'000'000'000 / 64;
+    QElapsedTimer clock;
+    clock.start();
+    std::int64_t deadline = period;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    const auto arm = [&] {
+        const std::int64_t wait = deadline - clock.nsecsElapsed();
+        timer.start(wait <= 0 ? 0 : int((wait + 999'999) / 1'000'000));
+    };
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const std::int64_t now = clock.nsecsElapsed();
+        while (deadline <= now) deadline += period;
+        arm();
+    });
+    arm();
+
+    window.resize(640, 480);
+    window.show();
+    return app.exec();
+}
