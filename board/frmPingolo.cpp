@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -307,6 +308,10 @@ double frmPingolo::Timer() { return double(clock_.nsecsElapsed()) / NanosPerSeco
 void frmPingolo::DoEvents() {
     mirror();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // The explosion waits by calling this again and again until its time is
+    // up; a fifth of a millisecond's rest between the calls keeps that wait
+    // from burning a whole core, and events still come through at once.
+    QThread::usleep(200);
 }
 
 std::string frmPingolo::GetSetting(const char* section, const char* key, const std::string& defaultValue) {
