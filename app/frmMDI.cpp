@@ -23,13 +23,6 @@ QMdiSubWindow* AddChild(QMdiArea* area) {
     return sub;
 }
 
-int Px(double twips) { return Pixel(TwipsToPixels(twips)); }
-
-// A window's pixel measure in twips: the value it was set from while that
-// still lands on the same pixel (7000 twips stay 7000, not 7005), else the
-// pixels converted.
-float Twips(int pixels, float previous) { return Px(previous) == pixels ? previous : Sng(PixelsToTwips(pixels)); }
-
 }  // namespace
 
 frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, SettingsStore& settings,

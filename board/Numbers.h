@@ -35,4 +35,12 @@ namespace zonkball {
 // The device pixel a board coordinate lands on: nearest, ties to even.
 inline int Pixel(double x) { return static_cast<int>(std::nearbyint(x)); }
 
+// A measure in twips as the window's pixels show it.
+inline int Px(double twips) { return Pixel(TwipsToPixels(twips)); }
+
+// A window's measure in pixels back in twips: the twips it was set from
+// while they still land on the same pixel (a stored 7000 stays 7000, not the
+// 7005 that 467 px would give), else the pixels converted.
+inline float Twips(int pixels, float previous) { return Px(previous) == pixels ? previous : Sng(PixelsToTwips(pixels)); }
+
 }  // namespace zonkball

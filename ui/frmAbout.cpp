@@ -14,7 +14,6 @@ namespace zonkball {
 
 namespace {
 
-int Px(double twips) { return Pixel(TwipsToPixels(twips)); }
 QRect TwipsRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect rect, const QFont& font) {

@@ -17,12 +17,7 @@ namespace zonkball {
 
 namespace {
 
-int Px(double twips) { return Pixel(TwipsToPixels(twips)); }
 QRect TwipsRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
-
-// A screen position in twips: the value it was read as while it still lands
-// on the same pixel (400 stays 400, not the 405 that 27 px would give back).
-float Twips(int pixels, float previous) { return Px(previous) == pixels ? previous : Sng(PixelsToTwips(pixels)); }
 
 // The game's line breaks, as the text box shows them.
 QString Shown(const char* text) { return QString::fromLatin1(text).replace(QLatin1String("\r\n"), QLatin1String("\n")); }

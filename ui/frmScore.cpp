@@ -22,8 +22,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int leftTwips, int width
     // Wider text is cut off at the right edge, not wrapped or shrunk.
     label->setWordWrap(false);
     const int b = frmScore::BorderPixels;
-    label->setGeometry(b + Pixel(TwipsToPixels(leftTwips)), b, Pixel(TwipsToPixels(widthTwips)),
-                       Pixel(TwipsToPixels(375)));
+    label->setGeometry(b + Px(leftTwips), b, Px(widthTwips), Px(375));
     return label;
 }
 
@@ -39,7 +38,7 @@ frmScore::frmScore(const ScorePanel& panel, QWidget* parent) : QWidget(parent), 
     lblLives_ = MakeLabel(this, QStringLiteral("3"), 4920, 375, "#FF0000", true);
     lblScore_ = MakeLabel(this, QStringLiteral("0"), 960, 1575, "#00FF00", true);
     shown_ = {lblScore_->text().toStdString(), lblLevel_->text().toStdString(), lblLives_->text().toStdString()};
-    resize(Pixel(TwipsToPixels(5850)) + 2 * BorderPixels, OuterHeight);
+    resize(Px(5850) + 2 * BorderPixels, OuterHeight);
     refresh();
 }
 
