@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
 
 #include "app/frmMDI.h"
@@ -120,6 +121,40 @@ TEST_F(MainWindow, NewGameDuringPlayAsksAndNoLeavesTheGame) {
     // In the attract state it resets at once: no question is waiting to be answered.
     w->newGameAction()->trigger();
     EXPECT_TRUE(module.GameOver);
+}
+
+TEST_F(MainWindow, ClosingDuringAnExplosionSavesAndEndsCleanly) {
+    auto w = Open();
+    w->board().playButton()->click();
+    Board& b = w->board().board();
+    // The next tick loses the puck to a lone arse right on it.
+    for (SpriteRecord& arse : b.Arse) arse.Visible = false;
+    b.Arse[0].Visible = true;
+    b.Arse[0].X = 200;
+    b.Arse[0].Y = 150;
+    b.shapePuck.Left = 208;
+    b.shapePuck.Top = 156;
+    b.XMove = b.YMove = 0;
+    b.FrameCounter = 0;
+    module.Highscore = 0;
+    module.Score = -1000;  // the kill brings it to 0: no name is asked for
+    // A close and some clicks and moves arrive while the explosion waits.
+    int during = 0;
+    QTimer::singleShot(0, [&] {
+        during += b.PuckBlownUp;
+        QTest::mouseMove(&w->board(), QPoint(100, 100));
+        QTest::mouseClick(&w->board(), Qt::LeftButton, Qt::NoModifier, QPoint(120, 120));
+        w->close();
+    });
+    w->board().tick();
+    EXPECT_EQ(during, 1);  // it all happened inside the explosion
+    EXPECT_FALSE(b.Mines[0].Visible || b.Mines[1].Visible || b.Mines[2].Visible);  // no mine while blown up
+    EXPECT_FLOAT_EQ(b.MouseX, 100);  // the paddle followed the pointer meanwhile
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(module.BoardLoaded);
+    QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
+    EXPECT_TRUE(stored.contains("MDI/Windowstate"));
+    EXPECT_TRUE(stored.contains("Pingolo/Highscore"));
 }
 
 TEST_F(MainWindow, ThePanelShowsWholeNumbersAndCutsWhatDoesNotFit) {
