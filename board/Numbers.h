@@ -32,8 +32,15 @@ constexpr double PixelsToTwips(double pixels) { return pixels * TwipsPerPixel; }
 
 namespace zonkball {
 
-// The device pixel a board coordinate lands on: nearest, ties to even.
-inline int Pixel(double x) { return static_cast<int>(std::nearbyint(x)); }
+// The device pixel a board coordinate lands on: nearest, ties to even. Far
+// beyond any screen (or not a number at all, which only a broken settings
+// file could give) it stops at a million pixels either way, or 0, rather
+// than overflow.
+inline int Pixel(double x) {
+    constexpr double Limit = 1'000'000;
+    if (!(x == x)) return 0;
+    return static_cast<int>(std::nearbyint(x < -Limit ? -Limit : x > Limit ? Limit : x));
+}
 
 // A measure in twips as the window's pixels show it.
 inline int Px(double twips) { return Pixel(TwipsToPixels(twips)); }

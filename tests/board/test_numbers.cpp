@@ -17,6 +17,18 @@ TEST(Numbers, CIntRoundsHalfToEven) {
     for (auto [x, expected] : cases) EXPECT_EQ(CInt(x), expected) << x;
 }
 
+TEST(Numbers, PixelsRoundToEvenAndStopFarBeyondAnyScreen) {
+    EXPECT_EQ(Pixel(281.5), 282);
+    EXPECT_EQ(Pixel(282.5), 282);
+    EXPECT_EQ(Pixel(-0.5), 0);
+    EXPECT_EQ(Pixel(1e30), 1'000'000);
+    EXPECT_EQ(Pixel(-1e30), -1'000'000);
+    EXPECT_EQ(Pixel(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(Px(7000), 467);
+    EXPECT_EQ(Twips(467, 7000), 7000);  // the value it was set from, while it lands on the same pixel
+    EXPECT_EQ(Twips(468, 7000), 7020);
+}
+
 TEST(Numbers, IntIsTheFloor) {
     EXPECT_EQ(Int(1.999), 1);
     EXPECT_EQ(Int(-0.5), -1);
