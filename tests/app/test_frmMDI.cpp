@@ -3,7 +3,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QMdiSubWindow>
@@ -155,6 +157,37 @@ TEST_F(MainWindow, ClosingDuringAnExplosionSavesAndEndsCleanly) {
     QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
     EXPECT_TRUE(stored.contains("MDI/Windowstate"));
     EXPECT_TRUE(stored.contains("Pingolo/Highscore"));
+}
+
+TEST_F(MainWindow, WhileTheNameIsAskedForNoTickRunsAndTheNameIsStoredBeforeItCloses) {
+    auto w = Open();
+    w->board().playButton()->click();
+    Board& b = w->board().board();
+    b.Lives = 0;  // the last puck is gone: the next tick announces the game over
+    module.Score = 4200;
+    module.Highscore = 100;
+    long ticksInside = -1;
+    QString storedBeforeClose;
+    QTimer::singleShot(0, [&] {
+        // A timer event falls due while the dialog is open: it must not tick.
+        const std::uint8_t frame = b.FrameCounter;
+        w->board().tick();
+        ticksInside = b.FrameCounter == frame ? 0 : 1;
+        auto* entry = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(entry, nullptr);
+        auto* name = entry->findChild<QLineEdit*>();
+        ASSERT_NE(name, nullptr);
+        QTest::keyClicks(name, "Nested");
+        QTest::keyClick(name, Qt::Key_Return);
+        QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
+        storedBeforeClose = stored.value("Pingolo/Highscorer").toString();
+    });
+    w->board().tick();  // opens the dialog and waits in it
+    EXPECT_EQ(ticksInside, 0);
+    EXPECT_EQ(storedBeforeClose, "Nested");  // on the disk as the dialog closed
+    EXPECT_EQ(module.Highscorer, "Nested");
+    EXPECT_EQ(module.Highscore, 4200);
+    EXPECT_EQ(w->windowTitle(), "Zonkball High Score by Nested - 4200");
 }
 
 TEST_F(MainWindow, ThePanelShowsWholeNumbersAndCutsWhatDoesNotFit) {

@@ -3,7 +3,9 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QDir>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "settings/SettingsStore.h"
 
@@ -39,6 +41,22 @@ TEST_F(SettingsStoreTest, WritesAreStoredAtOnceAndReadBackUnchanged) {
         EXPECT_EQ(next.GetSetting("Pingolo", "Highscorer", "Tumblewick"), name);
         EXPECT_EQ(next.GetSetting("Pingolo", "Highscore", "0"), "1234567");
     }
+}
+
+TEST_F(SettingsStoreTest, AWriteReplacesTheFileWholeNeverInPlace) {
+    // Each write goes to a new file that then takes the old one's name, so a
+    // crash at any moment leaves the old file or the new one, never half of one.
+    SettingsStore store(File());
+    store.SaveSetting("Pingolo", "Highscore", "1");
+    struct stat before {};
+    ASSERT_EQ(::stat(File().toLocal8Bit().constData(), &before), 0);
+    store.SaveSetting("Pingolo", "Highscore", "2");
+    struct stat after {};
+    ASSERT_EQ(::stat(File().toLocal8Bit().constData(), &after), 0);
+    EXPECT_NE(before.st_ino, after.st_ino);
+    QStringList leftovers = QDir(dir.path()).entryList(QDir::Files);
+    EXPECT_EQ(leftovers, QStringList{"Zonkball.ini"});  // no temporary file left behind
+    EXPECT_EQ(SettingsStore(File()).GetSetting("Pingolo", "Highscore", "0"), "2");
 }
 
 TEST_F(SettingsStoreTest, AFileWithOddValuesGivesTheirTextsToTheGame) {
