@@ -83,6 +83,7 @@ TEST(Monkey, TwoHundredThousandTicksOfRandomPlayKeepTheGameSound) {
     long nested = 0;
     host.onDoEvents = [&] {
         ++nested;
+        if (chance(0.001)) mdi.mnuNewGame_Click();  // a menu command in the middle of an explosion
         if (chance(0.3)) b.Form_MouseMove(0, 0, coordinate(b.BoardWidth()), coordinate(b.BoardHeight()));
         if (chance(0.1)) {
             int before = 0, after = 0;
