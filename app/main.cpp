@@ -1,6 +1,7 @@
 // Zonkball: start-up. Main shows the main window, which holds the score
 // panel and the board; from then on everything runs on window events.
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include "app/Module.h"
 #include "app/SoundCues.h"
@@ -8,11 +9,46 @@
 #include "settings/SettingsStore.h"
 #include "sprites/PictureStore.h"
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zonkball"));
-    QApplication::setOrganizationName(QStringLiteral("Zonkball"));
+namespace {
 
+void NameTheProgram() {
+    QCoreApplication::setApplicationName(QStringLiteral("Zonkball"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Zonkball"));
+    QCoreApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(ZONKBALL_VERSION_MAJOR).arg(ZONKBALL_VERSION_MINOR).arg(ZONKBALL_VERSION_PATCH));
+}
+
+// --help and --version, as desktop programs have: they print and end the
+// program before any window (or display) is needed.
+void AnswerOptions(QCoreApplication& app) {
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("A mouse-driven bat-and-ball arcade game."));
+    options.addHelpOption();
+    options.addVersionOption();
+    options.process(app);
+}
+
+bool AsksOnlyForInformation(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg = argv[i];
+        if (arg == "--help" || arg == "-h" || arg == "-?" || arg == "--help-all" || arg == "--version" || arg == "-v")
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (AsksOnlyForInformation(argc, argv)) {
+        QCoreApplication info(argc, argv);
+        NameTheProgram();
+        AnswerOptions(info);  // prints and exits
+        return 0;
+    }
+    QApplication app(argc, argv);
+    NameTheProgram();
+    AnswerOptions(app);  // Qt's own options have been taken by QApplication; anything else is refused
     zonkball::ModuleState module;
     zonkball::ScorePanel panel;
     const zonkball::PictureStore pictures;

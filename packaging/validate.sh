@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what a desktop sees:
+# the desktop entry and the AppStream metainfo validate, the icons are in
+# place at every size, and the installed program answers --version.
+#
+#   packaging/validate.sh BUILD_DIR
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d "${TMPDIR:-/tmp}/zonkball-install.XXXXXX")
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" > /dev/null
+
+desktop-file-validate "$prefix/share/applications/org.zonkball.Zonkball.desktop"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.zonkball.Zonkball.metainfo.xml"
+for size in 16 32 48 64 128 256; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/org.zonkball.Zonkball.png"
+    [ -s "$icon" ] || { echo "missing: $icon"; exit 1; }
+done
+[ -s "$prefix/share/man/man6/zonkball.6" ] || { echo "missing: the manual page"; exit 1; }
+[ "$(ls "$prefix/share/zonkball/sounds" | wc -l)" = 14 ] || { echo "the fourteen sounds are not all installed"; exit 1; }
+version=$("$prefix/bin/zonkball" --version)
+[ "$version" = "Zonkball 2.0.0" ] || { echo "unexpected --version: $version"; exit 1; }
+echo "installed, validated: $version"
