@@ -16,7 +16,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test sanitize bench build configure deps clean
+.PHONY: run test sanitize bench package build configure deps clean
 
 run: build
 	./$(BUILD_DIR)/zonkball
@@ -41,6 +41,10 @@ bench: build
 	./$(BUILD_DIR)/bench/zonkball_bench --benchmark_out=$(BUILD_DIR)/bench-core.json --benchmark_out_format=json
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench/zonkball_frame_bench --benchmark_out=$(BUILD_DIR)/bench-frame.json --benchmark_out_format=json
 	bash bench/measure.sh $(BUILD_DIR)
+
+# A Debian package of the game: build/zonkball_<version>_<arch>.deb
+package: build
+	cd $(BUILD_DIR) && cpack
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
