@@ -12,7 +12,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-dejavu-core fonts-liberation2 \
 	xvfb xauth xdotool x11-apps imagemagick openbox wmctrl \
-	pulseaudio pulseaudio-utils sox python3 desktop-file-utils appstream
+	pulseaudio pulseaudio-utils sox python3 desktop-file-utils appstream x11-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The installed game, as a player meets it: installed into a temporary
+# prefix, started on a private X server (with a window manager) from an empty
+# working directory and an empty settings folder, and driven with xdotool.
+#
+#   play_installed.sh BUILD_DIR
+set -uo pipefail
+build=$1
+for tool in Xvfb openbox xdotool wmctrl xwininfo import convert compare; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+work=$(mktemp -d "${TMPDIR:-/tmp}/zonkball-e2e.XXXXXX")
+xpid="" wmpid="" game=""
+cleanup() {
+    for pid in $game $wmpid $xpid; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+cmake --install "$build" --prefix "$work/prefix" > /dev/null || fail "cmake --install"
+display=""
+for n in $(seq 71 99); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+done
+[ -n "$display" ] || fail "no free display"
+export DISPLAY=$display XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$work/empty" && chmod 700 "$XDG_RUNTIME_DIR"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+xpid=$!
+for _ in $(seq 100); do xdpyinfo > /dev/null 2>&1 && break; [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.05; done
+openbox > "$work/openbox.log" 2>&1 &
+wmpid=$!
+sleep 0.5
+
+(cd "$work/empty" && exec "$work/prefix/bin/zonkball") > "$work/game.log" 2>&1 &
+game=$!
+caption="Zonkball High Score by Tumblewick - 0"
+window=$(xdotool search --sync --onlyvisible --name "^$caption\$" 2>/dev/null | head -1)
+[ -n "$window" ] || fail "no main window with the caption \"$caption\""
+sleep 0.5
+
+# The board's centre holds the Play button; the board fills the client area
+# below the menu bar and the score panel.
+# Where the window's client area stands on the screen (inside its frame).
+origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'; }
+read -r X Y < <(origin "$window")
+shot() { import -window root "$work/$1.png"; }
+pixel() { convert "$work/$1.png" -format "%[pixel:p{$2,$3}]" info:; }
+shot before
+board_x=$((X + 7)) board_y=$((Y + 19 + 27))
+board_w=441 board_h=313
+xdotool mousemove $((board_x + board_w / 2)) $((board_y + board_h / 2)) click 1
+sleep 0.3
+
+# The paddle follows the pointer: a bar 32 px wide, its top 2 px above it.
+px=$((board_x + 120)) py=$((board_y + 260))
+xdotool mousemove "$px" "$py"
+sleep 0.1
+xdotool mousemove $((px + 1)) "$py"
+sleep 0.2
+shot paddle
+bar=$(pixel paddle $((px + 1)) $((py - 1)))
+[ "$bar" != "srgb(0,0,0)" ] || fail "no paddle under the pointer at $px,$py"
+
+# The panel changed from level 0, lives 0 to level 1, lives 2.
+convert "$work/before.png" -crop 150x24+$((X + 200))+$((Y + 20)) "$work/panel-before.png"
+convert "$work/paddle.png" -crop 150x24+$((X + 200))+$((Y + 20)) "$work/panel-after.png"
+difference=$(compare -metric AE "$work/panel-before.png" "$work/panel-after.png" null: 2>&1 || true)
+[ "${difference%% *}" != "0" ] || fail "the score panel did not change after Play"
+
+# The help window opens from the menu and closes with its Close button.
+xdotool windowfocus --sync "$window" 2>/dev/null
+xdotool key --window "$window" alt+h
+sleep 0.3
+xdotool key Return
+help=$(xdotool search --sync --onlyvisible --name '^Help$' 2>/dev/null | head -1)
+[ -n "$help" ] || fail "the help window did not open"
+read -r HELP_X HELP_Y < <(origin "$help")
+shot help
+xdotool mousemove $((HELP_X + 272 + 36)) $((HELP_Y + 384 + 12)) click 1
+sleep 0.5
+xdotool search --onlyvisible --name '^Help$' > /dev/null 2>&1 && fail "the help window did not close"
+
+# Closing the main window stores the settings and ends the program.
+wmctrl -i -c "$window"
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$game" 2>/dev/null && fail "the program did not end after its window closed"
+game=""
+ini=$XDG_CONFIG_HOME/Zonkball/Zonkball.ini
+grep -q '^\[MDI\]' "$ini" && grep -q '^\[Pingolo\]' "$ini" || fail "the settings were not written: $(cat "$ini" 2>/dev/null)"
+echo "played: caption, Play, paddle, panel, help window, settings"
