@@ -6,6 +6,7 @@
 #include "bench/BusyBoards.h"
 #include "board/Board.h"
 #include "board/RandomSource.h"
+#include "support/QuietHost.h"
 
 void* operator new(std::size_t size) { return CountedAllocation(size); }
 void operator delete(void* p) noexcept { std::free(p); }
@@ -14,27 +15,8 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace zonkball {
 namespace {
 
-class NullHost : public BoardHost {
-public:
-    void PaintPicture(PictureRef, float, float) override {}
-    void Cls() override {}
-    void SetBackColor(Colour) override {}
-    void PlaySound(const std::string&) override {}
-    float Rnd() override { return rnd.Next(); }
-    void Randomize() override { rnd.Seed(1); }
-    double Timer() override { return clock += 0.001; }
-    void DoEvents() override {}
-    std::string GetSetting(const char*, const char*, const std::string& defaultValue) override { return defaultValue; }
-    void SaveSetting(const char*, const char*, const std::string&) override {}
-    void ShowHighscoreDialog() override {}
-    void ShowHighScoreCaption() override {}
-    bool AskYesNo(const std::string&) override { return true; }
-    RandomSource rnd;
-    double clock = 0;
-};
-
 struct Game {
-    NullHost host;
+    QuietHost host;
     ModuleState module;
     ScorePanel panel;
     Board board{host, module, panel};

@@ -13,36 +13,10 @@
 #include "app/MdiForm.h"
 #include "board/Board.h"
 #include "board/RandomSource.h"
+#include "support/QuietHost.h"
 
 namespace zonkball {
 namespace {
-
-// A host that only draws random numbers and keeps time; everything else is
-// let go, so that the game can run for hours of ticks.
-class QuietHost : public BoardHost {
-public:
-    explicit QuietHost(std::uint32_t seed) : rnd(seed) {}
-    void PaintPicture(PictureRef, float, float) override {}
-    void Cls() override {}
-    void SetBackColor(Colour) override {}
-    void PlaySound(const std::string&) override {}
-    float Rnd() override { return rnd.Next(); }
-    void Randomize() override {}
-    double Timer() override { return clock += 0.001; }
-    // Events that arrive while the explosion waits.
-    void DoEvents() override {
-        if (onDoEvents) onDoEvents();
-    }
-    std::string GetSetting(const char*, const char*, const std::string& defaultValue) override { return defaultValue; }
-    void SaveSetting(const char*, const char*, const std::string&) override {}
-    void ShowHighscoreDialog() override { AcceptHighScore(*module, *this, "Monkey"); }
-    void ShowHighScoreCaption() override {}
-    bool AskYesNo(const std::string&) override { return true; }
-    RandomSource rnd;
-    double clock = 0;
-    ModuleState* module = nullptr;
-    std::function<void()> onDoEvents;
-};
 
 bool Finite(double x) { return std::isfinite(x); }
 
