@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 
-#include "bench/AllocationCounter.h"
-#include "bench/BusyBoards.h"
-#include "board/frmPingolo.h"
+#include "AllocationCounter.h"
+#include "BusyBoards.h"
+#include "frmPingolo.h"
 
 void* operator new(std::size_t size) { return CountedAllocation(size); }
 void operator delete(void* p) noexcept { std::free(p); }

@@ -2,8 +2,8 @@
 // what they allocate (nothing, in steady play).
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCounter.h"
-#include "bench/BusyBoards.h"
+#include "AllocationCounter.h"
+#include "BusyBoards.h"
 #include "board/Board.h"
 #include "board/RandomSource.h"
 #include "support/QuietHost.h"

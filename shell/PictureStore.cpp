@@ -1,4 +1,4 @@
-#include "sprites/PictureStore.h"
+#include "PictureStore.h"
 
 #include <QImageReader>
 

@@ -1,4 +1,4 @@
-#include "app/SoundCues.h"
+#include "SoundCues.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>

@@ -1,4 +1,4 @@
-#include "sprites/Surface.h"
+#include "Surface.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "ui/frmAbout.h"
+#include "frmAbout.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "board/Numbers.h"
-#include "ui/Fonts.h"
+#include "Fonts.h"
 
 static void initUiResources() { Q_INIT_RESOURCE(ui); }
 

@@ -1,4 +1,4 @@
-#include "ui/frmHelp.h"
+#include "frmHelp.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -9,9 +9,9 @@
 
 #include "app/NumberText.h"
 #include "board/Numbers.h"
-#include "settings/SettingsStore.h"
-#include "sprites/PictureStore.h"
-#include "ui/Fonts.h"
+#include "SettingsStore.h"
+#include "PictureStore.h"
+#include "Fonts.h"
 
 namespace zonkball {
 

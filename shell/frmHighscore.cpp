@@ -1,4 +1,4 @@
-#include "ui/frmHighscore.h"
+#include "frmHighscore.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -12,7 +12,7 @@
 #include "app/Module.h"
 #include "app/NumberText.h"
 #include "board/Numbers.h"
-#include "ui/Fonts.h"
+#include "Fonts.h"
 
 static void initUiResources() { Q_INIT_RESOURCE(ui); }
 

@@ -1,4 +1,4 @@
-#include "app/frmMDI.h"
+#include "frmMDI.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -9,8 +9,8 @@
 #include <QScreen>
 
 #include "board/Numbers.h"
-#include "ui/frmAbout.h"
-#include "ui/frmHelp.h"
+#include "frmAbout.h"
+#include "frmHelp.h"
 
 namespace zonkball {
 

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "app/MdiForm.h"
-#include "board/frmPingolo.h"
-#include "ui/frmScore.h"
+#include "frmPingolo.h"
+#include "frmScore.h"
 
 class QMdiArea;
 class QMdiSubWindow;

@@ -1,4 +1,4 @@
-#include "board/frmPingolo.h"
+#include "frmPingolo.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -22,8 +22,8 @@
 
 #include "app/NumberText.h"
 #include "board/Numbers.h"
-#include "ui/Fonts.h"
-#include "ui/frmHighscore.h"
+#include "Fonts.h"
+#include "frmHighscore.h"
 
 namespace zonkball {
 

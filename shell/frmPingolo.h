@@ -17,10 +17,10 @@ class QPushButton;
 #include "board/Board.h"
 #include "board/RandomSource.h"
 #include "board/TickSchedule.h"
-#include "app/SoundCues.h"
-#include "settings/SettingsStore.h"
-#include "sprites/PictureStore.h"
-#include "sprites/Surface.h"
+#include "SoundCues.h"
+#include "SettingsStore.h"
+#include "PictureStore.h"
+#include "Surface.h"
 
 namespace zonkball {
 

@@ -1,10 +1,10 @@
-#include "ui/frmScore.h"
+#include "frmScore.h"
 
 #include <QLabel>
 #include <QPainter>
 
 #include "board/Numbers.h"
-#include "ui/Fonts.h"
+#include "Fonts.h"
 
 namespace zonkball {
 

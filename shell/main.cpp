@@ -4,10 +4,10 @@
 #include <QCommandLineParser>
 
 #include "app/Module.h"
-#include "app/SoundCues.h"
-#include "app/frmMDI.h"
-#include "settings/SettingsStore.h"
-#include "sprites/PictureStore.h"
+#include "SoundCues.h"
+#include "frmMDI.h"
+#include "SettingsStore.h"
+#include "PictureStore.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/SoundCues.h"
+#include "SoundCues.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ui/Fonts.h"
-#include "ui/frmAbout.h"
+#include "Fonts.h"
+#include "frmAbout.h"
 
 namespace zonkball {
 namespace {

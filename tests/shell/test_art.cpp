@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "sprites/PictureStore.h"
+#include "PictureStore.h"
 #include "sprites/Pictures.h"
 
 namespace zonkball {

@@ -11,7 +11,7 @@
 #include <QStandardPaths>
 #include <cmath>
 
-#include "app/frmMDI.h"
+#include "frmMDI.h"
 
 namespace zonkball {
 namespace {

@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/frmMDI.h"
+#include "frmMDI.h"
 
 namespace zonkball {
 namespace {

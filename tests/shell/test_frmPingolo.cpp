@@ -9,7 +9,7 @@
 #include <QSettings>
 #include <QTest>
 
-#include "board/frmPingolo.h"
+#include "frmPingolo.h"
 
 namespace zonkball {
 namespace {

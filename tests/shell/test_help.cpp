@@ -11,10 +11,10 @@
 #include <QTimer>
 #include <memory>
 
-#include "settings/SettingsStore.h"
-#include "sprites/PictureStore.h"
+#include "SettingsStore.h"
+#include "PictureStore.h"
 #include "ui/HelpTexts.h"
-#include "ui/frmHelp.h"
+#include "frmHelp.h"
 
 namespace zonkball {
 namespace {

@@ -10,9 +10,9 @@
 #include <QTimer>
 
 #include "app/Module.h"
-#include "sprites/PictureStore.h"
+#include "PictureStore.h"
 #include "support/FakeHost.h"
-#include "ui/frmHighscore.h"
+#include "frmHighscore.h"
 
 namespace zonkball {
 namespace {

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "board/frmPingolo.h"
-#include "ui/frmScore.h"
+#include "frmPingolo.h"
+#include "frmScore.h"
 
 namespace zonkball {
 namespace {

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
-#include "settings/SettingsStore.h"
+#include "SettingsStore.h"
 
 namespace zonkball {
 namespace {

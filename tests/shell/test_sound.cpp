@@ -13,7 +13,7 @@
 #include <sndfile.h>
 #include <vector>
 
-#include "app/SoundCues.h"
+#include "SoundCues.h"
 
 namespace zonkball {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include "sprites/Surface.h"
+#include "Surface.h"
 
 namespace zonkball {
 namespace {

@@ -1,5 +1,5 @@
 // zonkball-artgen: turns the text art under tools/artgen/art into the icon
-// and bitmap files the board loads (sprites/art), plus the resource list.
+// and bitmap files the board loads (shell/art), plus the resource list.
 //
 //   zonkball-artgen ART_DIR OUT_DIR        write every file into OUT_DIR
 //   zonkball-artgen ART_DIR --check DIR    compare with the files in DIR

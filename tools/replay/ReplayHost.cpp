@@ -1,4 +1,4 @@
-#include "tools/replay/ReplayHost.h"
+#include "ReplayHost.h"
 
 namespace zonkball {
 

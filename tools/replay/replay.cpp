@@ -21,7 +21,7 @@
 #include "app/MdiForm.h"
 #include "app/Module.h"
 #include "board/Board.h"
-#include "tools/replay/ReplayHost.h"
+#include "ReplayHost.h"
 
 namespace zonkball {
 namespace {
