@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Zonkball: `make run` to play, `make test` to run every test.
 # Both install any Debian package the build needs that is missing, then
 # configure and build a Release build with CMake and Ninja.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts the program's heap allocations while a benchmark asks for it. The
 // benchmark program that includes this replaces the global operator new.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boards set up for the benchmarks: as busy as play gets.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board window's tick with the real back buffer, and its frames: the
 // repaint of one tick's dirty region against a repaint of the whole board.
 // Runs on Qt's offscreen platform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's tick through a host that does nothing: what the rules cost, and
 // what they allocate (nothing, in steady play).
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the whole-program figures: an empty Qt main window with a
 // menu and a timer firing 64 times a second, doing nothing else. measure.sh
 // starts it next to the game and reports the game's figures against it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-program figures of the game, measured on a private X server:
 #   start-up until the main window is mapped (median of 5), against an empty
 #   Qt window; resident memory 5 s after start; CPU of the game process in the

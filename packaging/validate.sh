@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what a desktop sees:
 # the desktop entry and the AppStream metainfo validate, the icons are in
 # place at every size, and the installed program answers --version.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts the windows were designed with, and the Debian fonts that stand
 // in for them. Liberation Sans (fonts-liberation2) keeps the metrics of the
 // designed sans-serif faces close, so texts fill their designed boxes much

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixels of every picture in the board's store, decoded once from the
 // art compiled into the program.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-user settings store: text values under a section and a key of
 // application "Zonkball", kept by QSettings in an INI file
 // (~/.config/Zonkball/Zonkball.ini).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's sound cues: the fourteen short wave files, decoded once when the
 // program starts, and one audio stream for the whole run that plays them.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's persistent drawing surface: a back buffer the size of the
 // board's client area. What is painted stays until it is painted over or
 // the surface is cleared; every paint marks its rectangle dirty so that the

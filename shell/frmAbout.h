@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box, opened from the Help menu without stopping the game: the
 // program's picture, title, version and authors, and a System Info button.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window, opened modally from the Help menu: the game's things as
 // pictures, each explained in the text box when clicked, and a few tips.
 // The game stands still while it is open.

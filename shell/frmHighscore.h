@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score entry: shown modally from inside the game's tick when a
 // game ends above the high score. It is only hidden after each entry, so
 // the next showing offers the name typed last time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board window. It owns the game's board, implements its host with real
 // Qt parts (the back-buffer surface, the clock, the random source, the event
 // loop), turns Qt events into the board's handlers and, after each of them,

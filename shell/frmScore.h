@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score panel: a strip at the top of the main window with the score,
 // the level and the pucks in reserve. The board writes the texts (the
 // ScorePanel model); the panel shows them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zonkball: start-up. Main shows the main window, which holds the score
 // panel and the board; from then on everything runs on window events.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's rules: its placement and state, the minimum size, the
 // layout of its two children (the score panel and the board), pausing the
 // board while minimised, and the "New Game" command. The window (frmMDI)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // State shared by all of the game's windows, and the routines that go with it.
 #pragma once
 

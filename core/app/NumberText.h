@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of numbers as the game shows them (score panel, caption).
 #pragma once
 

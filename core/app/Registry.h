@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box's System Info button: where the system information program
 // is looked up, and how it is started. The lookups go through a small
 // registry interface of our own, so the rules run against a fake in the

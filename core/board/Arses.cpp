@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The enemies: their courses, their deaths on mines and on the puck, the
 // scoring and counting of kills, the nine levels and the win. The same
 // per-record routine, in homing mode, drives the Seekers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game board: the whole game state as plain fields, and every rule as a
 // procedure over them. There are no game objects: the rules read and write
 // the fields directly. The board reaches the world only through its host.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the game's rules need from the world outside them. The board
 // window implements it with Qt; the tests implement it with a fake that
 // scripts the random draws and the clock and records paints and cues.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain models of the board's controls. The rules read and write these; the
 // board window mirrors them onto its widgets after every event.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Catfish, which shoots the puck straight up; the Energypod, which
 // energizes it; and the energized puck's clock.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping the board's buttons and message label in place as its size changes.
 #include "board/Board.h"
 #include "board/Numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's life: creation, the attract reset, and the per-game and
 // per-puck set-up.
 #include <cmath>

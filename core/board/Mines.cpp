@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Jester mines: a click drops one near the pointer; it falls, drifts, and
 // kills the arses it touches (the arses' own rule) until it leaves the board.
 #include "board/Board.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the game does its arithmetic. Positions and sizes are single precision,
 // velocities, multipliers, distances and the score double precision, counters
 // small integers. Every rule computes in double from its single-precision

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paddle follows the pointer anywhere on the board. It is redrawn at
 // every mouse move and once per tick, erased with the eraser of the picture
 // that was painted last, so a change of length leaves nothing behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Pointspod, a points getter that energizes the puck and cloaks itself,
 // and the Sidestopper, an iron rod that stops the puck dead.
 #include "board/Board.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puck: bounces off the walls, the top, the bottom and both faces of
 // the paddle, then gravity, friction and the move. The walls are tested
 // before the move, on where the previous tick left the puck, and every test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the board's timer events fall due. The board asks for a period in
 // milliseconds; the desktop the game was made for delivered nothing shorter
 // than MinimumTimerPeriod, and the game's speed is that rate: a 1 ms request

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Binds the pictures of the store to the sprite records, once, when the
 // board is created. Only positions, flags and frame indices change later.
 #include "board/Board.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's picture store, as the game sees it: one entry per hidden image
 // control of the board, with its kind and natural pixel size. The pixels
 // themselves live on the Qt side (PictureStore); the rules only ever hold a

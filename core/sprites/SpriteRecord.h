@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One sprite on the board: its box, whether it is on the board, and the
 // pictures it is painted and erased with.
 #pragma once

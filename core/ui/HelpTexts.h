@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the help window says: its texts, and which click asks for which one.
 // Plain C++, so the rules are tested without a window.
 #pragma once

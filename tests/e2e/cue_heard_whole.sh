@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a cue twice through the game's sound layer into a private PulseAudio
 # server's null sink, records the sink's monitor, and checks that each cue
 # came out whole: as long as the file (within a few ms) and with all of its

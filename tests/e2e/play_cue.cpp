@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays one cue through the game's sound layer, as the board would, and waits
 // until it has been heard: the end-to-end sound check records what comes out.
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed game, as a player meets it: installed into a temporary
 # prefix, started on a private X server (with a window manager) from an empty
 # working directory and an empty settings folder, and driven with xdotool.

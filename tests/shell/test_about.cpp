@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: its layout, its version, its keys and its System Info button.
 #include <gtest/gtest.h>
 

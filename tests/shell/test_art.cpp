@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sprite art as the game gets it: every picture of the catalogue is in
 // the compiled-in resources in the right file format and depth, decodes at
 // its natural size, covers the area the board's collision boxes assume, and

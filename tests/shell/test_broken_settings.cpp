@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever the settings file holds, the game starts, on the screen, with
 // sound numbers: a table of broken files, each opened by the real windows.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board window on the offscreen platform: the pointer moves the paddle,
 // the puck is drawn over the surface, only what changed is repainted.
 #include <gtest/gtest.h>

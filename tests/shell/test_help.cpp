@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: what each click explains, and that the game stands still
 // exactly as long as the window is open.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score entry: the score shown, the name stored however the entry
 // is left, and the name offered again next time.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The designed layouts of the score panel and the board's controls, checked
 // against one table of expected values each.
 #include <gtest/gtest.h>

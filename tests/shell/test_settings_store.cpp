@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store over a real INI file.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound cues: which file each cue comes from, what the stream the sound
 // card pulls from hands out, and that nothing in it waits. The tests read the
 // stream themselves, as the sound card would, so they need no audio device.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The persistent back buffer: paints through transparency, clears, and the
 // dirty area that the window repaints.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A host for the board's rules in tests: random draws come from a script,
 // the clock is a number the test moves, and every paint, clear and cue is
 // recorded in order.

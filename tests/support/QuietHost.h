@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A host that lets everything go but the random draws and the clock, so that
 // the game can run for hours of ticks: for the monkey test and the benchmarks.
 #pragma once

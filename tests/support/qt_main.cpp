@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell tests run inside a QApplication on the offscreen platform, each
 // test program with a settings folder of its own (CTest runs them side by side).
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The art is kept as text: each file under art/ draws one or more pictures
 // as grids of characters, one character per pixel, with a small colour key.
 //

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the art into a scratch folder, then spoils that folder in each way a
 # committed art folder can go stale and makes sure `--check` fails every time
 # (and passes on the untouched folder).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture as the art generator handles it: a rectangle of pixels, each
 // either transparent or one opaque RGB colour.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writers for the two Windows picture formats the board loads: icons (.ico,
 // palette colours plus a 1-bit transparency mask) and device-independent
 // bitmaps (.bmp, opaque).

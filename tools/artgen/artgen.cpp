@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zonkball-artgen: turns the text art under tools/artgen/art into the icon
 // and bitmap files the board loads (shell/art), plus the resource list.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon as the desktop's PNG sizes, from its pixel art:
 // each size is one of the icon's two images scaled by a whole factor, pixel
 // for pixel (never smoothed).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host a replay runs the board in: no window, no sound, no real clock.
 // Random draws come from the recording's list of values first and then from
 // a seeded RandomSource; the clock moves a fixed step on every reading, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zonkball-replay FILE: plays a recorded game (one JSON event a line) through
 // the board and prints the board's state after every tick that ran, one JSON
 // object a line. The format is described in docs/REPLAY.md.

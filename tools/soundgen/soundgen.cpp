@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zonkball-soundgen: synthesises the game's fourteen sound cues from tones,
 // sweeps, noise and envelopes, and writes them as 16-bit mono 22050 Hz wave
 // files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's rules: placement, the minimum size, the children's
 // layout, pausing while minimised, and "New Game".
 #include <gtest/gtest.h>

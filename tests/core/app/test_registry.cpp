@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The System Info button's lookups, against a fake registry.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arses: courses, wraps, kills by mines and by the puck, the counting of
 // kills, the levels and the Queen levels' swarms, and the homing mode.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lost puck's explosion and the pause it waits in.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Catfish, the Energypod and the energized puck's clock.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game, played through the real rules from Play to the win: every
 // arse of the nine levels is killed by a jester mine laid in its path, one
 // kill at a time, while the puck waits for its drop.

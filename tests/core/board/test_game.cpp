@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game's life: Play, Drop, the game over, New Game, closing; and the
 // board's layout as its size changes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creating the board and setting up a game and a puck.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dropping and moving the jester mines.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long game of random input through the rules: mouse moves anywhere (on
 // and off the board), clicks, Play and Drop at any time, New Game, resizes
 // from 2 x 2 to 4000 x 3000 px, and ticks. After every tick, what must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's number rules, the texts of its numbers and its tick schedule.
 #include <gtest/gtest.h>
 

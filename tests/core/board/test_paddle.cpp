@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paddle follows the pointer; each redraw erases the last picture.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puck's bounces, gravity, friction and move.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Seekers' launches and their hunt.
 #include <gtest/gtest.h>
 

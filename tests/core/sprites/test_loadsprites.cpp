@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Binding the pictures to the sprite records.
 #include <gtest/gtest.h>
 
