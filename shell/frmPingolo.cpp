@@ -58,26 +58,35 @@ QPushButton* MakeButton(QWidget* parent, const ControlBox& model, double points)
 
 // With ZONKBALL_TICK_LOG=path set at start, the monotonic time of each
 // delivered tick goes into a buffer made once (no allocation per tick, nothing
-// printed); at the end the intervals between them are written to that path,
-// one a line, in microseconds. Ticks past its ten minutes are not kept.
+// printed), with a mark on each tick after which the next one is not a play
+// period away: the tick waited inside itself (the explosion's pauses, the
+// high-score entry), or the board left play. At the end they are written to that path, one tick a line: the
+// time in nanoseconds on the system's monotonic clock, then the mark, 1 or 0.
+// Ticks past its ten minutes are not kept.
 class TickRecorder {
 public:
-    explicit TickRecorder(const char* path) : path_(path), times_(Capacity) {}
+    TickRecorder(const char* path, std::int64_t clockStartNs)
+        : path_(path), clockStart_(clockStartNs), times_(Capacity), exploded_(Capacity) {}
     ~TickRecorder() {
         if (std::FILE* out = std::fopen(path_.c_str(), "w")) {
-            for (std::size_t i = 1; i < count_; ++i)
-                std::fprintf(out, "%.3f\n", double(times_[i] - times_[i - 1]) / 1000.0);
+            for (std::size_t i = 0; i < count_; ++i)
+                std::fprintf(out, "%lld %d\n", static_cast<long long>(clockStart_ + times_[i]), int(exploded_[i]));
             std::fclose(out);
         }
     }
     void record(std::int64_t now) {
         if (count_ < Capacity) times_[count_++] = now;
     }
+    void markHeld() {
+        if (count_ > 0) exploded_[count_ - 1] = 1;
+    }
 
 private:
     static constexpr std::size_t Capacity = 64 * 600;  // ten minutes
     std::string path_;
+    std::int64_t clockStart_;
     std::vector<std::int64_t> times_;
+    std::vector<std::uint8_t> exploded_;
     std::size_t count_ = 0;
 };
 
@@ -94,7 +103,7 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
       board_(*this, module, panel) {
     clock_.start();
     if (const char* path = std::getenv("ZONKBALL_TICK_LOG"); path && *path)
-        tickLog_ = std::make_unique<TickRecorder>(path);
+        tickLog_ = std::make_unique<TickRecorder>(path, clock_.msecsSinceReference() * 1'000'000);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     resize(795, 604);
@@ -129,6 +138,8 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &frmPingolo::timerDue);
+    restTimer_.setSingleShot(true);
+    restTimer_.setTimerType(Qt::PreciseTimer);
 
     setCursor(Qt::CrossCursor);
     board_.Form_Load();
@@ -139,7 +150,10 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
 
 void frmPingolo::timerDue() {
     if (tickLog_) tickLog_->record(clock_.nsecsElapsed());
+    waitedInTick_ = false;
     tick();
+    if (tickLog_ && (waitedInTick_ || !timerRunning_ || schedule_.Period() != MinimumTimerPeriod))
+        tickLog_->markHeld();
     if (!timerRunning_) return;
     // The next deadline of the schedule after the one just served; deadlines
     // that passed while the tick ran (or while a nested loop held it) are
@@ -306,13 +320,23 @@ void frmPingolo::Randomize() {
 
 double frmPingolo::Timer() { return double(clock_.nsecsElapsed()) / NanosPerSecond; }
 
-void frmPingolo::DoEvents() {
+void frmPingolo::DoEvents(double until) {
+    waitedInTick_ = true;
     mirror();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
     // The explosion waits by calling this again and again until its time is
-    // up; a fifth of a millisecond's rest between the calls keeps that wait
-    // from burning a whole core, and events still come through at once.
-    QThread::usleep(200);
+    // up: each call handles what is pending, or sleeps until the next event
+    // arrives or the wait is up, whichever comes first. The event loop's
+    // timers count whole milliseconds, never past the deadline; what is left
+    // of the last one is slept.
+    const std::int64_t left = std::int64_t(until * double(NanosPerSecond)) - clock_.nsecsElapsed();
+    if (left >= 1'000'000) {
+        restTimer_.start(int(left / 1'000'000));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        restTimer_.stop();
+    } else {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (left > 0) QThread::usleep(std::uint64_t(left / 1000));
+    }
 }
 
 std::string frmPingolo::GetSetting(const char* section, const char* key, const std::string& defaultValue) {
@@ -325,11 +349,13 @@ void frmPingolo::SaveSetting(const char* section, const char* key, const std::st
 
 void frmPingolo::ShowHighscoreDialog() {
     // One entry for the whole run: it offers the name typed last time.
+    waitedInTick_ = true;
     if (!highscore_) highscore_ = new frmHighscore(module_, *this, pictures_.icon(), this);
     highscore_->showModal();
 }
 
 bool frmPingolo::AskYesNo(const std::string& question) {
+    waitedInTick_ = true;
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(question),
                     QMessageBox::Yes | QMessageBox::No, window());
     return box.exec() == QMessageBox::Yes;

@@ -63,7 +63,7 @@ public:
     float Rnd() override;
     void Randomize() override;
     double Timer() override;
-    void DoEvents() override;
+    void DoEvents(double until) override;
     std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
     void SaveSetting(const char* section, const char* key, const std::string& value) override;
     void ShowHighscoreDialog() override;
@@ -96,11 +96,13 @@ private:
 
     QElapsedTimer clock_;
     QTimer timer_;
+    QTimer restTimer_;  // wakes the explosion's wait when it is up
     TickSchedule schedule_;
     bool timerRunning_ = false;
     std::int32_t timerInterval_ = 0;
     std::int64_t nextDue_ = 0;
     bool inTick_ = false;
+    bool waitedInTick_ = false;  // a nested event loop ran since the timer event began
 
     QPushButton* cmdDrop_;
     QPushButton* cmdPlay_;

@@ -24,7 +24,7 @@ public:
     void Randomize() override {}
     double Timer() override { return clock += 0.001; }  // a millisecond per reading
     // Events that arrive while the explosion waits.
-    void DoEvents() override {
+    void DoEvents(double) override {
         if (onDoEvents) onDoEvents();
     }
     std::string GetSetting(const char*, const char*, const std::string& defaultValue) override { return defaultValue; }

@@ -36,7 +36,7 @@ public:
     void Randomize() override {}
     double Timer() override;
     // Nothing arrives while the board waits.
-    void DoEvents() override {}
+    void DoEvents(double) override {}
     std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
     void SaveSetting(const char* section, const char* key, const std::string& value) override;
     void ShowHighscoreDialog() override;
