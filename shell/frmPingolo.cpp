@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -323,10 +324,30 @@ void frmPingolo::SaveSetting(const char* section, const char* key, const std::st
     settings_.SaveSetting(section, key, value);
 }
 
+void frmPingolo::UpdateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) {
+    settings_.Update(section, update);
+}
+
 void frmPingolo::ShowHighscoreDialog() {
     // One entry for the whole run: it offers the name typed last time.
     if (!highscore_) highscore_ = new frmHighscore(module_, *this, pictures_.icon(), this);
+    SettingsStore::Watch watch(settings_);
     highscore_->showModal();
+    const std::optional<SettingsStore::Failure>& failure = watch.failure();
+    if (!failure) return;
+    // A high score that did not reach the disk: the player is told, once a
+    // run, and the game goes on.
+    if (toldUnsavedHighScore_) {
+        settings_.reportOnStderr(*failure);
+        return;
+    }
+    toldUnsavedHighScore_ = true;
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                    QStringLiteral("The high score could not be saved in %1: %2.\n\n"
+                                   "It is kept until the game is closed.")
+                        .arg(QDir::toNativeSeparators(failure->file), failure->reason),
+                    QMessageBox::Ok, window());
+    box.exec();
 }
 
 bool frmPingolo::AskYesNo(const std::string& question) {

@@ -66,6 +66,7 @@ public:
     void DoEvents() override;
     std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
     void SaveSetting(const char* section, const char* key, const std::string& value) override;
+    void UpdateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) override;
     void ShowHighscoreDialog() override;
     void ShowHighScoreCaption() override;
     bool AskYesNo(const std::string& question) override;
@@ -106,6 +107,7 @@ private:
     QPushButton* cmdPlay_;
     QLabel* label7_;
     class frmHighscore* highscore_ = nullptr;  // made at the first high score, kept for the run
+    bool toldUnsavedHighScore_ = false;         // the player hears of it once a run
 
     QRect shownPuck_;  // where the puck was last shown, empty when hidden
     QRegion lastRepaint_;
