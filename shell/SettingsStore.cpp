@@ -5,7 +5,7 @@ namespace zonkball {
 
 namespace {
 
-std::string KeyOf(const char* section, const char* key) { return std::string(section) + '/' + key; }
+std::string keyOf(const char* section, const char* key) { return std::string(section) + '/' + key; }
 
 }  // namespace
 
@@ -16,7 +16,7 @@ SettingsStore::SettingsStore()
 SettingsStore::SettingsStore(const QString& path) : settings_(std::make_unique<QSettings>(path, QSettings::IniFormat)) {}
 
 std::string SettingsStore::GetSetting(const char* section, const char* key, const std::string& defaultValue) {
-    const std::string name = KeyOf(section, key);
+    const std::string name = keyOf(section, key);
     if (auto it = written_.find(name); it != written_.end()) return it->second;
     const QVariant value = settings_->value(QString::fromStdString(name));
     // A value that is not text (a list, a group) is as good as missing.
@@ -25,7 +25,7 @@ std::string SettingsStore::GetSetting(const char* section, const char* key, cons
 }
 
 void SettingsStore::SaveSetting(const char* section, const char* key, const std::string& value) {
-    const std::string name = KeyOf(section, key);
+    const std::string name = keyOf(section, key);
     written_[name] = value;
     settings_->setValue(QString::fromStdString(name), QString::fromStdString(value));
     // Written at once, so that a new high score survives a crash right after.

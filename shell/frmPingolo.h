@@ -66,9 +66,9 @@ public:
     void DoEvents() override;
     std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
     void SaveSetting(const char* section, const char* key, const std::string& value) override;
-    void ShowHighscoreDialog() override;
+    void showHighscoreDialog() override;
     void ShowHighScoreCaption() override;
-    bool AskYesNo(const std::string& question) override;
+    bool askYesNo(const std::string& question) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

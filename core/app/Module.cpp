@@ -8,14 +8,14 @@ namespace zonkball {
 
 void PlaySoundFile(ModuleState& module, BoardHost& host) { host.PlaySound(module.SoundFile); }
 
-std::string HighScoreCaption(const ModuleState& module) {
-    return "Zonkball High Score by " + module.Highscorer + " - " + DoubleText(module.Highscore);
+std::string highScoreCaption(const ModuleState& module) {
+    return "Zonkball High Score by " + module.Highscorer + " - " + doubleText(module.Highscore);
 }
 
-void AcceptHighScore(ModuleState& module, BoardHost& host, const std::string& name) {
+void acceptHighScore(ModuleState& module, BoardHost& host, const std::string& name) {
     module.Highscore = module.Score;
     module.Highscorer = name;
-    host.SaveSetting("Pingolo", "Highscore", DoubleText(module.Highscore));
+    host.SaveSetting("Pingolo", "Highscore", doubleText(module.Highscore));
     host.SaveSetting("Pingolo", "Highscorer", module.Highscorer);
     host.ShowHighScoreCaption();
 }

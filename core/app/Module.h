@@ -30,10 +30,10 @@ struct ScorePanel {
 void PlaySoundFile(ModuleState& module, BoardHost& host);
 
 // The main window's caption: the high score and its holder.
-std::string HighScoreCaption(const ModuleState& module);
+std::string highScoreCaption(const ModuleState& module);
 
 // A new high score's holder has given a name: the current score and the
 // name become the high score, are stored at once, and the caption shows them.
-void AcceptHighScore(ModuleState& module, BoardHost& host, const std::string& name);
+void acceptHighScore(ModuleState& module, BoardHost& host, const std::string& name);
 
 }  // namespace zonkball

@@ -43,12 +43,12 @@ public:
     virtual void SaveSetting(const char* section, const char* key, const std::string& value) = 0;
 
     // Shows the high-score entry modally and returns when it has closed.
-    virtual void ShowHighscoreDialog() = 0;
-    // Writes HighScoreCaption() into the main window's caption.
+    virtual void showHighscoreDialog() = 0;
+    // Writes highScoreCaption() into the main window's caption.
     virtual void ShowHighScoreCaption() = 0;
     // A question with Yes and No buttons, titled with the program's title;
     // true for Yes.
-    virtual bool AskYesNo(const std::string& question) = 0;
+    virtual bool askYesNo(const std::string& question) = 0;
 };
 
 }  // namespace zonkball
