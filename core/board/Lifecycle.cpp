@@ -121,8 +121,7 @@ void Board::SavePingoloSettings() {
     host.SaveSetting("Pingolo", "Height", singleText(normal ? placement.Height : NormalHeight));
     host.SaveSetting("Pingolo", "Width", singleText(normal ? placement.Width : NormalWidth));
     host.SaveSetting("Pingolo", "Windowstate", integerText(placement.WindowState));
-    host.SaveSetting("Pingolo", "Highscore", doubleText(module.Highscore));
-    host.SaveSetting("Pingolo", "Highscorer", module.Highscorer);
+    saveHighScore(module, host);
 }
 
 void Board::setvars() {
