@@ -51,10 +51,10 @@ void StartSysInfo(Registry& reg, FileProbe& files, ProgramStarter& starter, Mess
     } else if (GetKeyValue(reg, RegRoot::HKEY_LOCAL_MACHINE, SysInfoLocationKey, SysInfoLocationValue, path)) {
         // A folder: the program must be in it.
         path += SysInfoProgram;
-        found = files.FileExists(path);
+        found = files.fileExists(path);
     }
-    if (found && starter.StartProgram(path)) return;
-    messages.ShowMessage(SysInfoUnavailable, title);
+    if (found && starter.startProgram(path)) return;
+    messages.showMessage(SysInfoUnavailable, title);
 }
 
 namespace {
@@ -70,7 +70,7 @@ public:
 
 class LocalFiles final : public FileProbe {
 public:
-    bool FileExists(const std::string& path) override {
+    bool fileExists(const std::string& path) override {
         std::error_code error;
         return std::filesystem::is_regular_file(path, error);
     }
@@ -78,12 +78,12 @@ public:
 
 }  // namespace
 
-Registry& SystemRegistry() {
+Registry& systemRegistry() {
     static NoRegistry registry;
     return registry;
 }
 
-FileProbe& SystemFiles() {
+FileProbe& systemFiles() {
     static LocalFiles files;
     return files;
 }

@@ -52,21 +52,21 @@ public:
 class FileProbe {
 public:
     virtual ~FileProbe() = default;
-    virtual bool FileExists(const std::string& path) = 0;
+    virtual bool fileExists(const std::string& path) = 0;
 };
 
 class ProgramStarter {
 public:
     virtual ~ProgramStarter() = default;
     // Starts the program at `path` without waiting for it; false if it could not start.
-    virtual bool StartProgram(const std::string& path) = 0;
+    virtual bool startProgram(const std::string& path) = 0;
 };
 
 class MessageShower {
 public:
     virtual ~MessageShower() = default;
     // A message box with an OK button only.
-    virtual void ShowMessage(const std::string& text, const std::string& title) = 0;
+    virtual void showMessage(const std::string& text, const std::string& title) = 0;
 };
 
 // Reads a value of a key. False, with KeyVal emptied, when the key does not
@@ -92,8 +92,8 @@ void StartSysInfo(Registry& reg, FileProbe& files, ProgramStarter& starter, Mess
                   const std::string& title);
 
 // This system's registry: there is none, so no key ever opens.
-Registry& SystemRegistry();
+Registry& systemRegistry();
 // This system's files.
-FileProbe& SystemFiles();
+FileProbe& systemFiles();
 
 }  // namespace zonkball

@@ -23,7 +23,7 @@
 namespace zonkball {
 namespace {
 
-QString StorePath() {
+QString storePath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Zonkball/Zonkball.ini";
 }
 
@@ -37,7 +37,7 @@ struct BrokenFile {
 };
 
 // Makes the node at `path`; false if it cannot be made.
-bool MakeNode(const QString& path, const BrokenFile& c) {
+bool makeNode(const QString& path, const BrokenFile& c) {
     const QByteArray name = QFile::encodeName(path);
     switch (c.node) {
     case Node::File: {
@@ -62,7 +62,7 @@ bool MakeNode(const QString& path, const BrokenFile& c) {
 }
 
 // The kind of node at `path`, links followed, and whether it is a link.
-std::pair<mode_t, bool> NodeAt(const QString& path) {
+std::pair<mode_t, bool> nodeAt(const QString& path) {
     struct stat st {}, lst {};
     ::stat(QFile::encodeName(path).constData(), &st);
     ::lstat(QFile::encodeName(path).constData(), &lst);
@@ -90,11 +90,11 @@ TEST(BrokenSettings, EveryFileGivesAPlayableGameOnTheScreen) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     for (const BrokenFile& c : cases) {
         SCOPED_TRACE(c.what);
-        QFile::remove(StorePath());
-        QDir(StorePath()).removeRecursively();
-        QDir().mkpath(QFileInfo(StorePath()).path());
-        ASSERT_TRUE(MakeNode(StorePath(), c));
-        const auto node = NodeAt(StorePath());
+        QFile::remove(storePath());
+        QDir(storePath()).removeRecursively();
+        QDir().mkpath(QFileInfo(storePath()).path());
+        ASSERT_TRUE(makeNode(storePath(), c));
+        const auto node = nodeAt(storePath());
         ModuleState module;
         ScorePanel panel;
         ::testing::internal::CaptureStderr();
@@ -102,7 +102,7 @@ TEST(BrokenSettings, EveryFileGivesAPlayableGameOnTheScreen) {
         const std::string said = ::testing::internal::GetCapturedStderr();
         // Anything but a file is never opened, and the player's terminal says so.
         if (c.node != Node::File)
-            EXPECT_NE(said.find("zonkball: " + StorePath().toStdString() + " is a"), std::string::npos) << said;
+            EXPECT_NE(said.find("zonkball: " + storePath().toStdString() + " is a"), std::string::npos) << said;
         frmMDI window(module, panel, pictures, settings, nullptr);
         window.showRestored();
         QCoreApplication::processEvents();
@@ -126,9 +126,9 @@ TEST(BrokenSettings, EveryFileGivesAPlayableGameOnTheScreen) {
         }
         window.close();
         // Closing leaves anything but a file as it was.
-        if (c.node != Node::File) EXPECT_EQ(NodeAt(StorePath()), node);
-        QFile::remove(StorePath());
-        QDir(StorePath()).removeRecursively();
+        if (c.node != Node::File) EXPECT_EQ(nodeAt(storePath()), node);
+        QFile::remove(storePath());
+        QDir(storePath()).removeRecursively();
     }
 }
 
