@@ -56,7 +56,7 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     scoreWindow_->show();
     boardWindow_->show();
 
-    form_ = std::make_unique<MdiForm>(board_->board(), *board_, module);
+    form_ = std::make_unique<MdiForm>(board_->board(), board_->host(), module);
     form_->MDIForm_Load();
 }
 
@@ -150,14 +150,14 @@ void frmMDI::mnuHelpWindow_Click() {
             b.Timer1.Enabled = on;
             board_->mirror();
         },
-        [this](const char* cue) { board_->PlaySound(cue); }, this);
+        [this](const char* cue) { board_->host().PlaySound(cue); }, this);
     help.exec();
 }
 
 void frmMDI::mnuAbout_Click() {
     // Every opening is a fresh box; while one is open it is only raised.
     if (!about_) {
-        about_ = new frmAbout(pictures_.icon(), [this](const char* cue) { board_->PlaySound(cue); }, this);
+        about_ = new frmAbout(pictures_.icon(), [this](const char* cue) { board_->host().PlaySound(cue); }, this);
         about_->setAttribute(Qt::WA_DeleteOnClose);
     }
     about_->show();

@@ -9,6 +9,7 @@
 #include "frmMDI.h"
 #include "SettingsStore.h"
 #include "PictureStore.h"
+#include "TickLog.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ int main(int argc, char* argv[]) {
     zonkball::SoundCues cues;
 
     zonkball::frmMDI main(module, panel, pictures, settings, &cues);
+    const auto tickLog = zonkball::TickLog::FromEnvironment(main.board());
     main.showRestored();
     return app.exec();
 }
