@@ -22,7 +22,7 @@ PACKAGING_TOOLS := dpkg-dev debhelper lintian
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test sanitize bench package package-deps build configure deps clean
+.PHONY: run test sanitize bench package package-deps screenshot build configure deps clean
 
 run: build
 	./$(BUILD_DIR)/zonkball
@@ -60,6 +60,11 @@ package: package-deps
 	mkdir -p $(BUILD_DIR)
 	cd .. && mv -f $(DEB_OUTPUTS) $(abspath $(BUILD_DIR))/
 	@echo "built $(BUILD_DIR)/zonkball_$(DEB_VERSION)_$(DEB_ARCH).deb"
+
+# The README's picture of a game in play, taken from the built program on a
+# private X server with a window manager (never drawn by hand).
+screenshot: build
+	tools/screenshot.sh $(BUILD_DIR)/zonkball docs/zonkball.png
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
