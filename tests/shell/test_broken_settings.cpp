@@ -17,7 +17,7 @@
 namespace zonkball {
 namespace {
 
-QString StorePath() {
+QString storePath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Zonkball/Zonkball.ini";
 }
 
@@ -45,13 +45,13 @@ TEST(BrokenSettings, EveryFileGivesAPlayableGameOnTheScreen) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     for (const BrokenFile& c : cases) {
         SCOPED_TRACE(c.what);
-        QFile::remove(StorePath());
-        QDir(StorePath()).removeRecursively();
-        QDir().mkpath(QFileInfo(StorePath()).path());
+        QFile::remove(storePath());
+        QDir(storePath()).removeRecursively();
+        QDir().mkpath(QFileInfo(storePath()).path());
         if (c.asFolder) {
-            ASSERT_TRUE(QDir().mkpath(StorePath()));
+            ASSERT_TRUE(QDir().mkpath(storePath()));
         } else {
-            QFile file(StorePath());
+            QFile file(storePath());
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(c.content);
         }
@@ -76,7 +76,7 @@ TEST(BrokenSettings, EveryFileGivesAPlayableGameOnTheScreen) {
         for (int i = 0; i < 5; ++i) window.board().tick();
         EXPECT_FALSE(module.GameOver);
         window.close();
-        QDir(StorePath()).removeRecursively();
+        QDir(storePath()).removeRecursively();
     }
 }
 

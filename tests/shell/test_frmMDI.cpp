@@ -33,13 +33,13 @@ protected:
         }
     };
     // A main window over the user's (test) store, shown as the program shows it.
-    std::unique_ptr<frmMDI> Open() {
+    std::unique_ptr<frmMDI> open() {
         auto window = std::make_unique<frmMDI>(module, panel, *pictures, settings, nullptr);
         window->showRestored();
         QCoreApplication::processEvents();
         return window;
     }
-    static void AnswerNextQuestion(QMessageBox::StandardButton answer) {
+    static void answerNextQuestion(QMessageBox::StandardButton answer) {
         QTimer::singleShot(0, [answer] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
@@ -56,7 +56,7 @@ protected:
 PictureStore* MainWindow::pictures = nullptr;
 
 TEST_F(MainWindow, AFirstRunOpensAtTheDefaultPlacementWithItsCaptionAndMenus) {
-    auto w = Open();
+    auto w = open();
     EXPECT_EQ(w->frameGeometry(), QRect(20, 20, 467, 400));
     EXPECT_EQ(w->windowTitle(), "Zonkball High Score by Tumblewick - 0");
     QStringList menus;
@@ -73,14 +73,14 @@ TEST_F(MainWindow, AFirstRunOpensAtTheDefaultPlacementWithItsCaptionAndMenus) {
 }
 
 TEST_F(MainWindow, ItSnapsBackToItsMinimumSize) {
-    auto w = Open();
+    auto w = open();
     w->resize(267, 200);  // 4000 x 3000 twips
     QCoreApplication::processEvents();
     EXPECT_EQ(w->frameGeometry().size(), QSize(400, 333));
 }
 
 TEST_F(MainWindow, MinimisingPausesTheGameAndRestoringResumesIt) {
-    auto w = Open();
+    auto w = open();
     w->showMinimized();
     QCoreApplication::processEvents();
     EXPECT_FALSE(w->board().board().Timer1.Enabled);
@@ -91,7 +91,7 @@ TEST_F(MainWindow, MinimisingPausesTheGameAndRestoringResumesIt) {
 
 TEST_F(MainWindow, ClosedMaximisedItOpensMaximisedAtTheNormalPlacement) {
     {
-        auto w = Open();
+        auto w = open();
         w->showMaximized();
         QCoreApplication::processEvents();
         w->close();
@@ -109,15 +109,15 @@ TEST_F(MainWindow, ClosedMaximisedItOpensMaximisedAtTheNormalPlacement) {
 }
 
 TEST_F(MainWindow, NewGameDuringPlayAsksAndNoLeavesTheGame) {
-    auto w = Open();
+    auto w = open();
     w->board().playButton()->click();
     ASSERT_FALSE(module.GameOver);
     module.Score = 3000;
-    AnswerNextQuestion(QMessageBox::No);
+    answerNextQuestion(QMessageBox::No);
     w->newGameAction()->trigger();
     EXPECT_FALSE(module.GameOver);
     EXPECT_EQ(module.Score, 3000);
-    AnswerNextQuestion(QMessageBox::Yes);
+    answerNextQuestion(QMessageBox::Yes);
     w->newGameAction()->trigger();
     EXPECT_TRUE(module.GameOver);
     EXPECT_FALSE(w->board().board().Timer1.Enabled);
@@ -127,7 +127,7 @@ TEST_F(MainWindow, NewGameDuringPlayAsksAndNoLeavesTheGame) {
 }
 
 TEST_F(MainWindow, ClosingDuringAnExplosionSavesAndEndsCleanly) {
-    auto w = Open();
+    auto w = open();
     w->board().playButton()->click();
     Board& b = w->board().board();
     // The next tick loses the puck to a lone arse right on it.
@@ -161,7 +161,7 @@ TEST_F(MainWindow, ClosingDuringAnExplosionSavesAndEndsCleanly) {
 }
 
 TEST_F(MainWindow, WhileTheNameIsAskedForNoTickRunsAndTheNameIsStoredBeforeItCloses) {
-    auto w = Open();
+    auto w = open();
     w->board().playButton()->click();
     Board& b = w->board().board();
     b.Lives = 0;  // the last puck is gone: the next tick announces the game over
@@ -192,7 +192,7 @@ TEST_F(MainWindow, WhileTheNameIsAskedForNoTickRunsAndTheNameIsStoredBeforeItClo
 }
 
 TEST_F(MainWindow, ThePanelShowsWholeNumbersAndCutsWhatDoesNotFit) {
-    auto w = Open();
+    auto w = open();
     panel.lblScore = "1234567";
     w->board().mirror();
     EXPECT_EQ(w->score().lblScore()->text(), "1234567");
