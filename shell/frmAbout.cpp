@@ -2,12 +2,11 @@
 #include "frmAbout.h"
 
 #include <QLabel>
-#include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 
 #include "board/Numbers.h"
 #include "Fonts.h"
+#include "SystemInfo.h"
 
 static void initUiResources() { Q_INIT_RESOURCE(ui); }
 
@@ -30,27 +29,6 @@ void blacken(QLabel* label) {
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
 }
-
-// Starts only what the registry named; there is none here, so it never runs.
-class DetachedStarter final : public ProgramStarter {
-public:
-    bool startProgram(const std::string& path) override {
-        return !path.empty() && QProcess::startDetached(QString::fromStdString(path), {});
-    }
-};
-
-class MessageBoxShower final : public MessageShower {
-public:
-    explicit MessageBoxShower(QWidget* parent) : parent_(parent) {}
-    void showMessage(const std::string& text, const std::string& title) override {
-        QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
-                        QMessageBox::Ok, parent_);
-        box.exec();
-    }
-
-private:
-    QWidget* parent_;
-};
 
 }  // namespace
 
@@ -110,9 +88,11 @@ frmAbout::frmAbout(const QIcon& icon, std::function<void(const char* cue)> playC
 void frmAbout::reject() { cmdOK_->click(); }
 
 void frmAbout::cmdSysInfo_Click() {
+    DesktopRegistry registry;
+    DesktopFiles files;
     DetachedStarter starter;
     MessageBoxShower messages(this);
-    StartSysInfo(systemRegistry(), systemFiles(), starter, messages, AppTitle);
+    StartSysInfo(registry, files, starter, messages, AppTitle);
 }
 
 }  // namespace zonkball

@@ -2,8 +2,6 @@
 #include "app/Registry.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace zonkball {
 
@@ -55,37 +53,6 @@ void StartSysInfo(Registry& reg, FileProbe& files, ProgramStarter& starter, Mess
     }
     if (found && starter.startProgram(path)) return;
     messages.showMessage(SysInfoUnavailable, title);
-}
-
-namespace {
-
-class NoRegistry final : public Registry {
-public:
-    std::optional<RegHandle> RegOpenKeyExA(RegRoot, const std::string&) override { return std::nullopt; }
-    std::optional<RegValueInfo> RegQueryValueExA(RegHandle, const std::string&, RegValueBuffer&) override {
-        return std::nullopt;
-    }
-    void RegCloseKey(RegHandle) override {}
-};
-
-class LocalFiles final : public FileProbe {
-public:
-    bool fileExists(const std::string& path) override {
-        std::error_code error;
-        return std::filesystem::is_regular_file(path, error);
-    }
-};
-
-}  // namespace
-
-Registry& systemRegistry() {
-    static NoRegistry registry;
-    return registry;
-}
-
-FileProbe& systemFiles() {
-    static LocalFiles files;
-    return files;
 }
 
 }  // namespace zonkball

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The About box's System Info button: where the system information program
 // is looked up, and how it is started. The lookups go through a small
-// registry interface of our own, so the rules run against a fake in the
-// tests. On Linux there is no registry: every key fails to open and the
-// button only says that system information is unavailable.
+// registry interface of our own: the shell gives the desktop's (on Linux no
+// key opens, so the button only says that system information is
+// unavailable), the tests a fake.
 #pragma once
 
 #include <array>
@@ -90,10 +90,5 @@ inline constexpr const char* SysInfoUnavailable = "System Information Is Unavail
 // shows SysInfoUnavailable titled `title`.
 void StartSysInfo(Registry& reg, FileProbe& files, ProgramStarter& starter, MessageShower& messages,
                   const std::string& title);
-
-// This system's registry: there is none, so no key ever opens.
-Registry& systemRegistry();
-// This system's files.
-FileProbe& systemFiles();
 
 }  // namespace zonkball

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "Fonts.h"
+#include "SystemInfo.h"
 #include "frmAbout.h"
 
 namespace zonkball {
@@ -134,6 +138,27 @@ TEST_F(AboutBox, SystemInfoSaysItIsUnavailableAndTheBoxStaysOpen) {
     EXPECT_EQ(text, "System Information Is Unavailable At This Time");
     EXPECT_EQ(buttons, 1);
     EXPECT_TRUE(about->isVisible());
+}
+
+TEST(DesktopRegistry, OpensNoKey) {
+    DesktopRegistry registry;
+    std::string value = "old";
+    EXPECT_FALSE(GetKeyValue(registry, RegRoot::HKEY_LOCAL_MACHINE, SysInfoKey, SysInfoValue, value));
+    EXPECT_EQ(value, "");
+}
+
+TEST(DesktopFiles, OnlyARegularFileExists) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath("MSINFO32.EXE"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    DesktopFiles files;
+    EXPECT_TRUE(files.fileExists(dir.filePath("MSINFO32.EXE").toStdString()));
+    EXPECT_FALSE(files.fileExists(dir.filePath("folder").toStdString()));
+    EXPECT_FALSE(files.fileExists(dir.filePath("missing").toStdString()));
+    EXPECT_FALSE(files.fileExists(""));
 }
 
 }  // namespace

@@ -155,23 +155,5 @@ TEST_F(SysInfo, AStartThatFailsGivesTheMessage) {
     EXPECT_EQ(messages, std::vector<std::string>{unavailable});
 }
 
-TEST(SystemRegistry, OpensNoKeySoTheButtonOnlyShowsTheMessage) {
-    std::string value = "old";
-    EXPECT_FALSE(GetKeyValue(systemRegistry(), RegRoot::HKEY_LOCAL_MACHINE, SysInfoKey, SysInfoValue, value));
-    EXPECT_EQ(value, "");
-    struct Recorder : ProgramStarter, MessageShower {
-        bool startProgram(const std::string&) override {
-            ++starts;
-            return true;
-        }
-        void showMessage(const std::string& text, const std::string&) override { shown = text; }
-        int starts = 0;
-        std::string shown;
-    } recorder;
-    StartSysInfo(systemRegistry(), systemFiles(), recorder, recorder, "Zonkball");
-    EXPECT_EQ(recorder.starts, 0);
-    EXPECT_EQ(recorder.shown, SysInfoUnavailable);
-}
-
 }  // namespace
 }  // namespace zonkball
