@@ -67,14 +67,14 @@ int main(int argc, char** argv) {
     const int times = std::atoi(argv[4]);
     const int gapMs = int(std::atof(argv[5]) * 1000);
     const long long server = std::atoll(argv[6]);
-    if (!cues.HasOutput()) {
+    if (!cues.hasOutput()) {
         std::fprintf(stderr, "no audio output\n");
         return 3;
     }
     // Where in the cue itself the sound begins: the recording's first loud
     // sample is that one, not the cue's first.
-    const QByteArray own = cues.CueSamples(QString::fromUtf8(cue));
-    const QAudioFormat format = cues.StreamFormat();
+    const QByteArray own = cues.cueSamples(QString::fromUtf8(cue));
+    const QAudioFormat format = cues.streamFormat();
     if (own.isEmpty() || format.sampleFormat() != QAudioFormat::Int16) {
         std::fprintf(stderr, "%s: not decoded, or not 16-bit\n", argv[2]);
         return 1;

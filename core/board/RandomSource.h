@@ -14,11 +14,11 @@ public:
 
     explicit RandomSource(std::uint32_t seed = DefaultSeed) : gen_(seed) {}
 
-    void Seed(std::uint32_t seed) { gen_.seed(seed); }
+    void seed(std::uint32_t seed) { gen_.seed(seed); }
 
     // 24 random bits scaled by 2^-24: every value is exact in a float and
     // strictly below 1.
-    float Next() { return static_cast<float>(gen_() >> 8) * (1.0f / 16777216.0f); }
+    float next() { return static_cast<float>(gen_() >> 8) * (1.0f / 16777216.0f); }
 
 private:
     std::mt19937 gen_;

@@ -20,7 +20,7 @@ public:
     void Cls() override {}
     void SetBackColor(Colour) override {}
     void PlaySound(const std::string&) override {}
-    float Rnd() override { return rnd.Next(); }
+    float Rnd() override { return rnd.next(); }
     void Randomize() override {}
     double Timer() override { return clock += 0.001; }  // a millisecond per reading
     // Events that arrive while the explosion waits.
@@ -30,11 +30,11 @@ public:
     std::string GetSetting(const char*, const char*, const std::string& defaultValue) override { return defaultValue; }
     void SaveSetting(const char*, const char*, const std::string&) override {}
     // With the module given, a new high score is taken at once, its holder kept.
-    void ShowHighscoreDialog() override {
-        if (module) AcceptHighScore(*module, *this, module->Highscorer);
+    void showHighscoreDialog() override {
+        if (module) acceptHighScore(*module, *this, module->Highscorer);
     }
     void ShowHighScoreCaption() override {}
-    bool AskYesNo(const std::string&) override { return true; }
+    bool askYesNo(const std::string&) override { return true; }
 
     RandomSource rnd;
     double clock = 0;

@@ -10,7 +10,7 @@ void ReplayHost::PlaySound(const std::string& fileName) { cues_.push_back(fileNa
 
 float ReplayHost::Rnd() {
     if (nextDraw_ < draws_.size()) return draws_[nextDraw_++];
-    return source_.Next();
+    return source_.next();
 }
 
 double ReplayHost::Timer() { return clock_ += ClockStep; }
@@ -24,13 +24,13 @@ void ReplayHost::SaveSetting(const char* section, const char* key, const std::st
     settings_[{section, key}] = value;
 }
 
-void ReplayHost::ShowHighscoreDialog() {
-    // A copy: AcceptHighScore assigns the name to the very field it came from.
+void ReplayHost::showHighscoreDialog() {
+    // A copy: acceptHighScore assigns the name to the very field it came from.
     const std::string name = module_.Highscorer;
-    AcceptHighScore(module_, *this, name);
+    acceptHighScore(module_, *this, name);
 }
 
-std::vector<std::string> ReplayHost::TakeCues() {
+std::vector<std::string> ReplayHost::takeCues() {
     std::vector<std::string> taken;
     taken.swap(cues_);
     return taken;

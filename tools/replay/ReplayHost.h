@@ -39,12 +39,12 @@ public:
     void DoEvents(double) override {}
     std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
     void SaveSetting(const char* section, const char* key, const std::string& value) override;
-    void ShowHighscoreDialog() override;
+    void showHighscoreDialog() override;
     void ShowHighScoreCaption() override {}
-    bool AskYesNo(const std::string&) override { return true; }
+    bool askYesNo(const std::string&) override { return true; }
 
     // The cues played since the last call, in order; the list starts empty again.
-    std::vector<std::string> TakeCues();
+    std::vector<std::string> takeCues();
 
 private:
     ModuleState& module_;

@@ -51,7 +51,7 @@ struct LineError {
     std::string message;
 };
 
-std::optional<float> AsFloat(const json& value) {
+std::optional<float> asFloat(const json& value) {
     if (!value.is_number()) return std::nullopt;
     const double d = value.get<double>();
     if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max())) return std::nullopt;
@@ -59,7 +59,7 @@ std::optional<float> AsFloat(const json& value) {
 }
 
 // Every key of the object must be one of `allowed`.
-void CheckKeys(const json& object, std::initializer_list<const char*> allowed, const std::string& what) {
+void checkKeys(const json& object, std::initializer_list<const char*> allowed, const std::string& what) {
     for (const auto& item : object.items()) {
         bool known = false;
         for (const char* key : allowed) known = known || item.key() == key;
@@ -67,20 +67,20 @@ void CheckKeys(const json& object, std::initializer_list<const char*> allowed, c
     }
 }
 
-float NumberField(const json& object, const char* key, const std::string& what) {
+float numberField(const json& object, const char* key, const std::string& what) {
     const auto found = object.find(key);
     if (found == object.end()) throw LineError{what + " needs the field \"" + key + "\""};
-    const auto value = AsFloat(*found);
+    const auto value = asFloat(*found);
     if (!value) throw LineError{"the field \"" + std::string(key) + "\" of " + what + " must be a finite number in single range"};
     return *value;
 }
 
-void ReadHeader(const json& object, Recording& rec) {
-    CheckKeys(object, {"rnd", "seed"}, "the random header");
+void readHeader(const json& object, Recording& rec) {
+    checkKeys(object, {"rnd", "seed"}, "the random header");
     if (const auto rnd = object.find("rnd"); rnd != object.end()) {
         if (!rnd->is_array()) throw LineError{"\"rnd\" must be an array of numbers"};
         for (std::size_t i = 0; i < rnd->size(); ++i) {
-            const auto value = AsFloat((*rnd)[i]);
+            const auto value = asFloat((*rnd)[i]);
             if (!value || !(*value >= 0.0f && *value < 1.0f))
                 throw LineError{"\"rnd\" value " + std::to_string(i) + " must be a number in [0, 1) as a single"};
             rec.draws.push_back(*value);
@@ -94,7 +94,7 @@ void ReadHeader(const json& object, Recording& rec) {
     }
 }
 
-Event ReadEvent(const json& object) {
+Event readEvent(const json& object) {
     const auto ev = object.find("ev");
     if (ev == object.end()) throw LineError{"an event needs the field \"ev\""};
     if (!ev->is_string()) throw LineError{"the field \"ev\" must be a string"};
@@ -102,32 +102,32 @@ Event ReadEvent(const json& object) {
     const std::string what = "event \"" + name + "\"";
     Event e;
     if (name == "tick" || name == "play" || name == "drop" || name == "newgame") {
-        CheckKeys(object, {"ev"}, what);
+        checkKeys(object, {"ev"}, what);
         e.kind = name == "tick" ? EventKind::Tick
                : name == "play" ? EventKind::Play
                : name == "drop" ? EventKind::Drop
                                 : EventKind::NewGame;
     } else if (name == "move" || name == "down") {
-        CheckKeys(object, {"ev", "x", "y"}, what);
+        checkKeys(object, {"ev", "x", "y"}, what);
         e.kind = name == "move" ? EventKind::Move : EventKind::Down;
-        e.a = NumberField(object, "x", what);
-        e.b = NumberField(object, "y", what);
+        e.a = numberField(object, "x", what);
+        e.b = numberField(object, "y", what);
     } else if (name == "resize") {
-        CheckKeys(object, {"ev", "w", "h"}, what);
+        checkKeys(object, {"ev", "w", "h"}, what);
         e.kind = EventKind::Resize;
-        e.a = NumberField(object, "w", what);
-        e.b = NumberField(object, "h", what);
+        e.a = numberField(object, "w", what);
+        e.b = numberField(object, "h", what);
     } else {
         throw LineError{"unknown event \"" + name + "\""};
     }
     return e;
 }
 
-bool Blank(std::string_view line) { return line.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos; }
+bool blank(std::string_view line) { return line.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos; }
 
 // Reads the whole recording first, so that a bad file prints no state at all.
 // On a bad line, prints the message and returns nothing.
-std::optional<Recording> ReadRecording(const std::string& path) {
+std::optional<Recording> readRecording(const std::string& path) {
     // "zonkball-replay: FILE: message", or "FILE:LINE: message" for a bad line.
     const auto fail = [&](const std::string& message, long line = 0) -> std::optional<Recording> {
         const std::string where = line > 0 ? path + ":" + std::to_string(line) : path;
@@ -145,7 +145,7 @@ std::optional<Recording> ReadRecording(const std::string& path) {
     bool seenContent = false;
     while (std::getline(in, line)) {
         ++number;
-        if (Blank(line)) continue;
+        if (blank(line)) continue;
         const bool first = !seenContent;
         seenContent = true;
         try {
@@ -157,10 +157,10 @@ std::optional<Recording> ReadRecording(const std::string& path) {
             }
             if (!object.is_object()) throw LineError{"not a JSON object"};
             if (object.contains("ev")) {
-                rec.events.push_back(ReadEvent(object));
+                rec.events.push_back(readEvent(object));
             } else if (object.contains("rnd") || object.contains("seed")) {
                 if (!first) throw LineError{"the random header may only be the first line"};
-                ReadHeader(object, rec);
+                readHeader(object, rec);
             } else {
                 throw LineError{"an event needs the field \"ev\""};
             }
@@ -180,23 +180,23 @@ std::optional<Recording> ReadRecording(const std::string& path) {
 // own shortest form (not widened to a double first).
 class StateLine {
 public:
-    void Begin() { Open('{'); }
-    void End() { Close('}'); }
-    void Key(const char* key) {
-        Separate();
+    void begin() { open('{'); }
+    void end() { close('}'); }
+    void writeKey(const char* key) {
+        separate();
         text_ += '"';
         text_ += key;
         text_ += "\":";
         pending_ = true;
     }
-    void BeginObject(const char* key) { Key(key); Open('{'); }
-    void EndObject() { Close('}'); }
-    void BeginArray(const char* key) { Key(key); Open('['); }
-    void EndArray() { Close(']'); }
+    void beginObject(const char* key) { writeKey(key); open('{'); }
+    void endObject() { close('}'); }
+    void beginArray(const char* key) { writeKey(key); open('['); }
+    void endArray() { close(']'); }
 
     template <typename Number>
-    void Value(Number value) {
-        Separate();
+    void writeValue(Number value) {
+        separate();
         if constexpr (std::is_same_v<Number, bool>) {
             text_ += value ? "true" : "false";
         } else if constexpr (std::is_floating_point_v<Number>) {
@@ -211,27 +211,27 @@ public:
             text_ += std::to_string(static_cast<long long>(value));
         }
     }
-    void Value(const std::string& value) {
-        Separate();
+    void writeValue(const std::string& value) {
+        separate();
         text_ += json(value).dump(-1, ' ', false, json::error_handler_t::replace);
     }
     template <typename T>
-    void Field(const char* key, T value) {
-        Key(key);
-        Value(value);
+    void field(const char* key, T value) {
+        writeKey(key);
+        writeValue(value);
     }
-    void Field(const char* key, const std::string& value) {
-        Key(key);
-        Value(value);
+    void field(const char* key, const std::string& value) {
+        writeKey(key);
+        writeValue(value);
     }
 
     // An object without a key, as an array element.
-    void BeginElement() { Open('{'); }
+    void beginElement() { open('{'); }
 
-    std::string& Text() { return text_; }
+    std::string& text() { return text_; }
 
 private:
-    void Separate() {
+    void separate() {
         if (pending_) {
             pending_ = false;
             return;
@@ -239,12 +239,12 @@ private:
         if (!first_) text_ += ',';
         first_ = false;
     }
-    void Open(char c) {
-        Separate();
+    void open(char c) {
+        separate();
         text_ += c;
         first_ = true;
     }
-    void Close(char c) {
+    void close(char c) {
         text_ += c;
         first_ = false;
     }
@@ -253,88 +253,88 @@ private:
     bool pending_ = false;
 };
 
-void Record(StateLine& out, const SpriteRecord& rec) {
-    out.Field("X", rec.X);
-    out.Field("Y", rec.Y);
-    out.Field("Visible", rec.Visible);
+void record(StateLine& out, const SpriteRecord& rec) {
+    out.field("X", rec.X);
+    out.field("Y", rec.Y);
+    out.field("Visible", rec.Visible);
 }
 
-void RecordField(StateLine& out, const char* key, const SpriteRecord& rec) {
-    out.BeginObject(key);
-    Record(out, rec);
-    out.EndObject();
+void recordField(StateLine& out, const char* key, const SpriteRecord& rec) {
+    out.beginObject(key);
+    record(out, rec);
+    out.endObject();
 }
 
 template <std::size_t N>
-void RecordArray(StateLine& out, const char* key, const std::array<SpriteRecord, N>& records) {
-    out.BeginArray(key);
+void recordArray(StateLine& out, const char* key, const std::array<SpriteRecord, N>& records) {
+    out.beginArray(key);
     for (const auto& rec : records) {
-        out.BeginElement();
-        Record(out, rec);
-        out.EndObject();
+        out.beginElement();
+        record(out, rec);
+        out.endObject();
     }
-    out.EndArray();
+    out.endArray();
 }
 
-std::string State(const Board& b, const ModuleState& m, const std::vector<std::string>& cues) {
+std::string state(const Board& b, const ModuleState& m, const std::vector<std::string>& cues) {
     StateLine out;
-    out.Begin();
-    out.Field("Score", m.Score);
-    out.Field("Highscore", m.Highscore);
-    out.Field("Lives", b.Lives);
-    out.Field("Level", b.Level);
-    out.Field("LevelKind", b.LevelKind);
-    out.Field("KillCount", b.KillCount);
-    out.Field("GameOver", m.GameOver);
-    out.Field("PuckInPlay", b.PuckInPlay);
-    out.Field("PuckBlownUp", b.PuckBlownUp);
-    out.Field("Energized", b.Energized);
-    out.Field("EnergizedTicks", b.EnergizedTicks);
-    out.Field("EnergizedDuration", b.EnergizedDuration);
-    out.Field("FrameCounter", b.FrameCounter);
-    out.Field("SeekerTimer", b.SeekerTimer);
-    out.Field("XMove", b.XMove);
-    out.Field("YMove", b.YMove);
-    out.Field("Increment", b.Increment);
-    out.Field("PaddleWidth", b.PaddleWidth);
-    out.Field("PaddleLeft", b.PaddleLeft);
-    out.Field("PaddleTop", b.PaddleTop);
-    out.Field("PaddleRight", b.PaddleRight);
-    out.Field("CatfishX", b.CatfishX);
-    out.Field("CatfishY", b.CatfishY);
-    out.Field("EnergypodX", b.EnergypodX);
-    out.Field("EnergypodY", b.EnergypodY);
-    out.BeginObject("shapePuck");
-    out.Field("Left", b.shapePuck.Left);
-    out.Field("Top", b.shapePuck.Top);
-    out.Field("Width", b.shapePuck.Width);
-    out.Field("Height", b.shapePuck.Height);
-    out.Field("Visible", b.shapePuck.Visible);
-    out.EndObject();
-    RecordField(out, "QueenArse", b.QueenArse);
-    RecordField(out, "KnightArse", b.KnightArse);
-    RecordField(out, "Pointspod", b.Pointspod);
-    RecordField(out, "Sidestopper", b.Sidestopper);
-    RecordArray(out, "Arse", b.Arse);
-    RecordArray(out, "GrayArse", b.GrayArse);
-    RecordArray(out, "Mines", b.Mines);
-    RecordArray(out, "Seeker", b.Seeker);
-    out.BeginObject("cmdPlay");
-    out.Field("Visible", b.cmdPlay.Visible);
-    out.EndObject();
-    out.BeginObject("cmdDrop");
-    out.Field("Visible", b.cmdDrop.Visible);
-    out.EndObject();
-    out.BeginObject("Label7");
-    out.Field("Visible", b.Label7.Visible);
-    out.Field("Caption", b.Label7.Caption);
-    out.EndObject();
-    out.BeginArray("cues");
-    for (const auto& cue : cues) out.Value(cue);
-    out.EndArray();
-    out.End();
-    out.Text() += '\n';
-    return std::move(out.Text());
+    out.begin();
+    out.field("Score", m.Score);
+    out.field("Highscore", m.Highscore);
+    out.field("Lives", b.Lives);
+    out.field("Level", b.Level);
+    out.field("LevelKind", b.LevelKind);
+    out.field("KillCount", b.KillCount);
+    out.field("GameOver", m.GameOver);
+    out.field("PuckInPlay", b.PuckInPlay);
+    out.field("PuckBlownUp", b.PuckBlownUp);
+    out.field("Energized", b.Energized);
+    out.field("EnergizedTicks", b.EnergizedTicks);
+    out.field("EnergizedDuration", b.EnergizedDuration);
+    out.field("FrameCounter", b.FrameCounter);
+    out.field("SeekerTimer", b.SeekerTimer);
+    out.field("XMove", b.XMove);
+    out.field("YMove", b.YMove);
+    out.field("Increment", b.Increment);
+    out.field("PaddleWidth", b.PaddleWidth);
+    out.field("PaddleLeft", b.PaddleLeft);
+    out.field("PaddleTop", b.PaddleTop);
+    out.field("PaddleRight", b.PaddleRight);
+    out.field("CatfishX", b.CatfishX);
+    out.field("CatfishY", b.CatfishY);
+    out.field("EnergypodX", b.EnergypodX);
+    out.field("EnergypodY", b.EnergypodY);
+    out.beginObject("shapePuck");
+    out.field("Left", b.shapePuck.Left);
+    out.field("Top", b.shapePuck.Top);
+    out.field("Width", b.shapePuck.Width);
+    out.field("Height", b.shapePuck.Height);
+    out.field("Visible", b.shapePuck.Visible);
+    out.endObject();
+    recordField(out, "QueenArse", b.QueenArse);
+    recordField(out, "KnightArse", b.KnightArse);
+    recordField(out, "Pointspod", b.Pointspod);
+    recordField(out, "Sidestopper", b.Sidestopper);
+    recordArray(out, "Arse", b.Arse);
+    recordArray(out, "GrayArse", b.GrayArse);
+    recordArray(out, "Mines", b.Mines);
+    recordArray(out, "Seeker", b.Seeker);
+    out.beginObject("cmdPlay");
+    out.field("Visible", b.cmdPlay.Visible);
+    out.endObject();
+    out.beginObject("cmdDrop");
+    out.field("Visible", b.cmdDrop.Visible);
+    out.endObject();
+    out.beginObject("Label7");
+    out.field("Visible", b.Label7.Visible);
+    out.field("Caption", b.Label7.Caption);
+    out.endObject();
+    out.beginArray("cues");
+    for (const auto& cue : cues) out.writeValue(cue);
+    out.endArray();
+    out.end();
+    out.text() += '\n';
+    return std::move(out.text());
 }
 
 // ---- Playing it ----------------------------------------------------------------
@@ -356,9 +356,9 @@ bool Play(const Recording& rec) {
         switch (e.kind) {
         case EventKind::Tick: {
             if (!board.Timer1.Enabled) break;
-            host.TakeCues();  // cues of the events since the last tick belong to no line
+            host.takeCues();  // cues of the events since the last tick belong to no line
             board.Timer1_Timer();
-            const std::string line = State(board, module, host.TakeCues());
+            const std::string line = state(board, module, host.takeCues());
             if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size()) return false;
             break;
         }
@@ -389,7 +389,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: zonkball-replay FILE\n");
         return 2;
     }
-    const auto recording = zonkball::ReadRecording(argv[1]);
+    const auto recording = zonkball::readRecording(argv[1]);
     if (!recording) return 2;
     if (!zonkball::Play(*recording)) {
         std::fprintf(stderr, "zonkball-replay: cannot write the output\n");
