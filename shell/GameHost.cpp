@@ -11,6 +11,7 @@
 #include "board/Numbers.h"
 #include "board/TickSchedule.h"
 #include "frmHighscore.h"
+#include "play/Recorder.h"
 
 namespace zonkball {
 
@@ -45,7 +46,17 @@ void GameHost::Randomize() {
     rnd_.Seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() ^ clock_.nsecsElapsed()));
 }
 
-double GameHost::Timer() { return double(clock_.nsecsElapsed()) / NanosPerSecond; }
+bool GameHost::RandomPosition(std::uint32_t& seed, std::uint64_t& drawn) const {
+    seed = rnd_.seed();
+    drawn = rnd_.drawn();
+    return true;
+}
+
+double GameHost::Timer() {
+    const double now = double(clock_.nsecsElapsed()) / NanosPerSecond;
+    if (recorder_) recorder_->Event(GameEvent::Clock(now));
+    return now;
+}
 
 void GameHost::DoEvents() {
     if (beforeEvents_) beforeEvents_();
@@ -68,12 +79,15 @@ void GameHost::ShowHighscoreDialog() {
     // One entry for the whole run: it offers the name typed last time.
     if (!highscore_) highscore_ = new frmHighscore(module_, *this, pictures_.icon(), view_);
     highscore_->showModal();
+    if (recorder_) recorder_->Event(GameEvent::Name(module_.Highscorer));
 }
 
 bool GameHost::AskYesNo(const std::string& question) {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(question),
                     QMessageBox::Yes | QMessageBox::No, view_ ? view_->window() : nullptr);
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    if (recorder_) recorder_->Event(GameEvent::Answer(yes));
+    return yes;
 }
 
 void GameHost::ShowHighScoreCaption() {
