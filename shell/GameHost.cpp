@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QThread>
@@ -75,11 +76,31 @@ void GameHost::SaveSetting(const char* section, const char* key, const std::stri
     settings_.SaveSetting(section, key, value);
 }
 
+void GameHost::UpdateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) {
+    settings_.Update(section, update);
+}
+
 void GameHost::ShowHighscoreDialog() {
     // One entry for the whole run: it offers the name typed last time.
     if (!highscore_) highscore_ = new frmHighscore(module_, *this, pictures_.icon(), view_);
+    SettingsStore::Watch watch(settings_);
     highscore_->showModal();
-    if (recorder_) recorder_->Event(GameEvent::Name(module_.Highscorer));
+    if (recorder_) recorder_->Event(GameEvent::Name(module_.Highscorer, module_.Highscore));
+    const std::optional<SettingsStore::Failure>& failure = watch.failure();
+    if (!failure) return;
+    // A high score that did not reach the disk: the player is told, once a
+    // run, and the game goes on.
+    if (toldUnsavedHighScore_) {
+        settings_.reportOnStderr(*failure);
+        return;
+    }
+    toldUnsavedHighScore_ = true;
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                    QStringLiteral("The high score could not be saved in %1: %2.\n\n"
+                                   "It is kept until the game is closed.")
+                        .arg(QDir::toNativeSeparators(failure->file), failure->reason),
+                    QMessageBox::Ok, view_ ? view_->window() : nullptr);
+    box.exec();
 }
 
 bool GameHost::AskYesNo(const std::string& question) {

@@ -59,6 +59,7 @@ public:
     void DoEvents() override;
     std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
     void SaveSetting(const char* section, const char* key, const std::string& value) override;
+    void UpdateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) override;
     void ShowHighscoreDialog() override;
     void ShowHighScoreCaption() override;
     bool AskYesNo(const std::string& question) override;
@@ -75,6 +76,7 @@ private:
     std::function<void()> beforeEvents_;
     frmHighscore* highscore_ = nullptr;  // made at the first high score, kept for the run
     Recorder* recorder_ = nullptr;
+    bool toldUnsavedHighScore_ = false;  // the player hears of it once a run
 };
 
 }  // namespace zonkball

@@ -127,10 +127,14 @@ void frmMDI::changeEvent(QEvent* event) {
 }
 
 void frmMDI::closeEvent(QCloseEvent* event) {
-    // Both windows save their settings, then the program ends at once.
+    // Both windows save their settings, with one write of the file, then
+    // the program ends at once.
     readPlacement();
-    form().MDIForm_QueryUnload();
-    board_->board().Form_QueryUnload();
+    {
+        SettingsStore::Batch batch(settings_);
+        form().MDIForm_QueryUnload();
+        board_->board().Form_QueryUnload();
+    }
     event->accept();
     QCoreApplication::quit();
 }

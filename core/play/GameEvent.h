@@ -23,7 +23,7 @@ enum class EventKind : std::uint8_t {
     // What the host hands the rules while they wait, in the order it was handed:
     Clock,    // one reading of the clock, `seconds`
     Answer,   // the answer to a Yes/No question (`flag`: Yes)
-    Name,     // the high-score name entered, `text`
+    Name,     // the high-score entry closed: `text` the holder, `best` the best score after it
 };
 
 struct GameEvent {
@@ -32,6 +32,7 @@ struct GameEvent {
     std::int16_t state = 0;
     bool flag = false;
     double seconds = 0;
+    double best = 0;
     std::string text;
 
     static GameEvent Tick() { return Of(EventKind::Tick); }
@@ -53,9 +54,10 @@ struct GameEvent {
         return e;
     }
     static GameEvent Answer(bool yes) { return Flag(EventKind::Answer, yes); }
-    static GameEvent Name(std::string name) {
+    static GameEvent Name(std::string name, double best) {
         GameEvent e = Of(EventKind::Name);
         e.text = std::move(name);
+        e.best = best;
         return e;
     }
 

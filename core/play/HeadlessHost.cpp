@@ -45,11 +45,16 @@ void HeadlessHost::SaveSetting(const char* section, const char* key, const std::
 
 void HeadlessHost::ShowHighscoreDialog() {
     // A copy: AcceptHighScore assigns the name to the very field it came from.
-    std::string name = module_.Highscorer;
-    if (Replaying())
-        if (auto recorded = playback_->ReadName()) name = std::move(*recorded);
-    AcceptHighScore(module_, *this, name);
-    if (recorder_) recorder_->Event(GameEvent::Name(name));
+    const std::string name = module_.Highscorer;
+    const GameEvent* recorded = Replaying() ? playback_->ReadName() : nullptr;
+    AcceptHighScore(module_, *this, recorded ? recorded->text : name);
+    // The store may have held a better score of another copy of the game,
+    // which then stays the best: as it was when recorded.
+    if (recorded) {
+        module_.Highscore = recorded->best;
+        module_.Highscorer = recorded->text;
+    }
+    if (recorder_) recorder_->Event(GameEvent::Name(module_.Highscorer, module_.Highscore));
 }
 
 bool HeadlessHost::AskYesNo(const std::string&) {

@@ -79,7 +79,9 @@ void Recorder::Event(const GameEvent& e) {
         // Rare (once a game at most) and of any length: quoted whole.
         const std::string name = nlohmann::json(e.text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         Flush();
-        const std::string line = "{\"ev\":\"name\",\"name\":" + name + "}\n";
+        std::string line = "{\"ev\":\"name\",\"name\":" + name + ",\"best\":";
+        zonkball::AppendNumber(line, e.best);
+        line += "}\n";
         sink_.Write(line.data(), line.size());
         return;
     }

@@ -125,11 +125,15 @@ GameEvent ReadEvent(const json& object) {
         e.kind = EventKind::Answer;
         e.flag = FlagField(object, "yes", what);
     } else if (name == "name") {
-        CheckKeys(object, {"ev", "name"}, what);
+        CheckKeys(object, {"ev", "name", "best"}, what);
         e.kind = EventKind::Name;
         const json& text = Field(object, "name", what);
         if (!text.is_string()) throw RecordingError{"the field \"name\" of " + what + " must be a string"};
         e.text = text.get<std::string>();
+        const json& best = Field(object, "best", what);
+        if (!best.is_number() || !std::isfinite(best.get<double>()))
+            throw RecordingError{"the field \"best\" of " + what + " must be a finite number"};
+        e.best = best.get<double>();
     } else {
         throw RecordingError{"unknown event \"" + name + "\""};
     }
@@ -222,12 +226,12 @@ bool Playback::ReadAnswer() {
     return e->flag;
 }
 
-std::optional<std::string> Playback::ReadName() {
+const GameEvent* Playback::ReadName() {
     HandlePending();
     const GameEvent* e = Peek();
-    if (!e || e->kind != EventKind::Name) return std::nullopt;
+    if (!e || e->kind != EventKind::Name) return nullptr;
     ++next_;
-    return e->text;
+    return e;
 }
 
 }  // namespace zonkball

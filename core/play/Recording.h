@@ -66,8 +66,8 @@ public:
     void HandlePending();
     // The question's answer (Yes when none was recorded).
     bool ReadAnswer();
-    // The high-score name entered, or nothing when none was recorded.
-    std::optional<std::string> ReadName();
+    // The high-score entry's outcome (a Name event), or null when none was recorded.
+    const GameEvent* ReadName();
 
 private:
     const GameEvent* Peek() const { return AtEnd() ? nullptr : &recording_.events[next_]; }
