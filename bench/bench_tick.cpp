@@ -8,7 +8,7 @@
 #include "play/Game.h"
 #include "play/HeadlessHost.h"
 
-void* operator new(std::size_t size) { return CountedAllocation(size); }
+void* operator new(std::size_t size) { return countedAllocation(size); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
@@ -26,7 +26,7 @@ struct Run {
 
 // Runs ticks from the given set-up; every 64 ticks the board is set up
 // afresh outside the timing, so it stays as busy as it started.
-void Ticks(benchmark::State& state, void (*setUp)(Board&)) {
+void ticks(benchmark::State& state, void (*setUp)(Board&)) {
     Run g;
     setUp(g.board);
     long ticks = 0, allocs = 0;
@@ -48,14 +48,14 @@ void Ticks(benchmark::State& state, void (*setUp)(Board&)) {
 }
 
 void BM_TickAttract(benchmark::State& state) {
-    Ticks(state, [](Board&) {});
+    ticks(state, [](Board&) {});
 }
 BENCHMARK(BM_TickAttract);
 
-void BM_TickBusyLevelOne(benchmark::State& state) { Ticks(state, bench::BusyLevelOne); }
+void BM_TickBusyLevelOne(benchmark::State& state) { ticks(state, bench::busyLevelOne); }
 BENCHMARK(BM_TickBusyLevelOne);
 
-void BM_TickLevelNineSwarms(benchmark::State& state) { Ticks(state, bench::LevelNineSwarms); }
+void BM_TickLevelNineSwarms(benchmark::State& state) { ticks(state, bench::levelNineSwarms); }
 BENCHMARK(BM_TickLevelNineSwarms);
 
 void BM_MouseMove(benchmark::State& state) {

@@ -18,7 +18,7 @@ namespace zonkball {
 
 namespace {
 
-QColor ToQColor(Colour c) { return QColor(c.r, c.g, c.b); }
+QColor toQColor(Colour c) { return QColor(c.r, c.g, c.b); }
 
 }  // namespace
 
@@ -30,21 +30,21 @@ GameHost::GameHost(ModuleState& module, const PictureStore& pictures, SettingsSt
 
 void GameHost::PaintPicture(PictureRef picture, float x, float y) {
     if (!picture) return;
-    surface_.paint(pictures_.image(picture.id), Pixel(x), Pixel(y));
+    surface_.paint(pictures_.image(picture.id), pixel(x), pixel(y));
 }
 
 void GameHost::Cls() { surface_.clear(); }
 
-void GameHost::SetBackColor(Colour colour) { surface_.setBackColor(ToQColor(colour)); }
+void GameHost::SetBackColor(Colour colour) { surface_.setBackColor(toQColor(colour)); }
 
 void GameHost::PlaySound(const std::string& fileName) {
     if (cues_) cues_->sndPlaySoundA(fileName.c_str(), SND_ASYNC);
 }
 
-float GameHost::Rnd() { return rnd_.Next(); }
+float GameHost::Rnd() { return rnd_.next(); }
 
 void GameHost::Randomize() {
-    rnd_.Seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() ^ clock_.nsecsElapsed()));
+    rnd_.seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() ^ clock_.nsecsElapsed()));
 }
 
 bool GameHost::RandomPosition(std::uint32_t& seed, std::uint64_t& drawn) const {
@@ -76,11 +76,11 @@ void GameHost::SaveSetting(const char* section, const char* key, const std::stri
     settings_.SaveSetting(section, key, value);
 }
 
-void GameHost::UpdateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) {
-    settings_.Update(section, update);
+void GameHost::updateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) {
+    settings_.update(section, update);
 }
 
-void GameHost::ShowHighscoreDialog() {
+void GameHost::showHighscoreDialog() {
     // One entry for the whole run: it offers the name typed last time.
     if (!highscore_) highscore_ = new frmHighscore(module_, *this, pictures_.icon(), view_);
     SettingsStore::Watch watch(settings_);
@@ -103,7 +103,7 @@ void GameHost::ShowHighscoreDialog() {
     box.exec();
 }
 
-bool GameHost::AskYesNo(const std::string& question) {
+bool GameHost::askYesNo(const std::string& question) {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(question),
                     QMessageBox::Yes | QMessageBox::No, view_ ? view_->window() : nullptr);
     const bool yes = box.exec() == QMessageBox::Yes;
@@ -112,7 +112,7 @@ bool GameHost::AskYesNo(const std::string& question) {
 }
 
 void GameHost::ShowHighScoreCaption() {
-    if (view_) view_->window()->setWindowTitle(QString::fromStdString(HighScoreCaption(module_)));
+    if (view_) view_->window()->setWindowTitle(QString::fromStdString(highScoreCaption(module_)));
 }
 
 }  // namespace zonkball

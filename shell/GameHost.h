@@ -59,10 +59,10 @@ public:
     void DoEvents() override;
     std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
     void SaveSetting(const char* section, const char* key, const std::string& value) override;
-    void UpdateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) override;
-    void ShowHighscoreDialog() override;
+    void updateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) override;
+    void showHighscoreDialog() override;
     void ShowHighScoreCaption() override;
-    bool AskYesNo(const std::string& question) override;
+    bool askYesNo(const std::string& question) override;
 
 private:
     ModuleState& module_;

@@ -18,7 +18,7 @@ namespace zonkball {
 namespace {
 
 // A child of the main window with no title bar and no frame of its own.
-QMdiSubWindow* AddChild(QMdiArea* area) {
+QMdiSubWindow* addChild(QMdiArea* area) {
     auto* sub = new QMdiSubWindow(area, Qt::SubWindow | Qt::FramelessWindowHint);
     area->addSubWindow(sub);
     return sub;
@@ -46,10 +46,10 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
 
     // The score panel, then the board, each in a frameless child window
     // that this window places itself on every resize.
-    scoreWindow_ = AddChild(area_);
+    scoreWindow_ = addChild(area_);
     score_ = new frmScore(panel, scoreWindow_);
     scoreWindow_->setWidget(score_);
-    boardWindow_ = AddChild(area_);
+    boardWindow_ = addChild(area_);
     board_ = new frmPingolo(module, panel, pictures, settings, cues, boardWindow_);
     boardWindow_->setWidget(board_);
     connect(board_, &frmPingolo::mirrored, score_, &frmScore::refresh);
@@ -62,14 +62,19 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
 
 void frmMDI::showRestored() {
     // The stored placement, kept on the screen whatever the store said.
+<<<<<<< HEAD
     const WindowPlacement& p = form().placement;
     QRect frame(Px(p.Left), Px(p.Top), Px(p.Width), Px(p.Height));
+=======
+    const WindowPlacement& p = form_->placement;
+    QRect frame(px(p.Left), px(p.Top), px(p.Width), px(p.Height));
+>>>>>>> main
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect room = screen->availableGeometry();
         frame.setSize(frame.size().boundedTo(room.size()).expandedTo(QSize(1, 1)));
         if (!room.intersects(frame)) frame.moveTopLeft(room.topLeft());
     }
-    const QSize minimum(Px(MinimumMdiWidth), Px(MinimumMdiHeight));
+    const QSize minimum(px(MinimumMdiWidth), px(MinimumMdiHeight));
     frame.setSize(frame.size().expandedTo(minimum));
     // Laid out once, when it stands where it belongs.
     inLayout_ = true;
@@ -89,11 +94,19 @@ void frmMDI::showRestored() {
 
 void frmMDI::readPlacement() {
     const QRect frame = frameGeometry();
+<<<<<<< HEAD
     WindowPlacement& p = form().placement;
     p.Left = Twips(frame.x(), p.Left);
     p.Top = Twips(frame.y(), p.Top);
     p.Width = Twips(frame.width(), p.Width);
     p.Height = Twips(frame.height(), p.Height);
+=======
+    WindowPlacement& p = form_->placement;
+    p.Left = twips(frame.x(), p.Left);
+    p.Top = twips(frame.y(), p.Top);
+    p.Width = twips(frame.width(), p.Width);
+    p.Height = twips(frame.height(), p.Height);
+>>>>>>> main
     p.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
 }
 
@@ -107,11 +120,17 @@ void frmMDI::relayout() {
     const WindowPlacement& p = form().placement;
     if (p.Width != width || p.Height != height) {
         const QSize margins = frameGeometry().size() - size();
-        resize(QSize(Px(p.Width), Px(p.Height)) - margins);
+        resize(QSize(px(p.Width), px(p.Height)) - margins);
     }
+<<<<<<< HEAD
     scoreWindow_->setGeometry(0, 0, std::max(1, Px(form().ScoreWidth)), frmScore::OuterHeight);
     const WindowPlacement& b = form().boardPlacement;
     boardWindow_->setGeometry(Px(b.Left), Px(b.Top), std::max(1, Px(b.Width)), std::max(1, Px(b.Height)));
+=======
+    scoreWindow_->setGeometry(0, 0, std::max(1, px(form_->ScoreWidth)), frmScore::OuterHeight);
+    const WindowPlacement& b = form_->boardPlacement;
+    boardWindow_->setGeometry(px(b.Left), px(b.Top), std::max(1, px(b.Width)), std::max(1, px(b.Height)));
+>>>>>>> main
     board_->mirror();  // the timer follows the board's model
     inLayout_ = false;
 }

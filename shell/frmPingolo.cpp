@@ -21,11 +21,27 @@ namespace zonkball {
 
 namespace {
 
-QColor ToQColor(Colour c) { return QColor(c.r, c.g, c.b); }
+QColor toQColor(Colour c) { return QColor(c.r, c.g, c.b); }
 
+<<<<<<< HEAD
 QPushButton* MakeButton(QWidget* parent, const ControlBox& model, double points) {
+=======
+// The mouse handlers' button and shift arguments: 1 left, 2 right, 4 middle;
+// 1 Shift, 2 Ctrl, 4 Alt.
+std::int16_t buttonState(Qt::MouseButtons buttons) {
+    return std::int16_t((buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+                        (buttons & Qt::MiddleButton ? 4 : 0));
+}
+
+std::int16_t shiftState(Qt::KeyboardModifiers mods) {
+    return std::int16_t((mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::ControlModifier ? 2 : 0) |
+                        (mods & Qt::AltModifier ? 4 : 0));
+}
+
+QPushButton* makeButton(QWidget* parent, const ControlBox& model, double points) {
+>>>>>>> main
     auto* button = new QPushButton(QString::fromStdString(model.Caption), parent);
-    button->setFont(DesignedFont("MS Sans Serif", points));
+    button->setFont(designedFont("MS Sans Serif", points));
     button->setCursor(Qt::ArrowCursor);
     button->setFocusPolicy(Qt::NoFocus);
     // The pointer over a control is not over the board: the paddle stays put.
@@ -48,15 +64,15 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     board_.extents = BoardExtents{0, 0, 795, 604};
 
     // Back to front: Drop, Play, then the message label over them.
-    cmdDrop_ = MakeButton(this, board_.cmdDrop, 13.5);
-    cmdPlay_ = MakeButton(this, board_.cmdPlay, 18);
+    cmdDrop_ = makeButton(this, board_.cmdDrop, 13.5);
+    cmdPlay_ = makeButton(this, board_.cmdPlay, 18);
     label7_ = new QLabel(QString::fromStdString(board_.Label7.Caption), this);
     // Bold, as large as 24 pt as long as the longest message fits the label.
-    QFont labelFont = DesignedFont("Small Fonts", 24, true);
+    QFont labelFont = designedFont("Small Fonts", 24, true);
     // A bisection over half points, 8 to 24: a handful of measurements.
     const auto fits = [&](int halfPoints) {
         labelFont.setPointSizeF(halfPoints / 2.0);
-        return QFontMetrics(labelFont).horizontalAdvance(QStringLiteral("Insert Coin")) <= Pixel(board_.Label7.Width);
+        return QFontMetrics(labelFont).horizontalAdvance(QStringLiteral("Insert Coin")) <= pixel(board_.Label7.Width);
     };
     int low = 16, high = 48;  // in half points; `low` is taken to fit
     if (fits(high)) low = high;
@@ -92,7 +108,7 @@ void frmPingolo::timerDue() {
     // that passed while the tick ran (or while a nested loop held it) are
     // dropped, not made up for.
     const std::int64_t now = host_.nanos();
-    armTimer(schedule_.NextDeadline(std::max(now, nextDue_)));
+    armTimer(schedule_.nextDeadline(std::max(now, nextDue_)));
 }
 
 void frmPingolo::armTimer(std::int64_t deadline) {
@@ -121,10 +137,10 @@ void frmPingolo::resizeEvent(QResizeEvent* event) {
     const QWidget* frameWidget = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
     const QRect frame = frameWidget->isWindow() ? frameWidget->frameGeometry() : frameWidget->geometry();
     WindowPlacement& p = board_.placement;
-    p.Left = Sng(PixelsToTwips(frame.x()));
-    p.Top = Sng(PixelsToTwips(frame.y()));
-    p.Width = Sng(PixelsToTwips(frame.width()));
-    p.Height = Sng(PixelsToTwips(frame.height()));
+    p.Left = Sng(pixelsToTwips(frame.x()));
+    p.Top = Sng(pixelsToTwips(frame.y()));
+    p.Width = Sng(pixelsToTwips(frame.width()));
+    p.Height = Sng(pixelsToTwips(frame.height()));
     const Qt::WindowStates state = frameWidget->windowState();
     p.WindowState = state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0;
     apply(GameEvent::Resize(float(width()), float(height())));
@@ -137,12 +153,22 @@ void frmPingolo::closeEvent(QCloseEvent* event) {
 
 void frmPingolo::mouseMoveEvent(QMouseEvent* event) {
     const QPointF p = event->position();
+<<<<<<< HEAD
     apply(GameEvent::Move(Sng(p.x()), Sng(p.y())));
+=======
+    board_.Form_MouseMove(buttonState(event->buttons()), shiftState(event->modifiers()), Sng(p.x()), Sng(p.y()));
+    mirror();
+>>>>>>> main
 }
 
 void frmPingolo::mousePressEvent(QMouseEvent* event) {
     const QPointF p = event->position();
+<<<<<<< HEAD
     apply(GameEvent::Down(Sng(p.x()), Sng(p.y())));
+=======
+    board_.Form_MouseDown(buttonState(event->button()), shiftState(event->modifiers()), Sng(p.x()), Sng(p.y()));
+    mirror();
+>>>>>>> main
 }
 
 // ---- Mirroring the models ------------------------------------------------------
@@ -150,7 +176,7 @@ void frmPingolo::mousePressEvent(QMouseEvent* event) {
 QRect frmPingolo::puckRect() const {
     const ShapeControl& puck = board_.shapePuck;
     if (!puck.Visible) return {};
-    return QRect(Pixel(puck.Left), Pixel(puck.Top), Pixel(puck.Width), Pixel(puck.Height));
+    return QRect(pixel(puck.Left), pixel(puck.Top), pixel(puck.Width), pixel(puck.Height));
 }
 
 void frmPingolo::mirror() {
@@ -170,7 +196,7 @@ void frmPingolo::mirror() {
 
 void frmPingolo::mirrorControls() {
     const auto show = [](QWidget* widget, const ControlBox& model) {
-        const QRect geometry(Pixel(model.Left), Pixel(model.Top), Pixel(model.Width), Pixel(model.Height));
+        const QRect geometry(pixel(model.Left), pixel(model.Top), pixel(model.Width), pixel(model.Height));
         if (widget->geometry() != geometry) widget->setGeometry(geometry);
         if (widget->isVisibleTo(widget->parentWidget()) != model.Visible) widget->setVisible(model.Visible);
     };
@@ -191,8 +217,8 @@ void frmPingolo::syncTimer() {
         return;
     }
     const std::int64_t now = host_.nanos();
-    schedule_.Start(now, DeliveredPeriod(model.Interval));
-    armTimer(schedule_.NextDeadline(now));
+    schedule_.start(now, deliveredPeriod(model.Interval));
+    armTimer(schedule_.nextDeadline(now));
 }
 
 void frmPingolo::paintEvent(QPaintEvent* event) {
@@ -203,13 +229,13 @@ void frmPingolo::paintEvent(QPaintEvent* event) {
     const ShapeControl& puck = board_.shapePuck;
     const QRect rect = puckRect();
     if (rect.isEmpty() || !event->region().intersects(rect)) return;
-    painter.setPen(QPen(ToQColor(puck.BorderColor), 1));
+    painter.setPen(QPen(toQColor(puck.BorderColor), 1));
     switch (puck.FillStyle) {
     case FillStyleCode::Solid:
-        painter.setBrush(ToQColor(puck.FillColor));
+        painter.setBrush(toQColor(puck.FillColor));
         break;
     case FillStyleCode::DiagonalCross:
-        painter.setBrush(QBrush(ToQColor(puck.FillColor), Qt::DiagCrossPattern));
+        painter.setBrush(QBrush(toQColor(puck.FillColor), Qt::DiagCrossPattern));
         break;
     default:
         painter.setBrush(Qt::NoBrush);

@@ -17,8 +17,8 @@ namespace zonkball {
 class SettingsUpdate {
 public:
     // The text stored now, or `defaultValue` when the key is not there.
-    virtual std::string Read(const char* key, const std::string& defaultValue) = 0;
-    virtual void Write(const char* key, const std::string& value) = 0;
+    virtual std::string read(const char* key, const std::string& defaultValue) = 0;
+    virtual void write(const char* key, const std::string& value) = 0;
 
 protected:
     ~SettingsUpdate() = default;
@@ -62,26 +62,26 @@ public:
     // writes at once. Another copy of the game may share the store: nothing
     // it saves comes between the reads and the writes. A host whose store no
     // one else writes does it with GetSetting and SaveSetting, as here.
-    virtual void UpdateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) {
+    virtual void updateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) {
         struct Direct final : SettingsUpdate {
             BoardHost& host;
             const char* section;
             Direct(BoardHost& h, const char* s) : host(h), section(s) {}
-            std::string Read(const char* key, const std::string& defaultValue) override {
+            std::string read(const char* key, const std::string& defaultValue) override {
                 return host.GetSetting(section, key, defaultValue);
             }
-            void Write(const char* key, const std::string& value) override { host.SaveSetting(section, key, value); }
+            void write(const char* key, const std::string& value) override { host.SaveSetting(section, key, value); }
         } direct(*this, section);
         update(direct);
     }
 
     // Shows the high-score entry modally and returns when it has closed.
-    virtual void ShowHighscoreDialog() = 0;
-    // Writes HighScoreCaption() into the main window's caption.
+    virtual void showHighscoreDialog() = 0;
+    // Writes highScoreCaption() into the main window's caption.
     virtual void ShowHighScoreCaption() = 0;
     // A question with Yes and No buttons, titled with the program's title;
     // true for Yes.
-    virtual bool AskYesNo(const std::string& question) = 0;
+    virtual bool askYesNo(const std::string& question) = 0;
 };
 
 }  // namespace zonkball

@@ -14,7 +14,7 @@ public:
 
     explicit RandomSource(std::uint32_t seed = DefaultSeed) : gen_(seed), seed_(seed) {}
 
-    void Seed(std::uint32_t seed) {
+    void seed(std::uint32_t seed) {
         gen_.seed(seed);
         seed_ = seed;
         drawn_ = 0;
@@ -22,16 +22,16 @@ public:
 
     // 24 random bits scaled by 2^-24: every value is exact in a float and
     // strictly below 1.
-    float Next() {
+    float next() {
         ++drawn_;
         return static_cast<float>(gen_() >> 8) * (1.0f / 16777216.0f);
     }
 
     // Where the source stands: its last seed and the draws taken since. A
-    // source seeded the same and skipped as many draws goes on identically.
-    std::uint32_t seed() const { return seed_; }
+    // source seeded the same and moved on as many draws goes on identically.
+    std::uint32_t lastSeed() const { return seed_; }
     std::uint64_t drawn() const { return drawn_; }
-    void Skip(std::uint64_t draws) {
+    void skip(std::uint64_t draws) {
         gen_.discard(draws);
         drawn_ += draws;
     }

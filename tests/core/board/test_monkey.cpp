@@ -26,11 +26,11 @@
 namespace zonkball {
 namespace {
 
-bool Finite(double x) { return std::isfinite(x); }
+bool finite(double x) { return std::isfinite(x); }
 
 // Every coordinate of every record finite.
-bool RecordsFinite(const Board& b) {
-    const auto ok = [](const SpriteRecord& r) { return Finite(r.X) && Finite(r.Y); };
+bool recordsFinite(const Board& b) {
+    const auto ok = [](const SpriteRecord& r) { return finite(r.X) && finite(r.Y); };
     for (const auto& r : b.Arse) if (!ok(r)) return false;
     for (const auto& r : b.GrayArse) if (!ok(r)) return false;
     for (const auto& r : b.Mines) if (!ok(r)) return false;
@@ -142,9 +142,9 @@ TEST(Monkey, TwoHundredThousandTicksOfRandomPlayKeepTheGameSound) {
         deepest = std::max<int>(deepest, b.Level);
 
         SCOPED_TRACE(::testing::Message() << "seed " << seed << ", tick " << ticks);
-        ASSERT_TRUE(Finite(b.shapePuck.Left) && Finite(b.shapePuck.Top) && Finite(b.XMove) && Finite(b.YMove) &&
-                    Finite(b.Increment) && Finite(b.CatfishX) && Finite(b.EnergypodX) && Finite(b.EnergypodY) &&
-                    Finite(module.Score) && RecordsFinite(b));
+        ASSERT_TRUE(finite(b.shapePuck.Left) && finite(b.shapePuck.Top) && finite(b.XMove) && finite(b.YMove) &&
+                    finite(b.Increment) && finite(b.CatfishX) && finite(b.EnergypodX) && finite(b.EnergypodY) &&
+                    finite(module.Score) && recordsFinite(b));
         ASSERT_GE(b.Level, 0);
         ASSERT_LE(b.Level, 9);
         ASSERT_GE(b.KillCount, 0);
