@@ -33,7 +33,7 @@ void ticks(benchmark::State& state, void (*setUp)(Board&)) {
     for (auto _ : state) {
         {
             bench::CountAllocations counter;
-            g.game.Apply(GameEvent::Tick());
+            g.game.apply(GameEvent::tick());
             allocs += counter.count();
         }
         if (++ticks % 64 == 0) {
@@ -65,7 +65,7 @@ void BM_MouseMove(benchmark::State& state) {
     for (auto _ : state) {
         x = x > 700 ? 0 : x + 1;
         bench::CountAllocations counter;
-        g.game.Apply(GameEvent::Move(x, 300));
+        g.game.apply(GameEvent::move(x, 300));
         allocs += counter.count();
         ++moves;
     }

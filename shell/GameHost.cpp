@@ -47,15 +47,15 @@ void GameHost::Randomize() {
     rnd_.seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() ^ clock_.nsecsElapsed()));
 }
 
-bool GameHost::RandomPosition(std::uint32_t& seed, std::uint64_t& drawn) const {
-    seed = rnd_.seed();
+bool GameHost::randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const {
+    seed = rnd_.lastSeed();
     drawn = rnd_.drawn();
     return true;
 }
 
 double GameHost::Timer() {
     const double now = double(clock_.nsecsElapsed()) / NanosPerSecond;
-    if (recorder_) recorder_->Event(GameEvent::Clock(now));
+    if (recorder_) recorder_->record(GameEvent::clock(now));
     return now;
 }
 
@@ -85,7 +85,7 @@ void GameHost::showHighscoreDialog() {
     if (!highscore_) highscore_ = new frmHighscore(module_, *this, pictures_.icon(), view_);
     SettingsStore::Watch watch(settings_);
     highscore_->showModal();
-    if (recorder_) recorder_->Event(GameEvent::Name(module_.Highscorer, module_.Highscore));
+    if (recorder_) recorder_->record(GameEvent::name(module_.Highscorer, module_.Highscore));
     const std::optional<SettingsStore::Failure>& failure = watch.failure();
     if (!failure) return;
     // A high score that did not reach the disk: the player is told, once a
@@ -107,7 +107,7 @@ bool GameHost::askYesNo(const std::string& question) {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(question),
                     QMessageBox::Yes | QMessageBox::No, view_ ? view_->window() : nullptr);
     const bool yes = box.exec() == QMessageBox::Yes;
-    if (recorder_) recorder_->Event(GameEvent::Answer(yes));
+    if (recorder_) recorder_->record(GameEvent::answer(yes));
     return yes;
 }
 

@@ -54,7 +54,7 @@ public:
     void PlaySound(const std::string& fileName) override;
     float Rnd() override;
     void Randomize() override;
-    bool RandomPosition(std::uint32_t& seed, std::uint64_t& drawn) const override;
+    bool randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const override;
     double Timer() override;
     void DoEvents() override;
     std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;

@@ -62,13 +62,8 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
 
 void frmMDI::showRestored() {
     // The stored placement, kept on the screen whatever the store said.
-<<<<<<< HEAD
     const WindowPlacement& p = form().placement;
-    QRect frame(Px(p.Left), Px(p.Top), Px(p.Width), Px(p.Height));
-=======
-    const WindowPlacement& p = form_->placement;
     QRect frame(px(p.Left), px(p.Top), px(p.Width), px(p.Height));
->>>>>>> main
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect room = screen->availableGeometry();
         frame.setSize(frame.size().boundedTo(room.size()).expandedTo(QSize(1, 1)));
@@ -94,19 +89,11 @@ void frmMDI::showRestored() {
 
 void frmMDI::readPlacement() {
     const QRect frame = frameGeometry();
-<<<<<<< HEAD
     WindowPlacement& p = form().placement;
-    p.Left = Twips(frame.x(), p.Left);
-    p.Top = Twips(frame.y(), p.Top);
-    p.Width = Twips(frame.width(), p.Width);
-    p.Height = Twips(frame.height(), p.Height);
-=======
-    WindowPlacement& p = form_->placement;
     p.Left = twips(frame.x(), p.Left);
     p.Top = twips(frame.y(), p.Top);
     p.Width = twips(frame.width(), p.Width);
     p.Height = twips(frame.height(), p.Height);
->>>>>>> main
     p.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
 }
 
@@ -115,22 +102,16 @@ void frmMDI::relayout() {
     inLayout_ = true;
     readPlacement();
     const float width = form().placement.Width, height = form().placement.Height;
-    board_->game().Apply(GameEvent::Window(form().placement.WindowState));
+    board_->game().apply(GameEvent::window(form().placement.WindowState));
     // The smallest normal size: grow the window to it.
     const WindowPlacement& p = form().placement;
     if (p.Width != width || p.Height != height) {
         const QSize margins = frameGeometry().size() - size();
         resize(QSize(px(p.Width), px(p.Height)) - margins);
     }
-<<<<<<< HEAD
-    scoreWindow_->setGeometry(0, 0, std::max(1, Px(form().ScoreWidth)), frmScore::OuterHeight);
+    scoreWindow_->setGeometry(0, 0, std::max(1, px(form().ScoreWidth)), frmScore::OuterHeight);
     const WindowPlacement& b = form().boardPlacement;
-    boardWindow_->setGeometry(Px(b.Left), Px(b.Top), std::max(1, Px(b.Width)), std::max(1, Px(b.Height)));
-=======
-    scoreWindow_->setGeometry(0, 0, std::max(1, px(form_->ScoreWidth)), frmScore::OuterHeight);
-    const WindowPlacement& b = form_->boardPlacement;
     boardWindow_->setGeometry(px(b.Left), px(b.Top), std::max(1, px(b.Width)), std::max(1, px(b.Height)));
->>>>>>> main
     board_->mirror();  // the timer follows the board's model
     inLayout_ = false;
 }
@@ -158,13 +139,13 @@ void frmMDI::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-void frmMDI::mnuNewGame_Click() { board_->apply(GameEvent::NewGame()); }
+void frmMDI::mnuNewGame_Click() { board_->apply(GameEvent::newGame()); }
 
 void frmMDI::mnuHelpWindow_Click() {
     // The help window stops the game while it is open and starts it again
     // however it is closed.
     frmHelp help(
-        pictures_, settings_, [this](bool on) { board_->apply(GameEvent::Help(!on)); },
+        pictures_, settings_, [this](bool on) { board_->apply(GameEvent::help(!on)); },
         [this](const char* cue) { board_->host().PlaySound(cue); }, this);
     help.exec();
 }

@@ -23,23 +23,7 @@ namespace {
 
 QColor toQColor(Colour c) { return QColor(c.r, c.g, c.b); }
 
-<<<<<<< HEAD
-QPushButton* MakeButton(QWidget* parent, const ControlBox& model, double points) {
-=======
-// The mouse handlers' button and shift arguments: 1 left, 2 right, 4 middle;
-// 1 Shift, 2 Ctrl, 4 Alt.
-std::int16_t buttonState(Qt::MouseButtons buttons) {
-    return std::int16_t((buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
-                        (buttons & Qt::MiddleButton ? 4 : 0));
-}
-
-std::int16_t shiftState(Qt::KeyboardModifiers mods) {
-    return std::int16_t((mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::ControlModifier ? 2 : 0) |
-                        (mods & Qt::AltModifier ? 4 : 0));
-}
-
 QPushButton* makeButton(QWidget* parent, const ControlBox& model, double points) {
->>>>>>> main
     auto* button = new QPushButton(QString::fromStdString(model.Caption), parent);
     button->setFont(designedFont("MS Sans Serif", points));
     button->setCursor(Qt::ArrowCursor);
@@ -86,8 +70,8 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     labelColours.setColor(QPalette::WindowText, QColor(0xFF, 0x80, 0x00));
     label7_->setPalette(labelColours);
     label7_->setAttribute(Qt::WA_NoMousePropagation);
-    connect(cmdPlay_, &QPushButton::clicked, this, [this] { apply(GameEvent::Play()); });
-    connect(cmdDrop_, &QPushButton::clicked, this, [this] { apply(GameEvent::Drop()); });
+    connect(cmdPlay_, &QPushButton::clicked, this, [this] { apply(GameEvent::play()); });
+    connect(cmdDrop_, &QPushButton::clicked, this, [this] { apply(GameEvent::drop()); });
 
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -121,11 +105,11 @@ void frmPingolo::armTimer(std::int64_t deadline) {
 void frmPingolo::tick() {
     // A tick that falls due while a tick waits in a nested event loop is
     // skipped, never run inside it.
-    if (game_.Apply(GameEvent::Tick())) mirror();
+    if (game_.apply(GameEvent::tick())) mirror();
 }
 
 void frmPingolo::apply(const GameEvent& event) {
-    game_.Apply(event);
+    game_.apply(event);
     mirror();
 }
 
@@ -143,7 +127,7 @@ void frmPingolo::resizeEvent(QResizeEvent* event) {
     p.Height = Sng(pixelsToTwips(frame.height()));
     const Qt::WindowStates state = frameWidget->windowState();
     p.WindowState = state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0;
-    apply(GameEvent::Resize(float(width()), float(height())));
+    apply(GameEvent::resize(float(width()), float(height())));
 }
 
 void frmPingolo::closeEvent(QCloseEvent* event) {
@@ -153,22 +137,12 @@ void frmPingolo::closeEvent(QCloseEvent* event) {
 
 void frmPingolo::mouseMoveEvent(QMouseEvent* event) {
     const QPointF p = event->position();
-<<<<<<< HEAD
-    apply(GameEvent::Move(Sng(p.x()), Sng(p.y())));
-=======
-    board_.Form_MouseMove(buttonState(event->buttons()), shiftState(event->modifiers()), Sng(p.x()), Sng(p.y()));
-    mirror();
->>>>>>> main
+    apply(GameEvent::move(Sng(p.x()), Sng(p.y())));
 }
 
 void frmPingolo::mousePressEvent(QMouseEvent* event) {
     const QPointF p = event->position();
-<<<<<<< HEAD
-    apply(GameEvent::Down(Sng(p.x()), Sng(p.y())));
-=======
-    board_.Form_MouseDown(buttonState(event->button()), shiftState(event->modifiers()), Sng(p.x()), Sng(p.y()));
-    mirror();
->>>>>>> main
+    apply(GameEvent::down(Sng(p.x()), Sng(p.y())));
 }
 
 // ---- Mirroring the models ------------------------------------------------------

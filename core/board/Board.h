@@ -31,7 +31,7 @@ namespace zonkball {
 
 class Board;
 template <typename Visit>
-void VisitState(Board& b, ModuleState& m, ScorePanel& p, Visit&& visit);
+void visitState(Board& b, ModuleState& m, ScorePanel& p, Visit&& visit);
 
 class Board {
 public:
@@ -194,7 +194,7 @@ public:
 private:
     // A recording's header carries the whole state, these too.
     template <typename Visit>
-    friend void VisitState(Board& b, ModuleState& m, ScorePanel& p, Visit&& visit);
+    friend void visitState(Board& b, ModuleState& m, ScorePanel& p, Visit&& visit);
 
     // Names the cue in SoundFile and plays it.
     void playCue(const char* fileName);

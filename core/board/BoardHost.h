@@ -48,7 +48,7 @@ public:
     // Where the random source stands (its seed and the draws taken since),
     // for a recording to start from; false for a host whose draws cannot be
     // told that way (scripted ones).
-    virtual bool RandomPosition(std::uint32_t& /*seed*/, std::uint64_t& /*drawn*/) const { return false; }
+    virtual bool randomPosition(std::uint32_t& /*seed*/, std::uint64_t& /*drawn*/) const { return false; }
     // A monotonic clock in seconds.
     virtual double Timer() = 0;
     // Lets the window system handle pending events, then returns.

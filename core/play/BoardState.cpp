@@ -9,13 +9,13 @@
 
 namespace zonkball {
 
-std::string StateText(const Board& board, const ModuleState& module, const ScorePanel& panel) {
+std::string stateText(const Board& board, const ModuleState& module, const ScorePanel& panel) {
     // The visit only reads.
     Board& b = const_cast<Board&>(board);
     ModuleState& m = const_cast<ModuleState&>(module);
     ScorePanel& p = const_cast<ScorePanel&>(panel);
     std::string text = "{";
-    VisitState(b, m, p, [&](const std::string& name, auto& field) {
+    visitState(b, m, p, [&](const std::string& name, auto& field) {
         using T = std::remove_reference_t<decltype(field)>;
         if (text.size() > 1) text += ',';
         text += nlohmann::json(name).dump();
@@ -25,22 +25,22 @@ std::string StateText(const Board& board, const ModuleState& module, const Score
         } else if constexpr (std::is_same_v<T, std::string>) {
             text += nlohmann::json(field).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         } else if constexpr (std::is_enum_v<T>) {
-            AppendNumber(text, static_cast<std::underlying_type_t<T>>(field));
+            appendNumber(text, static_cast<std::underlying_type_t<T>>(field));
         } else if constexpr (std::is_same_v<T, float>) {
             // Written as the double it widens to, so that reading it as a
             // double and narrowing gives it back exactly.
-            AppendNumber(text, double(field));
+            appendNumber(text, double(field));
         } else if constexpr (std::is_same_v<T, std::uint8_t>) {
-            AppendNumber(text, unsigned(field));
+            appendNumber(text, unsigned(field));
         } else {
-            AppendNumber(text, field);
+            appendNumber(text, field);
         }
     });
     text += '}';
     return text;
 }
 
-bool RestoreState(const std::string& json, Board& b, ModuleState& m, ScorePanel& p, std::string& error) {
+bool restoreState(const std::string& json, Board& b, ModuleState& m, ScorePanel& p, std::string& error) {
     nlohmann::json object;
     try {
         object = nlohmann::json::parse(json);
@@ -53,7 +53,7 @@ bool RestoreState(const std::string& json, Board& b, ModuleState& m, ScorePanel&
         return false;
     }
     std::size_t known = 0;
-    VisitState(b, m, p, [&](const std::string& name, auto& field) {
+    visitState(b, m, p, [&](const std::string& name, auto& field) {
         using T = std::remove_reference_t<decltype(field)>;
         const auto found = object.find(name);
         if (!error.empty() || found == object.end()) return;

@@ -17,7 +17,7 @@ namespace zonkball {
 // Calls visit(name, field) for every field of the state, each a number, a
 // flag, an enumeration or a string.
 template <typename Visit>
-void VisitState(Board& b, ModuleState& m, ScorePanel& p, Visit&& visit) {
+void visitState(Board& b, ModuleState& m, ScorePanel& p, Visit&& visit) {
     const auto record = [&](const std::string& name, SpriteRecord& r) {
         visit(name + ".X", r.X);
         visit(name + ".Y", r.Y);
@@ -165,11 +165,11 @@ void VisitState(Board& b, ModuleState& m, ScorePanel& p, Visit&& visit) {
 
 // The state as one compact JSON object; every number in a form that reads
 // back to the very same value.
-std::string StateText(const Board& b, const ModuleState& m, const ScorePanel& p);
+std::string stateText(const Board& b, const ModuleState& m, const ScorePanel& p);
 
 // Sets every field named in `json` (a JSON object's text, as StateText
 // writes it); false with a message for a field that is unknown, of the
 // wrong type or out of its type's range. Fields not named keep their values.
-bool RestoreState(const std::string& json, Board& b, ModuleState& m, ScorePanel& p, std::string& error);
+bool restoreState(const std::string& json, Board& b, ModuleState& m, ScorePanel& p, std::string& error);
 
 }  // namespace zonkball

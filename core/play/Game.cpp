@@ -8,12 +8,12 @@ namespace zonkball {
 Game::Game(BoardHost& host_, ModuleState& module_, ScorePanel& panel_)
     : host(host_), module(module_), panel(panel_), board(host_, module_, panel_), mdi(board, host_, module_) {}
 
-void Game::SetRecorder(Recorder* recorder) {
-    if (recorder_ && recorder_ != recorder) recorder_->EndGame();
+void Game::setRecorder(Recorder* recorder) {
+    if (recorder_ && recorder_ != recorder) recorder_->endGame();
     recorder_ = recorder;
 }
 
-bool Game::Apply(const GameEvent& e) {
+bool Game::apply(const GameEvent& e) {
     switch (e.kind) {
     case EventKind::Tick:
         if (!board.Timer1.Enabled || inTick_) return false;
@@ -22,7 +22,7 @@ bool Game::Apply(const GameEvent& e) {
         if (!board.cmdPlay.Visible) return false;
         // Each game is recorded from its Play, with what the replay needs
         // to stand where this game stands now.
-        if (recorder_ && depth_ == 0 && !recorder_->InGame()) recorder_->BeginGame(*this);
+        if (recorder_ && depth_ == 0 && !recorder_->inGame()) recorder_->beginGame(*this);
         break;
     case EventKind::Drop:
         if (!board.cmdDrop.Visible) return false;
@@ -34,16 +34,16 @@ bool Game::Apply(const GameEvent& e) {
     default:
         break;
     }
-    if (recorder_ && recorder_->InGame()) recorder_->Event(e);
+    if (recorder_ && recorder_->inGame()) recorder_->record(e);
     ++depth_;
-    Run(e);
+    run(e);
     --depth_;
     // The game is over (lost, won or abandoned for a new one): its recording ends.
-    if (depth_ == 0 && recorder_ && recorder_->InGame() && module.GameOver) recorder_->EndGame();
+    if (depth_ == 0 && recorder_ && recorder_->inGame() && module.GameOver) recorder_->endGame();
     return true;
 }
 
-bool Game::Run(const GameEvent& e) {
+bool Game::run(const GameEvent& e) {
     switch (e.kind) {
     case EventKind::Tick:
         inTick_ = true;

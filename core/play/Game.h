@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game as the world sees it: the board and the main window's rules over
-// one host, and Apply, the one way in for every event. With a recorder
+// one host, and apply, the one way in for every event. With a recorder
 // attached, each game from Play to its end is recorded as it is applied.
 #pragma once
 
@@ -24,15 +24,15 @@ public:
     // down the stack (inside the explosion's wait or a dialog), Play or
     // Drop while the button is hidden. The host's readings (Clock, Answer,
     // Name) are not events: they are refused too.
-    bool Apply(const GameEvent& event);
+    bool apply(const GameEvent& event);
 
     // Null: nothing is recorded. A recording in progress ends when the
     // recorder is taken away.
-    void SetRecorder(Recorder* recorder);
+    void setRecorder(Recorder* recorder);
     Recorder* recorder() const { return recorder_; }
 
     // True while a tick runs.
-    bool InTick() const { return inTick_; }
+    bool inTick() const { return inTick_; }
 
     BoardHost& host;
     ModuleState& module;
@@ -41,7 +41,7 @@ public:
     MdiForm mdi;
 
 private:
-    bool Run(const GameEvent& event);
+    bool run(const GameEvent& event);
     Recorder* recorder_ = nullptr;
     bool inTick_ = false;
     int depth_ = 0;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Everything that reaches the game from outside, as one type: the window
 // turns its Qt events into these, a recording is a list of them, and
-// Game::Apply runs each one over the board and the main window's rules.
+// Game::apply runs each one over the board and the main window's rules.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 namespace zonkball {
 
 enum class EventKind : std::uint8_t {
-    // Through Game::Apply:
+    // Through Game::apply:
     Tick,     // a due timer event: Timer1_Timer, if the timer is on
     Move,     // the pointer moved over the board to (x, y)
     Down,     // a mouse button went down on the board at (x, y)
@@ -35,49 +35,49 @@ struct GameEvent {
     double best = 0;
     std::string text;
 
-    static GameEvent Tick() { return Of(EventKind::Tick); }
-    static GameEvent Move(float x, float y) { return At(EventKind::Move, x, y); }
-    static GameEvent Down(float x, float y) { return At(EventKind::Down, x, y); }
-    static GameEvent Play() { return Of(EventKind::Play); }
-    static GameEvent Drop() { return Of(EventKind::Drop); }
-    static GameEvent NewGame() { return Of(EventKind::NewGame); }
-    static GameEvent Resize(float w, float h) { return At(EventKind::Resize, w, h); }
-    static GameEvent Window(std::int16_t state) {
-        GameEvent e = Of(EventKind::Window);
+    static GameEvent tick() { return of(EventKind::Tick); }
+    static GameEvent move(float x, float y) { return at(EventKind::Move, x, y); }
+    static GameEvent down(float x, float y) { return at(EventKind::Down, x, y); }
+    static GameEvent play() { return of(EventKind::Play); }
+    static GameEvent drop() { return of(EventKind::Drop); }
+    static GameEvent newGame() { return of(EventKind::NewGame); }
+    static GameEvent resize(float w, float h) { return at(EventKind::Resize, w, h); }
+    static GameEvent window(std::int16_t state) {
+        GameEvent e = of(EventKind::Window);
         e.state = state;
         return e;
     }
-    static GameEvent Help(bool open) { return Flag(EventKind::Help, open); }
-    static GameEvent Clock(double seconds) {
-        GameEvent e = Of(EventKind::Clock);
+    static GameEvent help(bool open) { return withFlag(EventKind::Help, open); }
+    static GameEvent clock(double seconds) {
+        GameEvent e = of(EventKind::Clock);
         e.seconds = seconds;
         return e;
     }
-    static GameEvent Answer(bool yes) { return Flag(EventKind::Answer, yes); }
-    static GameEvent Name(std::string name, double best) {
-        GameEvent e = Of(EventKind::Name);
+    static GameEvent answer(bool yes) { return withFlag(EventKind::Answer, yes); }
+    static GameEvent name(std::string name, double best) {
+        GameEvent e = of(EventKind::Name);
         e.text = std::move(name);
         e.best = best;
         return e;
     }
 
     // What the host hands over rather than an event to apply.
-    bool IsHostReading() const { return kind == EventKind::Clock || kind == EventKind::Answer || kind == EventKind::Name; }
+    bool isHostReading() const { return kind == EventKind::Clock || kind == EventKind::Answer || kind == EventKind::Name; }
 
 private:
-    static GameEvent Of(EventKind kind) {
+    static GameEvent of(EventKind kind) {
         GameEvent e;
         e.kind = kind;
         return e;
     }
-    static GameEvent At(EventKind kind, float x, float y) {
-        GameEvent e = Of(kind);
+    static GameEvent at(EventKind kind, float x, float y) {
+        GameEvent e = of(kind);
         e.x = x;
         e.y = y;
         return e;
     }
-    static GameEvent Flag(EventKind kind, bool flag) {
-        GameEvent e = Of(kind);
+    static GameEvent withFlag(EventKind kind, bool flag) {
+        GameEvent e = of(kind);
         e.flag = flag;
         return e;
     }

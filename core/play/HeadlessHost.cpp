@@ -6,30 +6,30 @@
 
 namespace zonkball {
 
-bool HeadlessHost::Replaying() const { return playback_ && playback_->live(); }
+bool HeadlessHost::replaying() const { return playback_ && playback_->live(); }
 
 void HeadlessHost::PlaySound(const std::string& fileName) {
     if (keepCues) cues_.push_back(fileName);
 }
 
-float HeadlessHost::Rnd() { return playback_ ? playback_->Rnd() : rnd_.Next(); }
+float HeadlessHost::Rnd() { return playback_ ? playback_->nextDraw() : rnd_.next(); }
 
-bool HeadlessHost::RandomPosition(std::uint32_t& seed, std::uint64_t& drawn) const {
+bool HeadlessHost::randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const {
     if (playback_) return false;
-    seed = rnd_.seed();
+    seed = rnd_.lastSeed();
     drawn = rnd_.drawn();
     return true;
 }
 
 double HeadlessHost::Timer() {
-    const double now = Replaying() ? playback_->ReadClock() : (clock_ += ClockStep);
-    if (recorder_) recorder_->Event(GameEvent::Clock(now));
+    const double now = replaying() ? playback_->readClock() : (clock_ += ClockStep);
+    if (recorder_) recorder_->record(GameEvent::clock(now));
     return now;
 }
 
 void HeadlessHost::DoEvents() {
-    if (Replaying())
-        playback_->HandlePending();
+    if (replaying())
+        playback_->handlePending();
     else if (onDoEvents)
         onDoEvents();
 }
@@ -43,27 +43,27 @@ void HeadlessHost::SaveSetting(const char* section, const char* key, const std::
     settings_[{section, key}] = value;
 }
 
-void HeadlessHost::ShowHighscoreDialog() {
+void HeadlessHost::showHighscoreDialog() {
     // A copy: AcceptHighScore assigns the name to the very field it came from.
     const std::string name = module_.Highscorer;
-    const GameEvent* recorded = Replaying() ? playback_->ReadName() : nullptr;
-    AcceptHighScore(module_, *this, recorded ? recorded->text : name);
+    const GameEvent* recorded = replaying() ? playback_->readName() : nullptr;
+    acceptHighScore(module_, *this, recorded ? recorded->text : name);
     // The store may have held a better score of another copy of the game,
     // which then stays the best: as it was when recorded.
     if (recorded) {
         module_.Highscore = recorded->best;
         module_.Highscorer = recorded->text;
     }
-    if (recorder_) recorder_->Event(GameEvent::Name(module_.Highscorer, module_.Highscore));
+    if (recorder_) recorder_->record(GameEvent::name(module_.Highscorer, module_.Highscore));
 }
 
-bool HeadlessHost::AskYesNo(const std::string&) {
-    const bool yes = Replaying() ? playback_->ReadAnswer() : true;
-    if (recorder_) recorder_->Event(GameEvent::Answer(yes));
+bool HeadlessHost::askYesNo(const std::string&) {
+    const bool yes = replaying() ? playback_->readAnswer() : true;
+    if (recorder_) recorder_->record(GameEvent::answer(yes));
     return yes;
 }
 
-std::vector<std::string> HeadlessHost::TakeCues() {
+std::vector<std::string> HeadlessHost::takeCues() {
     std::vector<std::string> taken;
     taken.swap(cues_);
     return taken;

@@ -44,28 +44,28 @@ public:
     float Rnd() override;
     // The seed decides every draw: seeding from the clock does nothing.
     void Randomize() override {}
-    bool RandomPosition(std::uint32_t& seed, std::uint64_t& drawn) const override;
+    bool randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const override;
     double Timer() override;
     void DoEvents() override;
     std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
     void SaveSetting(const char* section, const char* key, const std::string& value) override;
-    void ShowHighscoreDialog() override;
+    void showHighscoreDialog() override;
     void ShowHighScoreCaption() override {}
-    bool AskYesNo(const std::string& question) override;
+    bool askYesNo(const std::string& question) override;
 
-    void Follow(Playback* playback) { playback_ = playback; }
-    void SetRecorder(Recorder* recorder) { recorder_ = recorder; }
+    void follow(Playback* playback) { playback_ = playback; }
+    void setRecorder(Recorder* recorder) { recorder_ = recorder; }
 
     // Off by default (a cue then costs nothing): the cues played since the
-    // last TakeCues, in order.
+    // last takeCues, in order.
     bool keepCues = false;
-    std::vector<std::string> TakeCues();
+    std::vector<std::string> takeCues();
 
     std::function<void()> onDoEvents;
     RandomSource& random() { return rnd_; }
 
 private:
-    bool Replaying() const;
+    bool replaying() const;
 
     ModuleState& module_;
     RandomSource rnd_;

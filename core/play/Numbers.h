@@ -11,7 +11,7 @@ namespace zonkball {
 
 // Appends the number to `out`; a value that is not finite is written null.
 template <typename Number>
-char* WriteNumber(char* out, char* end, Number value) {
+char* writeNumber(char* out, char* end, Number value) {
     if constexpr (std::is_floating_point_v<Number>) {
         if (!std::isfinite(value)) {
             static constexpr char null[] = "null";
@@ -23,9 +23,9 @@ char* WriteNumber(char* out, char* end, Number value) {
 }
 
 template <typename Number>
-void AppendNumber(std::string& text, Number value) {
+void appendNumber(std::string& text, Number value) {
     char buf[64];
-    text.append(buf, WriteNumber(buf, buf + sizeof buf, value));
+    text.append(buf, writeNumber(buf, buf + sizeof buf, value));
 }
 
 }  // namespace zonkball

@@ -17,13 +17,13 @@ constexpr std::size_t LongestEventLine = 128;
 
 }  // namespace
 
-std::string RecordingHeader(Game& game, std::uint32_t seed, std::uint64_t drawn) {
+std::string recordingHeader(Game& game, std::uint32_t seed, std::uint64_t drawn) {
     std::string header = "{\"recording\":1,\"seed\":";
-    zonkball::AppendNumber(header, seed);
+    zonkball::appendNumber(header, seed);
     header += ",\"drawn\":";
-    zonkball::AppendNumber(header, drawn);
+    zonkball::appendNumber(header, drawn);
     header += ",\"state\":";
-    header += StateText(game.board, game.module, game.panel);
+    header += stateText(game.board, game.module, game.panel);
     header += '}';
     return header;
 }
@@ -31,96 +31,96 @@ std::string RecordingHeader(Game& game, std::uint32_t seed, std::uint64_t drawn)
 Recorder::Recorder(RecordingSink& sink, std::size_t capacity)
     : sink_(sink), buffer_(new char[capacity]), capacity_(capacity) {}
 
-Recorder::~Recorder() { EndGame(); }
+Recorder::~Recorder() { endGame(); }
 
-void Recorder::BeginGame(Game& game) {
-    EndGame();
+void Recorder::beginGame(Game& game) {
+    endGame();
     std::uint32_t seed = 0;
     std::uint64_t drawn = 0;
-    if (!game.host.RandomPosition(seed, drawn)) return;
-    const std::string header = RecordingHeader(game, seed, drawn);
-    sink_.BeginGame();
+    if (!game.host.randomPosition(seed, drawn)) return;
+    const std::string header = recordingHeader(game, seed, drawn);
+    sink_.beginGame();
     inGame_ = true;
-    sink_.Write(header.data(), header.size());
-    sink_.Write("\n", 1);
+    sink_.write(header.data(), header.size());
+    sink_.write("\n", 1);
 }
 
-void Recorder::Flush() {
-    if (used_ > 0) sink_.Write(buffer_.get(), used_);
+void Recorder::flush() {
+    if (used_ > 0) sink_.write(buffer_.get(), used_);
     used_ = 0;
 }
 
-void Recorder::EndGame() {
+void Recorder::endGame() {
     if (!inGame_) return;
-    Flush();
+    flush();
     inGame_ = false;
-    sink_.EndGame();
+    sink_.endGame();
 }
 
-void Recorder::Reserve(std::size_t room) {
-    if (capacity_ - used_ < room) Flush();
+void Recorder::reserve(std::size_t room) {
+    if (capacity_ - used_ < room) flush();
 }
 
-void Recorder::Append(const char* text) {
+void Recorder::append(const char* text) {
     const std::size_t n = std::strlen(text);
     std::memcpy(buffer_.get() + used_, text, n);
     used_ += n;
 }
 
 template <typename Number>
-void Recorder::AppendNumber(Number value) {
+void Recorder::appendNumber(Number value) {
     char* start = buffer_.get() + used_;
-    used_ = std::size_t(WriteNumber(start, buffer_.get() + capacity_, value) - buffer_.get());
+    used_ = std::size_t(writeNumber(start, buffer_.get() + capacity_, value) - buffer_.get());
 }
 
-void Recorder::Event(const GameEvent& e) {
+void Recorder::record(const GameEvent& e) {
     if (!inGame_) return;
     if (e.kind == EventKind::Name) {
         // Rare (once a game at most) and of any length: quoted whole.
         const std::string name = nlohmann::json(e.text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        Flush();
+        flush();
         std::string line = "{\"ev\":\"name\",\"name\":" + name + ",\"best\":";
-        zonkball::AppendNumber(line, e.best);
+        zonkball::appendNumber(line, e.best);
         line += "}\n";
-        sink_.Write(line.data(), line.size());
+        sink_.write(line.data(), line.size());
         return;
     }
-    Reserve(LongestEventLine);
+    reserve(LongestEventLine);
     // Coordinates are singles, written as the doubles they widen to: they
     // read back exactly.
     switch (e.kind) {
-    case EventKind::Tick: Append("{\"ev\":\"tick\"}\n"); break;
-    case EventKind::Play: Append("{\"ev\":\"play\"}\n"); break;
-    case EventKind::Drop: Append("{\"ev\":\"drop\"}\n"); break;
-    case EventKind::NewGame: Append("{\"ev\":\"newgame\"}\n"); break;
+    case EventKind::Tick: append("{\"ev\":\"tick\"}\n"); break;
+    case EventKind::Play: append("{\"ev\":\"play\"}\n"); break;
+    case EventKind::Drop: append("{\"ev\":\"drop\"}\n"); break;
+    case EventKind::NewGame: append("{\"ev\":\"newgame\"}\n"); break;
     case EventKind::Move:
     case EventKind::Down:
-        Append(e.kind == EventKind::Move ? "{\"ev\":\"move\",\"x\":" : "{\"ev\":\"down\",\"x\":");
-        AppendNumber(double(e.x));
-        Append(",\"y\":");
-        AppendNumber(double(e.y));
-        Append("}\n");
+        append(e.kind == EventKind::Move ? "{\"ev\":\"move\",\"x\":" : "{\"ev\":\"down\",\"x\":");
+        appendNumber(double(e.x));
+        append(",\"y\":");
+        appendNumber(double(e.y));
+        append("}\n");
         break;
     case EventKind::Resize:
-        Append("{\"ev\":\"resize\",\"w\":");
-        AppendNumber(double(e.x));
-        Append(",\"h\":");
-        AppendNumber(double(e.y));
-        Append("}\n");
+        append("{\"ev\":\"resize\",\"w\":");
+        appendNumber(double(e.x));
+        append(",\"h\":");
+        appendNumber(double(e.y));
+        append("}\n");
         break;
     case EventKind::Window:
-        Append("{\"ev\":\"window\",\"state\":");
-        AppendNumber(int(e.state));
-        Append("}\n");
+        append("{\"ev\":\"window\",\"state\":");
+        appendNumber(int(e.state));
+        append("}\n");
         break;
-    case EventKind::Help: Append(e.flag ? "{\"ev\":\"help\",\"open\":true}\n" : "{\"ev\":\"help\",\"open\":false}\n"); break;
+    case EventKind::Help: append(e.flag ? "{\"ev\":\"help\",\"open\":true}\n" : "{\"ev\":\"help\",\"open\":false}\n"); break;
     case EventKind::Clock:
-        Append("{\"ev\":\"clock\",\"s\":");
-        AppendNumber(e.seconds);
-        Append("}\n");
+        append("{\"ev\":\"clock\",\"s\":");
+        appendNumber(e.seconds);
+        append("}\n");
         break;
     case EventKind::Answer:
-        Append(e.flag ? "{\"ev\":\"answer\",\"yes\":true}\n" : "{\"ev\":\"answer\",\"yes\":false}\n");
+        append(e.flag ? "{\"ev\":\"answer\",\"yes\":true}\n" : "{\"ev\":\"answer\",\"yes\":false}\n");
         break;
     case EventKind::Name: break;
     }

@@ -23,9 +23,9 @@ class Game;
 class RecordingSink {
 public:
     virtual ~RecordingSink() = default;
-    virtual void BeginGame() = 0;
-    virtual void Write(const char* data, std::size_t size) = 0;
-    virtual void EndGame() = 0;
+    virtual void beginGame() = 0;
+    virtual void write(const char* data, std::size_t size) = 0;
+    virtual void endGame() = 0;
 };
 
 class Recorder {
@@ -33,22 +33,22 @@ public:
     explicit Recorder(RecordingSink& sink, std::size_t capacity = std::size_t(1) << 20);
     ~Recorder();
 
-    bool InGame() const { return inGame_; }
+    bool inGame() const { return inGame_; }
     // Starts a game's recording with its header: the state of `game` now.
     // Nothing is recorded when the host cannot tell its random position.
-    void BeginGame(Game& game);
+    void beginGame(Game& game);
     // One line: an event applied, or a reading handed over by the host.
-    void Event(const GameEvent& event);
+    void record(const GameEvent& event);
     // Hands what is buffered to the sink.
-    void Flush();
+    void flush();
     // Flushes and ends the game's recording.
-    void EndGame();
+    void endGame();
 
 private:
-    void Reserve(std::size_t room);
-    void Append(const char* text);
+    void reserve(std::size_t room);
+    void append(const char* text);
     template <typename Number>
-    void AppendNumber(Number value);
+    void appendNumber(Number value);
 
     RecordingSink& sink_;
     std::unique_ptr<char[]> buffer_;
@@ -58,6 +58,6 @@ private:
 };
 
 // The header line of a recording that starts now, without its newline.
-std::string RecordingHeader(Game& game, std::uint32_t seed, std::uint64_t drawn);
+std::string recordingHeader(Game& game, std::uint32_t seed, std::uint64_t drawn);
 
 }  // namespace zonkball

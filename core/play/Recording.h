@@ -39,7 +39,7 @@ struct RecordingError {
 
 // Reads one line that is not blank; `first` for the first such line, which
 // alone may be the header. Throws RecordingError.
-void ReadRecordingLine(std::string_view line, bool first, Recording& recording);
+void readRecordingLine(std::string_view line, bool first, Recording& recording);
 
 // Plays a recording's events into a game, and answers its host's questions
 // from it.
@@ -50,27 +50,27 @@ public:
     // The board as a replay starts it: as created and first shown
     // (Form_Load, the designed 795 x 604 px), then where the recording began.
     // False, with a message, when the recorded state cannot be restored.
-    bool Start(Game& game, std::string& error);
+    bool start(Game& game, std::string& error);
 
     bool live() const { return recording_.live; }
-    bool AtEnd() const { return next_ >= recording_.events.size(); }
+    bool atEnd() const { return next_ >= recording_.events.size(); }
     // The next event to apply at the top level; a reading left over there
     // (the rules did not ask for it) is passed over.
-    const GameEvent* NextEvent();
+    const GameEvent* nextEvent();
 
     // The host's side, while the rules wait:
-    float Rnd();
+    float nextDraw();
     // The next clock reading; past the last one, a time that ends any wait.
-    double ReadClock();
+    double readClock();
     // Applies the events handled in the wait, up to the next reading.
-    void HandlePending();
+    void handlePending();
     // The question's answer (Yes when none was recorded).
-    bool ReadAnswer();
+    bool readAnswer();
     // The high-score entry's outcome (a Name event), or null when none was recorded.
-    const GameEvent* ReadName();
+    const GameEvent* readName();
 
 private:
-    const GameEvent* Peek() const { return AtEnd() ? nullptr : &recording_.events[next_]; }
+    const GameEvent* peek() const { return atEnd() ? nullptr : &recording_.events[next_]; }
 
     const Recording& recording_;
     Game* game_ = nullptr;

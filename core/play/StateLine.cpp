@@ -18,23 +18,23 @@ using nlohmann::json;
 // own shortest form (not widened to a double first).
 class LineWriter {
 public:
-    void Begin() { Open('{'); }
-    void End() { Close('}'); }
-    void Key(const char* key) {
-        Separate();
+    void begin() { open('{'); }
+    void end() { close('}'); }
+    void writeKey(const char* key) {
+        separate();
         text_ += '"';
         text_ += key;
         text_ += "\":";
         pending_ = true;
     }
-    void BeginObject(const char* key) { Key(key); Open('{'); }
-    void EndObject() { Close('}'); }
-    void BeginArray(const char* key) { Key(key); Open('['); }
-    void EndArray() { Close(']'); }
+    void beginObject(const char* key) { writeKey(key); open('{'); }
+    void endObject() { close('}'); }
+    void beginArray(const char* key) { writeKey(key); open('['); }
+    void endArray() { close(']'); }
 
     template <typename Number>
-    void Value(Number value) {
-        Separate();
+    void writeValue(Number value) {
+        separate();
         if constexpr (std::is_same_v<Number, bool>) {
             text_ += value ? "true" : "false";
         } else if constexpr (std::is_floating_point_v<Number>) {
@@ -49,27 +49,27 @@ public:
             text_ += std::to_string(static_cast<long long>(value));
         }
     }
-    void Value(const std::string& value) {
-        Separate();
+    void writeValue(const std::string& value) {
+        separate();
         text_ += json(value).dump(-1, ' ', false, json::error_handler_t::replace);
     }
     template <typename T>
-    void Field(const char* key, T value) {
-        Key(key);
-        Value(value);
+    void field(const char* key, T value) {
+        writeKey(key);
+        writeValue(value);
     }
-    void Field(const char* key, const std::string& value) {
-        Key(key);
-        Value(value);
+    void field(const char* key, const std::string& value) {
+        writeKey(key);
+        writeValue(value);
     }
 
     // An object without a key, as an array element.
-    void BeginElement() { Open('{'); }
+    void beginElement() { open('{'); }
 
-    std::string& Text() { return text_; }
+    std::string& text() { return text_; }
 
 private:
-    void Separate() {
+    void separate() {
         if (pending_) {
             pending_ = false;
             return;
@@ -77,12 +77,12 @@ private:
         if (!first_) text_ += ',';
         first_ = false;
     }
-    void Open(char c) {
-        Separate();
+    void open(char c) {
+        separate();
         text_ += c;
         first_ = true;
     }
-    void Close(char c) {
+    void close(char c) {
         text_ += c;
         first_ = false;
     }
@@ -91,90 +91,90 @@ private:
     bool pending_ = false;
 };
 
-void Record(LineWriter& out, const SpriteRecord& rec) {
-    out.Field("X", rec.X);
-    out.Field("Y", rec.Y);
-    out.Field("Visible", rec.Visible);
+void record(LineWriter& out, const SpriteRecord& rec) {
+    out.field("X", rec.X);
+    out.field("Y", rec.Y);
+    out.field("Visible", rec.Visible);
 }
 
-void RecordField(LineWriter& out, const char* key, const SpriteRecord& rec) {
-    out.BeginObject(key);
-    Record(out, rec);
-    out.EndObject();
+void recordField(LineWriter& out, const char* key, const SpriteRecord& rec) {
+    out.beginObject(key);
+    record(out, rec);
+    out.endObject();
 }
 
 template <std::size_t N>
-void RecordArray(LineWriter& out, const char* key, const std::array<SpriteRecord, N>& records) {
-    out.BeginArray(key);
+void recordArray(LineWriter& out, const char* key, const std::array<SpriteRecord, N>& records) {
+    out.beginArray(key);
     for (const auto& rec : records) {
-        out.BeginElement();
-        Record(out, rec);
-        out.EndObject();
+        out.beginElement();
+        record(out, rec);
+        out.endObject();
     }
-    out.EndArray();
+    out.endArray();
 }
 
 }  // namespace
 
-std::string StateLine(const Board& b, const ModuleState& m, const std::vector<std::string>& cues) {
+std::string stateLine(const Board& b, const ModuleState& m, const std::vector<std::string>& cues) {
     LineWriter out;
-    out.Begin();
-    out.Field("Score", m.Score);
-    out.Field("Highscore", m.Highscore);
-    out.Field("Lives", b.Lives);
-    out.Field("Level", b.Level);
-    out.Field("LevelKind", b.LevelKind);
-    out.Field("KillCount", b.KillCount);
-    out.Field("GameOver", m.GameOver);
-    out.Field("PuckInPlay", b.PuckInPlay);
-    out.Field("PuckBlownUp", b.PuckBlownUp);
-    out.Field("Energized", b.Energized);
-    out.Field("EnergizedTicks", b.EnergizedTicks);
-    out.Field("EnergizedDuration", b.EnergizedDuration);
-    out.Field("FrameCounter", b.FrameCounter);
-    out.Field("SeekerTimer", b.SeekerTimer);
-    out.Field("XMove", b.XMove);
-    out.Field("YMove", b.YMove);
-    out.Field("Increment", b.Increment);
-    out.Field("PaddleWidth", b.PaddleWidth);
-    out.Field("PaddleLeft", b.PaddleLeft);
-    out.Field("PaddleTop", b.PaddleTop);
-    out.Field("PaddleRight", b.PaddleRight);
-    out.Field("CatfishX", b.CatfishX);
-    out.Field("CatfishY", b.CatfishY);
-    out.Field("EnergypodX", b.EnergypodX);
-    out.Field("EnergypodY", b.EnergypodY);
-    out.BeginObject("shapePuck");
-    out.Field("Left", b.shapePuck.Left);
-    out.Field("Top", b.shapePuck.Top);
-    out.Field("Width", b.shapePuck.Width);
-    out.Field("Height", b.shapePuck.Height);
-    out.Field("Visible", b.shapePuck.Visible);
-    out.EndObject();
-    RecordField(out, "QueenArse", b.QueenArse);
-    RecordField(out, "KnightArse", b.KnightArse);
-    RecordField(out, "Pointspod", b.Pointspod);
-    RecordField(out, "Sidestopper", b.Sidestopper);
-    RecordArray(out, "Arse", b.Arse);
-    RecordArray(out, "GrayArse", b.GrayArse);
-    RecordArray(out, "Mines", b.Mines);
-    RecordArray(out, "Seeker", b.Seeker);
-    out.BeginObject("cmdPlay");
-    out.Field("Visible", b.cmdPlay.Visible);
-    out.EndObject();
-    out.BeginObject("cmdDrop");
-    out.Field("Visible", b.cmdDrop.Visible);
-    out.EndObject();
-    out.BeginObject("Label7");
-    out.Field("Visible", b.Label7.Visible);
-    out.Field("Caption", b.Label7.Caption);
-    out.EndObject();
-    out.BeginArray("cues");
-    for (const auto& cue : cues) out.Value(cue);
-    out.EndArray();
-    out.End();
-    out.Text() += '\n';
-    return std::move(out.Text());
+    out.begin();
+    out.field("Score", m.Score);
+    out.field("Highscore", m.Highscore);
+    out.field("Lives", b.Lives);
+    out.field("Level", b.Level);
+    out.field("LevelKind", b.LevelKind);
+    out.field("KillCount", b.KillCount);
+    out.field("GameOver", m.GameOver);
+    out.field("PuckInPlay", b.PuckInPlay);
+    out.field("PuckBlownUp", b.PuckBlownUp);
+    out.field("Energized", b.Energized);
+    out.field("EnergizedTicks", b.EnergizedTicks);
+    out.field("EnergizedDuration", b.EnergizedDuration);
+    out.field("FrameCounter", b.FrameCounter);
+    out.field("SeekerTimer", b.SeekerTimer);
+    out.field("XMove", b.XMove);
+    out.field("YMove", b.YMove);
+    out.field("Increment", b.Increment);
+    out.field("PaddleWidth", b.PaddleWidth);
+    out.field("PaddleLeft", b.PaddleLeft);
+    out.field("PaddleTop", b.PaddleTop);
+    out.field("PaddleRight", b.PaddleRight);
+    out.field("CatfishX", b.CatfishX);
+    out.field("CatfishY", b.CatfishY);
+    out.field("EnergypodX", b.EnergypodX);
+    out.field("EnergypodY", b.EnergypodY);
+    out.beginObject("shapePuck");
+    out.field("Left", b.shapePuck.Left);
+    out.field("Top", b.shapePuck.Top);
+    out.field("Width", b.shapePuck.Width);
+    out.field("Height", b.shapePuck.Height);
+    out.field("Visible", b.shapePuck.Visible);
+    out.endObject();
+    recordField(out, "QueenArse", b.QueenArse);
+    recordField(out, "KnightArse", b.KnightArse);
+    recordField(out, "Pointspod", b.Pointspod);
+    recordField(out, "Sidestopper", b.Sidestopper);
+    recordArray(out, "Arse", b.Arse);
+    recordArray(out, "GrayArse", b.GrayArse);
+    recordArray(out, "Mines", b.Mines);
+    recordArray(out, "Seeker", b.Seeker);
+    out.beginObject("cmdPlay");
+    out.field("Visible", b.cmdPlay.Visible);
+    out.endObject();
+    out.beginObject("cmdDrop");
+    out.field("Visible", b.cmdDrop.Visible);
+    out.endObject();
+    out.beginObject("Label7");
+    out.field("Visible", b.Label7.Visible);
+    out.field("Caption", b.Label7.Caption);
+    out.endObject();
+    out.beginArray("cues");
+    for (const auto& cue : cues) out.writeValue(cue);
+    out.endArray();
+    out.end();
+    out.text() += '\n';
+    return std::move(out.text());
 }
 
 }  // namespace zonkball

@@ -12,6 +12,6 @@
 namespace zonkball {
 
 // The line, with its newline; `cues` are the wave files the tick played.
-std::string StateLine(const Board& board, const ModuleState& module, const std::vector<std::string>& cues);
+std::string stateLine(const Board& board, const ModuleState& module, const std::vector<std::string>& cues);
 
 }  // namespace zonkball

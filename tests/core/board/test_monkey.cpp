@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A long game of random input through the game's Apply: mouse moves anywhere
+// A long game of random input through the game's apply: mouse moves anywhere
 // (on and off the board), clicks, Play and Drop at any time, New Game,
 // resizes from 2 x 2 to 4000 x 3000 px, and ticks. After every tick, what
 // must always hold is checked. Seeded: a failure prints its seed and tick.
@@ -43,11 +43,11 @@ struct KeptGames : RecordingSink {
     const Game* game = nullptr;
     std::string current;
     std::vector<std::string> recordings, ends;
-    void BeginGame() override { current.clear(); }
-    void Write(const char* data, std::size_t size) override { current.append(data, size); }
-    void EndGame() override {
+    void beginGame() override { current.clear(); }
+    void write(const char* data, std::size_t size) override { current.append(data, size); }
+    void endGame() override {
         recordings.push_back(std::move(current));
-        ends.push_back(StateText(game->board, game->module, game->panel));
+        ends.push_back(stateText(game->board, game->module, game->panel));
     }
 };
 
@@ -57,17 +57,17 @@ std::string Replayed(const std::string& text) {
     Recording rec;
     std::istringstream in(text);
     std::string line;
-    for (bool first = true; std::getline(in, line); first = false) ReadRecordingLine(line, first, rec);
+    for (bool first = true; std::getline(in, line); first = false) readRecordingLine(line, first, rec);
     ModuleState module;
     ScorePanel panel;
     HeadlessHost host(module);
     Playback playback(rec);
-    host.Follow(&playback);
+    host.follow(&playback);
     Game game(host, module, panel);
     std::string error;
-    EXPECT_TRUE(playback.Start(game, error)) << error;
-    while (const GameEvent* e = playback.NextEvent()) game.Apply(*e);
-    return StateText(game.board, module, panel);
+    EXPECT_TRUE(playback.start(game, error)) << error;
+    while (const GameEvent* e = playback.nextEvent()) game.apply(*e);
+    return stateText(game.board, module, panel);
 }
 
 TEST(Monkey, TwoHundredThousandTicksOfRandomPlayKeepTheGameSound) {
@@ -86,8 +86,8 @@ TEST(Monkey, TwoHundredThousandTicksOfRandomPlayKeepTheGameSound) {
     KeptGames kept;
     kept.game = &game;
     Recorder recorder(kept);
-    game.SetRecorder(&recorder);
-    host.SetRecorder(&recorder);
+    game.setRecorder(&recorder);
+    host.setRecorder(&recorder);
     b.Form_Load();
     b.Form_Resize();
     std::mt19937 input(seed);
@@ -101,12 +101,12 @@ TEST(Monkey, TwoHundredThousandTicksOfRandomPlayKeepTheGameSound) {
     long nested = 0;
     host.onDoEvents = [&] {
         ++nested;
-        if (chance(0.001)) game.Apply(GameEvent::NewGame());  // a menu command in the middle of an explosion
-        if (chance(0.3)) game.Apply(GameEvent::Move(coordinate(b.BoardWidth()), coordinate(b.BoardHeight())));
+        if (chance(0.001)) game.apply(GameEvent::newGame());  // a menu command in the middle of an explosion
+        if (chance(0.3)) game.apply(GameEvent::move(coordinate(b.BoardWidth()), coordinate(b.BoardHeight())));
         if (chance(0.1)) {
             int before = 0, after = 0;
             for (int i = 0; i <= 2; ++i) before += b.Mines[i].Visible;
-            game.Apply(GameEvent::Down(coordinate(b.BoardWidth()), coordinate(b.BoardHeight())));
+            game.apply(GameEvent::down(coordinate(b.BoardWidth()), coordinate(b.BoardHeight())));
             for (int i = 0; i <= 2; ++i) after += b.Mines[i].Visible;
             EXPECT_FALSE(b.PuckBlownUp && after > before) << "a mine dropped during an explosion; seed " << seed;
         }
@@ -116,27 +116,27 @@ TEST(Monkey, TwoHundredThousandTicksOfRandomPlayKeepTheGameSound) {
     int deepest = 0;
     while (ticks < Ticks) {
         // Some input between two ticks.
-        if (chance(0.5)) game.Apply(GameEvent::Move(coordinate(b.BoardWidth()), coordinate(b.BoardHeight())));
+        if (chance(0.5)) game.apply(GameEvent::move(coordinate(b.BoardWidth()), coordinate(b.BoardHeight())));
         if (chance(0.02)) {
             const bool blownUp = b.PuckBlownUp;
             int before = 0;
             for (int i = 0; i <= 2; ++i) before += b.Mines[i].Visible;
-            game.Apply(GameEvent::Down(coordinate(b.BoardWidth()), coordinate(b.BoardHeight())));
+            game.apply(GameEvent::down(coordinate(b.BoardWidth()), coordinate(b.BoardHeight())));
             int after = 0;
             for (int i = 0; i <= 2; ++i) after += b.Mines[i].Visible;
             ASSERT_FALSE(blownUp && after > before) << "a mine dropped while the puck was blown up; seed " << seed;
         }
-        if (chance(0.002) && game.Apply(GameEvent::Play())) ++plays;
-        if (chance(0.01) && game.Apply(GameEvent::Drop())) ++drops;
-        if (chance(0.0002)) game.Apply(GameEvent::NewGame());
+        if (chance(0.002) && game.apply(GameEvent::play())) ++plays;
+        if (chance(0.01) && game.apply(GameEvent::drop())) ++drops;
+        if (chance(0.0002)) game.apply(GameEvent::newGame());
         if (chance(0.0005)) {
             const bool tiny = chance(0.3);
-            game.Apply(GameEvent::Resize(tiny ? 2 : float(std::uniform_int_distribution<int>(2, 4000)(input)),
+            game.apply(GameEvent::resize(tiny ? 2 : float(std::uniform_int_distribution<int>(2, 4000)(input)),
                                          tiny ? 2 : float(std::uniform_int_distribution<int>(2, 3000)(input))));
         }
-        if (!b.Timer1.Enabled) game.Apply(GameEvent::Window(0));  // restored: the timer runs again
+        if (!b.Timer1.Enabled) game.apply(GameEvent::window(0));  // restored: the timer runs again
 
-        ASSERT_TRUE(game.Apply(GameEvent::Tick()));
+        ASSERT_TRUE(game.apply(GameEvent::tick()));
         ++ticks;
         explosions += b.PuckBlownUp;
         deepest = std::max<int>(deepest, b.Level);
@@ -160,7 +160,7 @@ TEST(Monkey, TwoHundredThousandTicksOfRandomPlayKeepTheGameSound) {
     EXPECT_GT(plays, 0);  // the monkey did play
 
     // Every game it finished replays from its recording to where it ended.
-    game.SetRecorder(nullptr);
+    game.setRecorder(nullptr);
     ASSERT_FALSE(kept.recordings.empty());
     for (std::size_t i = 0; i < kept.recordings.size(); ++i)
         ASSERT_EQ(Replayed(kept.recordings[i]), kept.ends[i]) << "game " << i << " of seed " << seed;
