@@ -23,7 +23,7 @@ QColor toQColor(Colour c) { return QColor(c.r, c.g, c.b); }
 
 GameHost::GameHost(ModuleState& module, const PictureStore& pictures, SettingsStore& settings, SoundCues* cues,
                    QWidget* view)
-    : module_(module), pictures_(pictures), settings_(settings), cues_(cues), view_(view), surface_(QSize(795, 604)) {
+    : module_(module), pictures_(pictures), settings_(settings), cues_(cues), view_(view), surface_(QSize(DesignedBoardWidth, DesignedBoardHeight)) {
     clock_.start();
 }
 

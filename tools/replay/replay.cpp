@@ -339,7 +339,7 @@ std::string state(const Board& b, const ModuleState& m, const std::vector<std::s
 
 // ---- Playing it ----------------------------------------------------------------
 
-bool Play(const Recording& rec) {
+bool play(const Recording& rec) {
     ModuleState module;
     ScorePanel panel;
     ReplayHost host(module, rec.draws, rec.seed);
@@ -348,8 +348,8 @@ bool Play(const Recording& rec) {
 
     // The board as it is created and first shown.
     board.Form_Load();
-    board.extents.ScaleWidth = 795;
-    board.extents.ScaleHeight = 604;
+    board.extents.ScaleWidth = DesignedBoardWidth;
+    board.extents.ScaleHeight = DesignedBoardHeight;
     board.Form_Resize();
 
     for (const Event& e : rec.events) {
@@ -391,7 +391,7 @@ int main(int argc, char** argv) {
     }
     const auto recording = zonkball::readRecording(argv[1]);
     if (!recording) return 2;
-    if (!zonkball::Play(*recording)) {
+    if (!zonkball::play(*recording)) {
         std::fprintf(stderr, "zonkball-replay: cannot write the output\n");
         return 2;
     }
