@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The core's tick through a host that does nothing: what the rules cost, and
-// what they allocate (nothing, in steady play).
+// The core's tick, applied as the window applies it, through the headless
+// host: what the rules cost, and what they allocate (nothing, in steady play).
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
 #include "BusyBoards.h"
-#include "board/Board.h"
-#include "board/RandomSource.h"
-#include "support/QuietHost.h"
+#include "play/Game.h"
+#include "play/HeadlessHost.h"
 
 void* operator new(std::size_t size) { return countedAllocation(size); }
 void operator delete(void* p) noexcept { std::free(p); }
@@ -16,30 +15,31 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace zonkball {
 namespace {
 
-struct Game {
-    QuietHost host;
+struct Run {
     ModuleState module;
+    HeadlessHost host{module};
     ScorePanel panel;
-    Board board{host, module, panel};
-    Game() { board.Form_Load(); }
+    Game game{host, module, panel};
+    Board& board = game.board;
+    Run() { board.Form_Load(); }
 };
 
 // Runs ticks from the given set-up; every 64 ticks the board is set up
 // afresh outside the timing, so it stays as busy as it started.
 void ticks(benchmark::State& state, void (*setUp)(Board&)) {
-    Game g;
+    Run g;
     setUp(g.board);
     long ticks = 0, allocs = 0;
     for (auto _ : state) {
         {
             bench::CountAllocations counter;
-            g.board.Timer1_Timer();
+            g.game.apply(GameEvent::tick());
             allocs += counter.count();
         }
         if (++ticks % 64 == 0) {
             state.PauseTiming();
-            g.~Game();
-            new (&g) Game;
+            g.~Run();
+            new (&g) Run;
             setUp(g.board);
             state.ResumeTiming();
         }
@@ -59,13 +59,13 @@ void BM_TickLevelNineSwarms(benchmark::State& state) { ticks(state, bench::level
 BENCHMARK(BM_TickLevelNineSwarms);
 
 void BM_MouseMove(benchmark::State& state) {
-    Game g;
+    Run g;
     float x = 0;
     long moves = 0, allocs = 0;
     for (auto _ : state) {
         x = x > 700 ? 0 : x + 1;
         bench::CountAllocations counter;
-        g.board.Form_MouseMove(0, 0, x, 300);
+        g.game.apply(GameEvent::move(x, 300));
         allocs += counter.count();
         ++moves;
     }

@@ -12,6 +12,7 @@
 #include "board/Numbers.h"
 #include "board/TickSchedule.h"
 #include "frmHighscore.h"
+#include "play/Recorder.h"
 
 namespace zonkball {
 
@@ -46,7 +47,17 @@ void GameHost::Randomize() {
     rnd_.seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() ^ clock_.nsecsElapsed()));
 }
 
-double GameHost::Timer() { return double(clock_.nsecsElapsed()) / NanosPerSecond; }
+bool GameHost::randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const {
+    seed = rnd_.lastSeed();
+    drawn = rnd_.drawn();
+    return true;
+}
+
+double GameHost::Timer() {
+    const double now = double(clock_.nsecsElapsed()) / NanosPerSecond;
+    if (recorder_) recorder_->record(GameEvent::clock(now));
+    return now;
+}
 
 void GameHost::DoEvents() {
     if (beforeEvents_) beforeEvents_();
@@ -74,6 +85,7 @@ void GameHost::showHighscoreDialog() {
     if (!highscore_) highscore_ = new frmHighscore(module_, *this, pictures_.icon(), view_);
     SettingsStore::Watch watch(settings_);
     highscore_->showModal();
+    if (recorder_) recorder_->record(GameEvent::name(module_.Highscorer, module_.Highscore));
     const std::optional<SettingsStore::Failure>& failure = watch.failure();
     if (!failure) return;
     // A high score that did not reach the disk: the player is told, once a
@@ -94,7 +106,9 @@ void GameHost::showHighscoreDialog() {
 bool GameHost::askYesNo(const std::string& question) {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(question),
                     QMessageBox::Yes | QMessageBox::No, view_ ? view_->window() : nullptr);
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    if (recorder_) recorder_->record(GameEvent::answer(yes));
+    return yes;
 }
 
 void GameHost::ShowHighScoreCaption() {

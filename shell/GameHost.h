@@ -22,6 +22,7 @@ class QWidget;
 namespace zonkball {
 
 class frmHighscore;
+class Recorder;
 
 class GameHost : public BoardHost {
 public:
@@ -42,6 +43,10 @@ public:
     // handled: the board window shows the models there.
     void setBeforeEvents(std::function<void()> show) { beforeEvents_ = std::move(show); }
 
+    // With a recorder, every clock reading, answer and high-score name the
+    // rules are handed is recorded; null for none.
+    void setRecorder(Recorder* recorder) { recorder_ = recorder; }
+
     // BoardHost
     void PaintPicture(PictureRef picture, float x, float y) override;
     void Cls() override;
@@ -49,6 +54,7 @@ public:
     void PlaySound(const std::string& fileName) override;
     float Rnd() override;
     void Randomize() override;
+    bool randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const override;
     double Timer() override;
     void DoEvents() override;
     std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
@@ -69,6 +75,7 @@ private:
     QElapsedTimer clock_;
     std::function<void()> beforeEvents_;
     frmHighscore* highscore_ = nullptr;  // made at the first high score, kept for the run
+    Recorder* recorder_ = nullptr;
     bool toldUnsavedHighScore_ = false;  // the player hears of it once a run
 };
 

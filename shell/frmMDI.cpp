@@ -56,13 +56,13 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     scoreWindow_->show();
     boardWindow_->show();
 
-    form_ = std::make_unique<MdiForm>(board_->board(), board_->host(), module);
-    form_->MDIForm_Load();
+    form().MDIForm_Load();
+    loaded_ = true;
 }
 
 void frmMDI::showRestored() {
     // The stored placement, kept on the screen whatever the store said.
-    const WindowPlacement& p = form_->placement;
+    const WindowPlacement& p = form().placement;
     QRect frame(px(p.Left), px(p.Top), px(p.Width), px(p.Height));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect room = screen->availableGeometry();
@@ -89,7 +89,7 @@ void frmMDI::showRestored() {
 
 void frmMDI::readPlacement() {
     const QRect frame = frameGeometry();
-    WindowPlacement& p = form_->placement;
+    WindowPlacement& p = form().placement;
     p.Left = twips(frame.x(), p.Left);
     p.Top = twips(frame.y(), p.Top);
     p.Width = twips(frame.width(), p.Width);
@@ -98,19 +98,19 @@ void frmMDI::readPlacement() {
 }
 
 void frmMDI::relayout() {
-    if (inLayout_ || !form_) return;
+    if (inLayout_ || !loaded_) return;
     inLayout_ = true;
     readPlacement();
-    const float width = form_->placement.Width, height = form_->placement.Height;
-    form_->MDIForm_Resize();
+    const float width = form().placement.Width, height = form().placement.Height;
+    board_->game().apply(GameEvent::window(form().placement.WindowState));
     // The smallest normal size: grow the window to it.
-    const WindowPlacement& p = form_->placement;
+    const WindowPlacement& p = form().placement;
     if (p.Width != width || p.Height != height) {
         const QSize margins = frameGeometry().size() - size();
         resize(QSize(px(p.Width), px(p.Height)) - margins);
     }
-    scoreWindow_->setGeometry(0, 0, std::max(1, px(form_->ScoreWidth)), frmScore::OuterHeight);
-    const WindowPlacement& b = form_->boardPlacement;
+    scoreWindow_->setGeometry(0, 0, std::max(1, px(form().ScoreWidth)), frmScore::OuterHeight);
+    const WindowPlacement& b = form().boardPlacement;
     boardWindow_->setGeometry(px(b.Left), px(b.Top), std::max(1, px(b.Width)), std::max(1, px(b.Height)));
     board_->mirror();  // the timer follows the board's model
     inLayout_ = false;
@@ -132,28 +132,20 @@ void frmMDI::closeEvent(QCloseEvent* event) {
     readPlacement();
     {
         SettingsStore::Batch batch(settings_);
-        form_->MDIForm_QueryUnload();
+        form().MDIForm_QueryUnload();
         board_->board().Form_QueryUnload();
     }
     event->accept();
     QCoreApplication::quit();
 }
 
-void frmMDI::mnuNewGame_Click() {
-    form_->mnuNewGame_Click();
-    board_->mirror();
-}
+void frmMDI::mnuNewGame_Click() { board_->apply(GameEvent::newGame()); }
 
 void frmMDI::mnuHelpWindow_Click() {
     // The help window stops the game while it is open and starts it again
     // however it is closed.
-    Board& b = board_->board();
     frmHelp help(
-        pictures_, settings_,
-        [this, &b](bool on) {
-            b.Timer1.Enabled = on;
-            board_->mirror();
-        },
+        pictures_, settings_, [this](bool on) { board_->apply(GameEvent::help(!on)); },
         [this](const char* cue) { board_->host().PlaySound(cue); }, this);
     help.exec();
 }

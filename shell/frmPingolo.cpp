@@ -24,18 +24,6 @@ namespace {
 
 QColor toQColor(Colour c) { return QColor(c.r, c.g, c.b); }
 
-// The mouse handlers' button and shift arguments: 1 left, 2 right, 4 middle;
-// 1 Shift, 2 Ctrl, 4 Alt.
-std::int16_t buttonState(Qt::MouseButtons buttons) {
-    return std::int16_t((buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
-                        (buttons & Qt::MiddleButton ? 4 : 0));
-}
-
-std::int16_t shiftState(Qt::KeyboardModifiers mods) {
-    return std::int16_t((mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::ControlModifier ? 2 : 0) |
-                        (mods & Qt::AltModifier ? 4 : 0));
-}
-
 QPushButton* makeButton(QWidget* parent, const ControlBox& model, double points) {
     auto* button = new QPushButton(QString::fromStdString(model.Caption), parent);
     button->setFont(designedFont("MS Sans Serif", points));
@@ -52,7 +40,7 @@ frmPingolo::~frmPingolo() = default;
 
 frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, SettingsStore& settings,
                        SoundCues* cues, QWidget* parent)
-    : QWidget(parent), host_(module, pictures, settings, cues, this), board_(host_, module, panel) {
+    : QWidget(parent), host_(module, pictures, settings, cues, this), game_(host_, module, panel) {
     // The explosion's frames show while it waits.
     host_.setBeforeEvents([this] { mirror(); });
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -81,8 +69,8 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     label7_->setFont(labelFont);
     setTextColour(label7_, QColor(0xFF, 0x80, 0x00));  // orange text, no background of its own
     label7_->setAttribute(Qt::WA_NoMousePropagation);
-    connect(cmdPlay_, &QPushButton::clicked, this, [this] { click(&Board::cmdPlay_Click); });
-    connect(cmdDrop_, &QPushButton::clicked, this, [this] { click(&Board::cmdDrop_Click); });
+    connect(cmdPlay_, &QPushButton::clicked, this, [this] { apply(GameEvent::play()); });
+    connect(cmdDrop_, &QPushButton::clicked, this, [this] { apply(GameEvent::drop()); });
 
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -116,22 +104,17 @@ void frmPingolo::armTimer(std::int64_t deadline) {
 void frmPingolo::tick() {
     // A tick that falls due while a tick waits in a nested event loop is
     // skipped, never run inside it.
-    if (inTick_) return;
-    inTick_ = true;
-    board_.Timer1_Timer();
-    inTick_ = false;
-    mirror();
+    if (game_.apply(GameEvent::tick())) mirror();
 }
 
-void frmPingolo::click(void (Board::*handler)()) {
-    (board_.*handler)();
+void frmPingolo::apply(const GameEvent& event) {
+    game_.apply(event);
     mirror();
 }
 
 void frmPingolo::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     host_.surface().resize(size());
-    board_.extents = BoardExtents{0, 0, float(width()), float(height())};
     // Inside the main window the board's frame is its sub-window, placed in
     // the main window's client area; on its own it is the window itself.
     const QWidget* frameWidget = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
@@ -143,8 +126,7 @@ void frmPingolo::resizeEvent(QResizeEvent* event) {
     p.Height = Sng(pixelsToTwips(frame.height()));
     const Qt::WindowStates state = frameWidget->windowState();
     p.WindowState = state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0;
-    board_.Form_Resize();
-    mirror();
+    apply(GameEvent::resize(float(width()), float(height())));
 }
 
 void frmPingolo::closeEvent(QCloseEvent* event) {
@@ -154,14 +136,12 @@ void frmPingolo::closeEvent(QCloseEvent* event) {
 
 void frmPingolo::mouseMoveEvent(QMouseEvent* event) {
     const QPointF p = event->position();
-    board_.Form_MouseMove(buttonState(event->buttons()), shiftState(event->modifiers()), Sng(p.x()), Sng(p.y()));
-    mirror();
+    apply(GameEvent::move(Sng(p.x()), Sng(p.y())));
 }
 
 void frmPingolo::mousePressEvent(QMouseEvent* event) {
     const QPointF p = event->position();
-    board_.Form_MouseDown(buttonState(event->button()), shiftState(event->modifiers()), Sng(p.x()), Sng(p.y()));
-    mirror();
+    apply(GameEvent::down(Sng(p.x()), Sng(p.y())));
 }
 
 // ---- Mirroring the models ------------------------------------------------------

@@ -30,6 +30,10 @@
 
 namespace zonkball {
 
+class Board;
+template <typename Visit>
+void visitState(Board& b, ModuleState& m, ScorePanel& p, Visit&& visit);
+
 class Board {
 public:
     Board(BoardHost& host, ModuleState& module, ScorePanel& panel);
@@ -189,6 +193,10 @@ public:
     ScorePanel& panel;
 
 private:
+    // A recording's header carries the whole state, these too.
+    template <typename Visit>
+    friend void visitState(Board& b, ModuleState& m, ScorePanel& p, Visit&& visit);
+
     // Names the cue in SoundFile and plays it.
     void playCue(Cue cue);
     // The score panel's three value labels (first thing in every tick).

@@ -4,6 +4,7 @@
 // scripts the random draws and the clock and records paints and cues.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -44,6 +45,10 @@ public:
     virtual float Rnd() = 0;
     // Seeds the random source from the clock.
     virtual void Randomize() = 0;
+    // Where the random source stands (its seed and the draws taken since),
+    // for a recording to start from; false for a host whose draws cannot be
+    // told that way (scripted ones).
+    virtual bool randomPosition(std::uint32_t& /*seed*/, std::uint64_t& /*drawn*/) const { return false; }
     // A monotonic clock in seconds.
     virtual double Timer() = 0;
     // Lets the window system handle pending events, then returns.

@@ -5,13 +5,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -189,6 +192,57 @@ TEST_F(MainWindow, WhileTheNameIsAskedForNoTickRunsAndTheNameIsStoredBeforeItClo
     EXPECT_EQ(module.Highscorer, "Nested");
     EXPECT_EQ(module.Highscore, 4200);
     EXPECT_EQ(w->windowTitle(), "Zonkball High Score by Nested - 4200");
+}
+
+TEST_F(MainWindow, AHighScoreThatCannotBeSavedIsToldOnceAndTheGameGoesOn) {
+    // A regular file where the settings folder should be: every save fails.
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath("Zonkball"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString path = dir.filePath("Zonkball/Zonkball.ini");
+    SettingsStore failing(path);
+    frmMDI w(module, panel, *pictures, failing, nullptr);
+    w.showRestored();
+    QCoreApplication::processEvents();
+    Board& b = w.board().board();
+
+    QStringList messages;
+    // Ends a game with a new best; the name is given and any message box answered.
+    const auto newBest = [&](double score) {
+        w.board().playButton()->click();
+        b.Lives = 0;
+        module.Score = score;
+        QTimer answering;
+        QObject::connect(&answering, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                messages << box->text();
+                box->button(QMessageBox::Ok)->click();
+            } else if (modal) {
+                QTest::keyClick(modal->findChild<QLineEdit*>(), Qt::Key_Return);
+            }
+        });
+        answering.start(10);
+        w.board().tick();
+        answering.stop();
+    };
+    ::testing::internal::CaptureStderr();
+    newBest(5000);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(path)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("Not a directory")) << messages[0].toStdString();
+    // The game goes on, the best kept in memory.
+    EXPECT_EQ(module.Highscore, 5000);
+    EXPECT_EQ(w.windowTitle(), "Zonkball High Score by  - 5000");
+    newBest(6000);  // told once: the second goes to stderr
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(module.Highscore, 6000);
+    w.close();  // and so does nothing more
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    const QStringList ours = QString::fromStdString(err).split('\n').filter(QRegularExpression("^zonkball: "));
+    ASSERT_EQ(ours.size(), 1) << err;
+    EXPECT_EQ(ours[0], "zonkball: the settings could not be saved in " + path + ": Not a directory");
 }
 
 TEST_F(MainWindow, ThePanelShowsWholeNumbersAndCutsWhatDoesNotFit) {

@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <sndfile.h>
 #include <vector>
@@ -244,8 +243,7 @@ TEST(SoundCues, NoSoundFilesMeansASilentGame) {
 
 // The wave files the game ships with.
 TEST(SoundCues, TheGamesOwnCuesAreShortCleanAndDistinct) {
-    const QString folder = QString::fromStdString(
-        (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "sounds").lexically_normal().string());
+    const QString folder = QStringLiteral(ZONKBALL_SOURCE_SOUNDS);
     SoundCues cues(QStringList{folder}, SoundCues::Output::None);
     ASSERT_EQ(cues.decodedCount(), 14) << folder.toStdString();
     std::vector<QByteArray> seen;
