@@ -35,10 +35,11 @@ void Board::BlowUp(bool winFollows) {
 
 void Board::Timester(double& pausetime) {
     // Two waits on the clock, each letting pending events be handled until
-    // at least `pausetime` seconds have passed since it began.
+    // at least `pausetime` seconds have passed since it began. Between the
+    // events the host may rest, until the wait is up at the latest.
     for (int wait = 0; wait < 2; ++wait) {
         const double start = host.Timer();
-        while (host.Timer() - start < pausetime) host.DoEvents();
+        while (host.Timer() - start < pausetime) host.DoEvents(start + pausetime);
     }
 }
 

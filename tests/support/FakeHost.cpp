@@ -42,8 +42,9 @@ float FakeHost::Rnd() {
     return value;
 }
 
-void FakeHost::DoEvents() {
+void FakeHost::DoEvents(double until) {
     ++doEvents;
+    doEventsUntil.push_back(until);
     clock += clockStepPerDoEvents;
     if (onDoEvents) onDoEvents();
 }

@@ -36,7 +36,8 @@ public:
     float Rnd() override;
     void Randomize() override { ++randomizes; }
     double Timer() override { return clock; }
-    void DoEvents() override;
+    // Counts the call, keeps `until`, moves the clock on, runs onDoEvents.
+    void DoEvents(double until) override;
     std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
     void SaveSetting(const char* section, const char* key, const std::string& value) override;
     // Records the showing and runs onHighscoreDialog, if set, as the dialog.
@@ -62,6 +63,7 @@ public:
     int draws = 0;
     double clock = 0;
     double clockStepPerDoEvents = 0.001;
+    std::vector<double> doEventsUntil;  // the `until` of every DoEvents call
     std::function<void()> onDoEvents;
 
     std::vector<Paint> paints;  // empty picture slots are never recorded
