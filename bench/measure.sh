@@ -68,7 +68,7 @@ start_display() {
 launch() {  # program [env assignments...]
     local program=$1; shift
     local config; config=$(mktemp -d "$WORK/config.XXXXXX")
-    env XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR="$config" "$@" "$program" >>"$WORK/app.log" 2>&1 &
+    env XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$config" XDG_RUNTIME_DIR="$config" "$@" "$program" >>"$WORK/app.log" 2>&1 &
     APP=$!
 }
 

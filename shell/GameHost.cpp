@@ -44,7 +44,7 @@ void GameHost::PlaySound(const std::string& fileName) {
 float GameHost::Rnd() { return rnd_.next(); }
 
 void GameHost::Randomize() {
-    rnd_.seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() ^ clock_.nsecsElapsed()));
+    rnd_.seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() ^ nanos()));
 }
 
 bool GameHost::randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const {
@@ -54,7 +54,7 @@ bool GameHost::randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const {
 }
 
 double GameHost::Timer() {
-    const double now = double(clock_.nsecsElapsed()) / NanosPerSecond;
+    const double now = double(nanos()) / NanosPerSecond;
     if (recorder_) recorder_->record(GameEvent::clock(now));
     return now;
 }

@@ -37,7 +37,9 @@ public:
     SettingsStore& settings() { return settings_; }
 
     // The monotonic clock, in nanoseconds since the host was made.
-    std::int64_t nanos() const { return clock_.nsecsElapsed(); }
+    std::int64_t nanos() const { return clockSource_ ? clockSource_() : clock_.nsecsElapsed(); }
+    // Another clock in its place, for tests that drive the time themselves.
+    void setClockSource(std::function<std::int64_t()> nanos) { clockSource_ = std::move(nanos); }
 
     // Runs at the start of every DoEvents, before pending events are
     // handled: the board window shows the models there.
@@ -74,6 +76,7 @@ private:
     RandomSource rnd_;
     QElapsedTimer clock_;
     std::function<void()> beforeEvents_;
+    std::function<std::int64_t()> clockSource_;
     frmHighscore* highscore_ = nullptr;  // made at the first high score, kept for the run
     Recorder* recorder_ = nullptr;
     bool toldUnsavedHighScore_ = false;  // the player hears of it once a run

@@ -34,6 +34,10 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
 
     QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuNewGame_ = mnuFile->addAction(QStringLiteral("&New Game"), this, &frmMDI::mnuNewGame_Click);
+    // The Game menu is ours; File and Help keep their designed entries.
+    QMenu* mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
+    mnuRecordGames_ = mnuGame->addAction(QStringLiteral("&Record Games"));
+    mnuRecordGames_->setCheckable(true);
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->addAction(QStringLiteral("&Help Window"), this, &frmMDI::mnuHelpWindow_Click);
     mnuHelp->addAction(QStringLiteral("&About"), this, &frmMDI::mnuAbout_Click);
@@ -58,6 +62,16 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
 
     form().MDIForm_Load();
     loaded_ = true;
+
+    recording_ = std::make_unique<GameRecording>(*board_);
+    mnuRecordGames_->setChecked(settings_.GetSetting("Options", "RecordGames", "1") != "0");
+    recording_->setEnabled(mnuRecordGames_->isChecked());
+    connect(mnuRecordGames_, &QAction::toggled, this, &frmMDI::mnuRecordGames_Click);
+}
+
+void frmMDI::mnuRecordGames_Click(bool on) {
+    recording_->setEnabled(on);
+    settings_.SaveSetting("Options", "RecordGames", on ? "1" : "0");
 }
 
 void frmMDI::showRestored() {
@@ -135,6 +149,7 @@ void frmMDI::closeEvent(QCloseEvent* event) {
         form().MDIForm_QueryUnload();
         board_->board().Form_QueryUnload();
     }
+    recording_->finish();
     event->accept();
     QCoreApplication::quit();
 }
