@@ -141,6 +141,9 @@ void frmMDI::changeEvent(QEvent* event) {
 }
 
 void frmMDI::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (closed_) return;  // a signal and the quit that follows close once
+    closed_ = true;
     // Both windows save their settings, with one write of the file, then
     // the program ends at once.
     readPlacement();
@@ -150,7 +153,6 @@ void frmMDI::closeEvent(QCloseEvent* event) {
         board_->board().Form_QueryUnload();
     }
     recording_->finish();
-    event->accept();
     QCoreApplication::quit();
 }
 

@@ -66,6 +66,7 @@ private:
     bool loaded_ = false;  // the stored placement has been read
     QPointer<class frmAbout> about_;  // while the box is open
     bool inLayout_ = false;
+    bool closed_ = false;  // the settings are saved
 };
 
 }  // namespace zonkball
