@@ -179,10 +179,11 @@ void frmPingolo::resizeEvent(QResizeEvent* event) {
     const QWidget* frameWidget = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
     const QRect frame = frameWidget->isWindow() ? frameWidget->frameGeometry() : frameWidget->geometry();
     WindowPlacement& p = board_.placement;
-    p.Left = Sng(PixelsToTwips(frame.x()));
-    p.Top = Sng(PixelsToTwips(frame.y()));
-    p.Width = Sng(PixelsToTwips(frame.width()));
-    p.Height = Sng(PixelsToTwips(frame.height()));
+    // Twips that still land on the window's pixels are kept as they were set.
+    p.Left = Twips(frame.x(), p.Left);
+    p.Top = Twips(frame.y(), p.Top);
+    p.Width = Twips(frame.width(), p.Width);
+    p.Height = Twips(frame.height(), p.Height);
     const Qt::WindowStates state = frameWidget->windowState();
     p.WindowState = state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0;
     board_.Form_Resize();
