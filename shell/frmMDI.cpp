@@ -20,7 +20,7 @@ namespace zonkball {
 namespace {
 
 // A child of the main window with no title bar and no frame of its own.
-QMdiSubWindow* AddChild(QMdiArea* area) {
+QMdiSubWindow* addChild(QMdiArea* area) {
     auto* sub = new QMdiSubWindow(area, Qt::SubWindow | Qt::FramelessWindowHint);
     area->addSubWindow(sub);
     return sub;
@@ -48,18 +48,18 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
 
     // The score panel, then the board, each in a frameless child window
     // that this window places itself on every resize.
-    scoreWindow_ = AddChild(area_);
+    scoreWindow_ = addChild(area_);
     score_ = new frmScore(panel, scoreWindow_);
     scoreWindow_->setWidget(score_);
-    boardWindow_ = AddChild(area_);
+    boardWindow_ = addChild(area_);
     board_ = new frmPingolo(module, panel, pictures, settings, cues, boardWindow_);
     boardWindow_->setWidget(board_);
     connect(board_, &frmPingolo::mirrored, score_, &frmScore::refresh);
     scoreWindow_->show();
     boardWindow_->show();
 
-    form_ = std::make_unique<MdiForm>(board_->board(), *board_, module);
-    form_->MDIForm_Load();
+    form().MDIForm_Load();
+    loaded_ = true;
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -67,14 +67,14 @@ frmMDI::~frmMDI() { QCoreApplication::instance()->removeNativeEventFilter(this);
 
 void frmMDI::showRestored() {
     // The stored placement, kept on the screen whatever the store said.
-    const WindowPlacement& p = form_->placement;
-    QRect frame(Px(p.Left), Px(p.Top), Px(p.Width), Px(p.Height));
+    const WindowPlacement& p = form().placement;
+    QRect frame(px(p.Left), px(p.Top), px(p.Width), px(p.Height));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect room = screen->availableGeometry();
         frame.setSize(frame.size().boundedTo(room.size()).expandedTo(QSize(1, 1)));
         if (!room.intersects(frame)) frame.moveTopLeft(room.topLeft());
     }
-    const QSize minimum(Px(MinimumMdiWidth), Px(MinimumMdiHeight));
+    const QSize minimum(px(MinimumMdiWidth), px(MinimumMdiHeight));
     frame.setSize(frame.size().expandedTo(minimum));
     // The stored placement is the outer frame's. The window manager's frame
     // is known only once the window is mapped, maybe later: until then the
@@ -143,34 +143,34 @@ bool frmMDI::nativeEventFilter(const QByteArray& eventType, void* message, qintp
 
 void frmMDI::readPlacement() {
     const QRect frame = outerFrame();
-    WindowPlacement& p = form_->placement;
-    p.Left = Twips(frame.x(), p.Left);
-    p.Top = Twips(frame.y(), p.Top);
-    p.Width = Twips(frame.width(), p.Width);
-    p.Height = Twips(frame.height(), p.Height);
+    WindowPlacement& p = form().placement;
+    p.Left = twips(frame.x(), p.Left);
+    p.Top = twips(frame.y(), p.Top);
+    p.Width = twips(frame.width(), p.Width);
+    p.Height = twips(frame.height(), p.Height);
     p.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
 }
 
 void frmMDI::relayout() {
-    if (inLayout_ || !form_) return;
+    if (inLayout_ || !loaded_) return;
     fitFrame();
     inLayout_ = true;
     readPlacement();
-    const float width = form_->placement.Width, height = form_->placement.Height;
-    form_->MDIForm_Resize();
+    const float width = form().placement.Width, height = form().placement.Height;
+    board_->game().apply(GameEvent::window(form().placement.WindowState));
     // The smallest normal size: grow the window to it.
-    const WindowPlacement& p = form_->placement;
-    if (p.Width != width || p.Height != height) resize(QSize(Px(p.Width), Px(p.Height)).shrunkBy(fitted_));
-    scoreWindow_->setGeometry(0, 0, std::max(1, Px(form_->ScoreWidth)), frmScore::OuterHeight);
+    const WindowPlacement& p = form().placement;
+    if (p.Width != width || p.Height != height) resize(QSize(px(p.Width), px(p.Height)).shrunkBy(fitted_));
+    scoreWindow_->setGeometry(0, 0, std::max(1, px(form().ScoreWidth)), frmScore::OuterHeight);
     // The board keeps the twips it was placed at; its window shows them to
     // the nearest pixel.
-    const WindowPlacement& b = form_->boardPlacement;
+    const WindowPlacement& b = form().boardPlacement;
     WindowPlacement& boardModel = board_->board().placement;
     boardModel.Left = b.Left;
     boardModel.Top = b.Top;
     boardModel.Width = b.Width;
     boardModel.Height = b.Height;
-    boardWindow_->setGeometry(Px(b.Left), Px(b.Top), std::max(1, Px(b.Width)), std::max(1, Px(b.Height)));
+    boardWindow_->setGeometry(px(b.Left), px(b.Top), std::max(1, px(b.Width)), std::max(1, px(b.Height)));
     board_->mirror();  // the timer follows the board's model
     inLayout_ = false;
 }
@@ -192,37 +192,33 @@ void frmMDI::changeEvent(QEvent* event) {
 }
 
 void frmMDI::closeEvent(QCloseEvent* event) {
-    // Both windows save their settings, then the program ends at once.
+    // Both windows save their settings, with one write of the file, then
+    // the program ends at once.
     readPlacement();
-    form_->MDIForm_QueryUnload();
-    board_->board().Form_QueryUnload();
+    {
+        SettingsStore::Batch batch(settings_);
+        form().MDIForm_QueryUnload();
+        board_->board().Form_QueryUnload();
+    }
     event->accept();
     QCoreApplication::quit();
 }
 
-void frmMDI::mnuNewGame_Click() {
-    form_->mnuNewGame_Click();
-    board_->mirror();
-}
+void frmMDI::mnuNewGame_Click() { board_->apply(GameEvent::newGame()); }
 
 void frmMDI::mnuHelpWindow_Click() {
     // The help window stops the game while it is open and starts it again
     // however it is closed.
-    Board& b = board_->board();
     frmHelp help(
-        pictures_, settings_,
-        [this, &b](bool on) {
-            b.Timer1.Enabled = on;
-            board_->mirror();
-        },
-        [this](const char* cue) { board_->PlaySound(cue); }, this);
+        pictures_, settings_, [this](bool on) { board_->apply(GameEvent::help(!on)); },
+        [this](const char* cue) { board_->host().PlaySound(cue); }, this);
     help.exec();
 }
 
 void frmMDI::mnuAbout_Click() {
     // Every opening is a fresh box; while one is open it is only raised.
     if (!about_) {
-        about_ = new frmAbout(pictures_.icon(), [this](const char* cue) { board_->PlaySound(cue); }, this);
+        about_ = new frmAbout(pictures_.icon(), [this](const char* cue) { board_->host().PlaySound(cue); }, this);
         about_->setAttribute(Qt::WA_DeleteOnClose);
     }
     about_->show();

@@ -33,7 +33,7 @@ public:
 
     frmPingolo& board() { return *board_; }
     frmScore& score() { return *score_; }
-    MdiForm& form() { return *form_; }
+    MdiForm& form() { return board_->game().mdi; }
     QAction* newGameAction() const { return mnuNewGame_; }
 
     void mnuNewGame_Click();
@@ -70,7 +70,7 @@ private:
     QMdiSubWindow* scoreWindow_;
     QMdiSubWindow* boardWindow_;
     QAction* mnuNewGame_;
-    std::unique_ptr<MdiForm> form_;  // made once the board, its host, exists
+    bool loaded_ = false;  // the stored placement has been read
     QPointer<class frmAbout> about_;  // while the box is open
     bool inLayout_ = false;
     // The frame the client area was last sized for, and the stored outer

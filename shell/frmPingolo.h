@@ -1,33 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board window. It owns the game's board, implements its host with real
-// Qt parts (the back-buffer surface, the clock, the random source, the event
-// loop), turns Qt events into the board's handlers and, after each of them,
-// mirrors the board's control models onto the screen: the puck shape, the
-// dirty part of the surface, the timer.
+// The board window. It owns the game's board and its host (GameHost: the
+// surface, the clock, the random source, the cues, the settings, the
+// dialogs), paints the host's surface, turns Qt events into the board's
+// handlers and, after each of them, mirrors the board's control models onto
+// the screen: the puck shape, the dirty part of the surface, the timer.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
-#include <memory>
 
 class QLabel;
 class QPushButton;
 
 #include "board/Board.h"
-#include "board/RandomSource.h"
 #include "board/TickSchedule.h"
-#include "SoundCues.h"
-#include "SettingsStore.h"
-#include "PictureStore.h"
-#include "Surface.h"
+#include "play/Game.h"
+#include "GameHost.h"
 
 namespace zonkball {
 
-class TickRecorder;
-
-class frmPingolo : public QWidget, public BoardHost {
+class frmPingolo : public QWidget {
     Q_OBJECT
 public:
     // `cues` may be null: the board is then silent.
@@ -35,15 +28,20 @@ public:
                SoundCues* cues = nullptr, QWidget* parent = nullptr);
     ~frmPingolo() override;
 
-    Board& board() { return board_; }
+    Board& board() { return game_.board; }
+    Game& game() { return game_; }
+    GameHost& host() { return host_; }
     QPushButton* playButton() const { return cmdPlay_; }
     QPushButton* dropButton() const { return cmdDrop_; }
     QLabel* messageLabel() const { return label7_; }
-    const Surface& surface() const { return surface_; }
+    const Surface& surface() const { return host_.surface(); }
 
     // Runs one tick now, as a due timer event would (skipped while a tick is
     // already running further down the stack).
     void tick();
+    // Applies an event from outside the board (the main window's menus and
+    // rules) and shows its effect.
+    void apply(const GameEvent& event);
     // Shows the effect of a handler that ran outside the window's own events.
     void mirror();
 
@@ -53,22 +51,8 @@ public:
 Q_SIGNALS:
     // Emitted after every mirror: the models may have changed (the score panel follows).
     void mirrored();
-
-public:
-    // BoardHost
-    void PaintPicture(PictureRef picture, float x, float y) override;
-    void Cls() override;
-    void SetBackColor(Colour colour) override;
-    void PlaySound(const std::string& fileName) override;
-    float Rnd() override;
-    void Randomize() override;
-    double Timer() override;
-    void DoEvents() override;
-    std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
-    void SaveSetting(const char* section, const char* key, const std::string& value) override;
-    void ShowHighscoreDialog() override;
-    void ShowHighScoreCaption() override;
-    bool AskYesNo(const std::string& question) override;
+    // Emitted as each timer event is delivered, before its tick runs.
+    void timerDelivered();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -83,34 +67,23 @@ private:
     void armTimer(std::int64_t deadline);
     QRect puckRect() const;
     void mirrorControls();
-    // Runs a button's handler and shows its effect.
-    void click(void (Board::*handler)());
 
-    ModuleState& module_;
-    const PictureStore& pictures_;
-    SettingsStore& settings_;
-    SoundCues* cues_;
-    Surface surface_;
-    Board board_;
-    RandomSource rnd_;
+    GameHost host_;
+    Game game_;
+    Board& board_ = game_.board;
 
-    QElapsedTimer clock_;
     QTimer timer_;
     TickSchedule schedule_;
     bool timerRunning_ = false;
     std::int32_t timerInterval_ = 0;
     std::int64_t nextDue_ = 0;
-    bool inTick_ = false;
 
     QPushButton* cmdDrop_;
     QPushButton* cmdPlay_;
     QLabel* label7_;
-    class frmHighscore* highscore_ = nullptr;  // made at the first high score, kept for the run
 
     QRect shownPuck_;  // where the puck was last shown, empty when hidden
     QRegion lastRepaint_;
-    // Only when ZONKBALL_TICK_LOG names a file: the time of every delivered tick.
-    std::unique_ptr<TickRecorder> tickLog_;
 };
 
 }  // namespace zonkball

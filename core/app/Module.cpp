@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Module.h"
 
+#include <limits>
+
 #include "app/NumberText.h"
 #include "board/BoardHost.h"
 
@@ -8,16 +10,30 @@ namespace zonkball {
 
 void PlaySoundFile(ModuleState& module, BoardHost& host) { host.PlaySound(module.SoundFile); }
 
-std::string HighScoreCaption(const ModuleState& module) {
-    return "Zonkball High Score by " + module.Highscorer + " - " + DoubleText(module.Highscore);
+std::string highScoreCaption(const ModuleState& module) {
+    return "Zonkball High Score by " + module.Highscorer + " - " + doubleText(module.Highscore);
 }
 
-void AcceptHighScore(ModuleState& module, BoardHost& host, const std::string& name) {
+void acceptHighScore(ModuleState& module, BoardHost& host, const std::string& name) {
     module.Highscore = module.Score;
     module.Highscorer = name;
-    host.SaveSetting("Pingolo", "Highscore", DoubleText(module.Highscore));
-    host.SaveSetting("Pingolo", "Highscorer", module.Highscorer);
+    saveHighScore(module, host);
     host.ShowHighScoreCaption();
+}
+
+void saveHighScore(ModuleState& module, BoardHost& host) {
+    host.updateSettings("Pingolo", [&module](SettingsUpdate& store) {
+        // A stored score that does not read as a number is no best at all.
+        const double stored =
+            doubleFromText(store.read("Highscore", ""), -std::numeric_limits<double>::infinity());
+        if (stored >= module.Highscore) {
+            module.Highscore = stored;
+            module.Highscorer = store.read("Highscorer", "Tumblewick");
+            return;
+        }
+        store.write("Highscore", doubleText(module.Highscore));
+        store.write("Highscorer", module.Highscorer);
+    });
 }
 
 }  // namespace zonkball

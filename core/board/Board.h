@@ -22,12 +22,17 @@
 #include <array>
 #include <cstdint>
 
+#include "app/Cues.h"
 #include "app/Module.h"
 #include "board/BoardHost.h"
 #include "board/Controls.h"
 #include "sprites/SpriteRecord.h"
 
 namespace zonkball {
+
+class Board;
+template <typename Visit>
+void visitState(Board& b, ModuleState& m, ScorePanel& p, Visit&& visit);
 
 class Board {
 public:
@@ -59,34 +64,34 @@ public:
     void PlaceInsertCoin();
 
     // ---- Arses and levels ---------------------------------------------------
-    void ArseStep();
+    void arseStep();
     void MoveArse(SpriteRecord& rec, double XFactor, double YFactor, double& XSpeed, double& YSpeed,
                   std::uint8_t HomingMode);
     void SetupLevel();
-    void CenterSprite(SpriteRecord& rec);
+    void centerSprite(SpriteRecord& rec);
     void ReviveArses();
     void ReviveGrayArses();
     void ReviveQueen();
     static void CopyPosition(SpriteRecord& dst, const SpriteRecord& src);
 
     // ---- Catfish, Energypod and the energized puck -----------------------------
-    void CatfishStep();
-    void EnergypodStep();
+    void catfishStep();
+    void energypodStep();
     double Checkdistance1();
-    void EnergizedClockStep();
+    void energizedClockStep();
     // The energized look: a 12-px square with a diagonal-cross fill.
-    void EnergizedLook();
+    void energizedLook();
 
     // ---- Pointspod and Sidestopper ---------------------------------------------
-    void PointspodStep();
-    void SidestopperStep();
+    void pointspodStep();
+    void sidestopperStep();
 
     // ---- Jester mines -----------------------------------------------------------
-    void MineStep();
+    void mineStep();
     void MoveMine(SpriteRecord& mine);
 
     // ---- Seekers ------------------------------------------------------------------
-    void SeekerStep();
+    void seekerStep();
 
     // ---- Explosion -----------------------------------------------------------
     // `winFollows`: the kill that cost the puck is the game's winning one, so
@@ -96,7 +101,7 @@ public:
     void ParkPuck();
 
     // ---- Puck ------------------------------------------------------------
-    void PuckStep();
+    void puckStep();
     void MoveShape(double& increment);
     void SetPuckEdges();
 
@@ -113,12 +118,12 @@ public:
     float BoardHeight() const { return extents.ScaleHeight; }
 
     // ---- Controls ---------------------------------------------------------
-    ShapeControl shapePuck = DesignedPuck();
+    ShapeControl shapePuck = designedPuck();
     TimerControl Timer1;
     BoardExtents extents;
-    ControlBox cmdDrop = DesignedControl(360, 1680, 2175, 615, false, "Drop");
-    ControlBox cmdPlay = DesignedControl(360, 960, 2175, 615, true, "Play");
-    ControlBox Label7 = DesignedControl(360, 3120, 2535, 495, false, "Insert Coin");
+    ControlBox cmdDrop = designedControl(360, 1680, 2175, 615, false, "Drop");
+    ControlBox cmdPlay = designedControl(360, 960, 2175, 615, true, "Play");
+    ControlBox Label7 = designedControl(360, 3120, 2535, 495, false, "Insert Coin");
     std::string Caption;        // the board window's own caption
     WindowPlacement placement;  // the board window in the main window, twips
 
@@ -188,29 +193,33 @@ public:
     ScorePanel& panel;
 
 private:
+    // A recording's header carries the whole state, these too.
+    template <typename Visit>
+    friend void visitState(Board& b, ModuleState& m, ScorePanel& p, Visit&& visit);
+
     // Names the cue in SoundFile and plays it.
-    void Cue(const char* fileName);
+    void playCue(Cue cue);
     // The score panel's three value labels (first thing in every tick).
-    void WriteScorePanel();
-    void WriteScore();
+    void writeScorePanel();
+    void writeScore();
     // What the panel's labels show now, so that their texts are made only on a change.
     double shownScore_ = -1;
     std::int16_t shownLevel_ = -32768;
     std::int16_t shownReserve_ = -32768;
     // Tick step 1: once the last puck is gone, the game over is announced once.
-    void GameOverCheck();
+    void gameOverCheck();
     // What the game over and the win share: the message over the Play button...
-    void ShowEndMessage(const char* caption);
+    void showEndMessage(const char* caption);
     // ...and the high-score entry when the score beats the best, then the caption.
-    void OfferHighScore();
+    void offerHighScore();
     // Kill scoring, counting, the level change and the win, for a record that
     // died in MoveArse.
-    void ScoreKill(std::uint8_t HomingMode);
-    void ChangeLevel(std::int16_t level, std::int16_t kind, std::int16_t energizedDuration);
-    void Win();
+    void scoreKill(std::uint8_t HomingMode);
+    void changeLevel(std::int16_t level, std::int16_t kind, std::int16_t energizedDuration);
+    void win();
     // The puck's stored edges overlap the box: every operand in single precision.
-    bool PuckOverlaps(float x, float y, float width, float height) const;
-    void LaunchSeeker(SpriteRecord& seeker);
+    bool puckOverlaps(float x, float y, float width, float height) const;
+    void launchSeeker(SpriteRecord& seeker);
 };
 
 }  // namespace zonkball

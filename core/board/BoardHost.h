@@ -4,12 +4,25 @@
 // scripts the random draws and the clock and records paints and cues.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "board/Controls.h"
 #include "sprites/Pictures.h"
 
 namespace zonkball {
+
+// One section of the settings store, read and written as a single step.
+class SettingsUpdate {
+public:
+    // The text stored now, or `defaultValue` when the key is not there.
+    virtual std::string read(const char* key, const std::string& defaultValue) = 0;
+    virtual void write(const char* key, const std::string& value) = 0;
+
+protected:
+    ~SettingsUpdate() = default;
+};
 
 class BoardHost {
 public:
@@ -32,23 +45,45 @@ public:
     virtual float Rnd() = 0;
     // Seeds the random source from the clock.
     virtual void Randomize() = 0;
+    // Where the random source stands (its seed and the draws taken since),
+    // for a recording to start from; false for a host whose draws cannot be
+    // told that way (scripted ones).
+    virtual bool randomPosition(std::uint32_t& /*seed*/, std::uint64_t& /*drawn*/) const { return false; }
     // A monotonic clock in seconds.
     virtual double Timer() = 0;
-    // Lets the window system handle pending events, then returns.
-    virtual void DoEvents() = 0;
+    // Lets the window system handle pending events, then returns. The caller
+    // waits for the clock to reach `until` (seconds, as Timer reads them), so
+    // the host may rest until an event arrives, but no later than that.
+    virtual void DoEvents(double until) = 0;
 
     // The per-user settings store of application "Zonkball": the stored
     // text, or `defaultValue` when the key is not there.
     virtual std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) = 0;
     virtual void SaveSetting(const char* section, const char* key, const std::string& value) = 0;
+    // Runs `update` on the section as it is stored now and saves what it
+    // writes at once. Another copy of the game may share the store: nothing
+    // it saves comes between the reads and the writes. A host whose store no
+    // one else writes does it with GetSetting and SaveSetting, as here.
+    virtual void updateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) {
+        struct Direct final : SettingsUpdate {
+            BoardHost& host;
+            const char* section;
+            Direct(BoardHost& h, const char* s) : host(h), section(s) {}
+            std::string read(const char* key, const std::string& defaultValue) override {
+                return host.GetSetting(section, key, defaultValue);
+            }
+            void write(const char* key, const std::string& value) override { host.SaveSetting(section, key, value); }
+        } direct(*this, section);
+        update(direct);
+    }
 
     // Shows the high-score entry modally and returns when it has closed.
-    virtual void ShowHighscoreDialog() = 0;
-    // Writes HighScoreCaption() into the main window's caption.
+    virtual void showHighscoreDialog() = 0;
+    // Writes highScoreCaption() into the main window's caption.
     virtual void ShowHighScoreCaption() = 0;
     // A question with Yes and No buttons, titled with the program's title;
     // true for Yes.
-    virtual bool AskYesNo(const std::string& question) = 0;
+    virtual bool askYesNo(const std::string& question) = 0;
 };
 
 }  // namespace zonkball

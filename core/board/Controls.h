@@ -54,10 +54,14 @@ struct TimerControl {
     std::int32_t Interval = 600;  // ms as requested; see the board window for how it is delivered
 };
 
+// The board window's client area as it was designed, in pixels.
+inline constexpr int DesignedBoardWidth = 795;
+inline constexpr int DesignedBoardHeight = 604;
+
 // The board's drawing surface in pixels, as the window reports it.
 struct BoardExtents {
     float ScaleLeft = 0, ScaleTop = 0;
-    float ScaleWidth = 795, ScaleHeight = 604;  // the designed client size
+    float ScaleWidth = DesignedBoardWidth, ScaleHeight = DesignedBoardHeight;
 };
 
 // A window's placement in twips and its state (0 normal, 1 minimised,
@@ -68,7 +72,7 @@ struct WindowPlacement {
 };
 
 // Controls at their designed places (twips converted to pixels).
-inline ShapeControl DesignedPuck() {
+inline ShapeControl designedPuck() {
     ShapeControl s;
     s.Left = 104;
     s.Top = 16;
@@ -82,10 +86,10 @@ inline ShapeControl DesignedPuck() {
     return s;
 }
 
-inline ControlBox DesignedControl(double leftTw, double topTw, double widthTw, double heightTw, bool visible,
+inline ControlBox designedControl(double leftTw, double topTw, double widthTw, double heightTw, bool visible,
                                   std::string caption) {
-    return ControlBox{Sng(TwipsToPixels(leftTw)), Sng(TwipsToPixels(topTw)), Sng(TwipsToPixels(widthTw)),
-                      Sng(TwipsToPixels(heightTw)), visible, std::move(caption)};
+    return ControlBox{Sng(twipsToPixels(leftTw)), Sng(twipsToPixels(topTw)), Sng(twipsToPixels(widthTw)),
+                      Sng(twipsToPixels(heightTw)), visible, std::move(caption)};
 }
 
 }  // namespace zonkball

@@ -28,7 +28,7 @@ void Board::Form_MouseDown(std::int16_t /*button*/, std::int16_t /*shift*/, floa
     }
 }
 
-void Board::MineStep() {
+void Board::mineStep() {
     for (int slot = 0; slot < MineSlots; ++slot)
         if (Mines[slot].Visible) MoveMine(Mines[slot]);
 }

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GameHost.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QThread>
+#include <QWidget>
+
+#include "board/Numbers.h"
+#include "board/TickSchedule.h"
+#include "frmHighscore.h"
+#include "play/Recorder.h"
+
+namespace zonkball {
+
+namespace {
+
+QColor toQColor(Colour c) { return QColor(c.r, c.g, c.b); }
+
+}  // namespace
+
+GameHost::GameHost(ModuleState& module, const PictureStore& pictures, SettingsStore& settings, SoundCues* cues,
+                   QWidget* view)
+    : module_(module), pictures_(pictures), settings_(settings), cues_(cues), view_(view), surface_(QSize(DesignedBoardWidth, DesignedBoardHeight)) {
+    clock_.start();
+    restTimer_.setSingleShot(true);
+    restTimer_.setTimerType(Qt::PreciseTimer);
+}
+
+void GameHost::PaintPicture(PictureRef picture, float x, float y) {
+    if (!picture) return;
+    surface_.paint(pictures_.image(picture.id), pixel(x), pixel(y));
+}
+
+void GameHost::Cls() { surface_.clear(); }
+
+void GameHost::SetBackColor(Colour colour) { surface_.setBackColor(toQColor(colour)); }
+
+void GameHost::PlaySound(const std::string& fileName) {
+    if (cues_) cues_->sndPlaySoundA(fileName.c_str(), SND_ASYNC);
+}
+
+float GameHost::Rnd() { return rnd_.next(); }
+
+void GameHost::Randomize() {
+    rnd_.seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() ^ clock_.nsecsElapsed()));
+}
+
+bool GameHost::randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const {
+    seed = rnd_.lastSeed();
+    drawn = rnd_.drawn();
+    return true;
+}
+
+double GameHost::Timer() {
+    const double now = double(clock_.nsecsElapsed()) / NanosPerSecond;
+    if (recorder_) recorder_->record(GameEvent::clock(now));
+    return now;
+}
+
+void GameHost::DoEvents(double until) {
+    ++nestedWaits_;
+    if (beforeEvents_) beforeEvents_();
+    // The explosion waits by calling this again and again until its time is
+    // up: each call handles what is pending, or sleeps until the next event
+    // arrives or the wait is up, whichever comes first. The event loop's
+    // timers count whole milliseconds, never past the deadline; what is left
+    // of the last one is slept.
+    const std::int64_t left = std::int64_t(until * double(NanosPerSecond)) - clock_.nsecsElapsed();
+    if (left >= 1'000'000) {
+        restTimer_.start(int(left / 1'000'000));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        restTimer_.stop();
+    } else {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (left > 0) QThread::usleep(std::uint64_t(left / 1000));
+    }
+}
+
+std::string GameHost::GetSetting(const char* section, const char* key, const std::string& defaultValue) {
+    return settings_.GetSetting(section, key, defaultValue);
+}
+
+void GameHost::SaveSetting(const char* section, const char* key, const std::string& value) {
+    settings_.SaveSetting(section, key, value);
+}
+
+void GameHost::updateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) {
+    settings_.update(section, update);
+}
+
+void GameHost::showHighscoreDialog() {
+    ++nestedWaits_;
+    // One entry for the whole run: it offers the name typed last time.
+    if (!highscore_) highscore_ = new frmHighscore(module_, *this, pictures_.icon(), view_);
+    SettingsStore::Watch watch(settings_);
+    highscore_->showModal();
+    if (recorder_) recorder_->record(GameEvent::name(module_.Highscorer, module_.Highscore));
+    const std::optional<SettingsStore::Failure>& failure = watch.failure();
+    if (!failure) return;
+    // A high score that did not reach the disk: the player is told, once a
+    // run, and the game goes on.
+    if (toldUnsavedHighScore_) {
+        settings_.reportOnStderr(*failure);
+        return;
+    }
+    toldUnsavedHighScore_ = true;
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                    QStringLiteral("The high score could not be saved in %1: %2.\n\n"
+                                   "It is kept until the game is closed.")
+                        .arg(QDir::toNativeSeparators(failure->file), failure->reason),
+                    QMessageBox::Ok, view_ ? view_->window() : nullptr);
+    box.exec();
+}
+
+bool GameHost::askYesNo(const std::string& question) {
+    ++nestedWaits_;
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(question),
+                    QMessageBox::Yes | QMessageBox::No, view_ ? view_->window() : nullptr);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    if (recorder_) recorder_->record(GameEvent::answer(yes));
+    return yes;
+}
+
+void GameHost::ShowHighScoreCaption() {
+    if (view_) view_->window()->setWindowTitle(QString::fromStdString(highScoreCaption(module_)));
+}
+
+}  // namespace zonkball
