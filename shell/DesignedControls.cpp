@@ -2,8 +2,10 @@
 #include "DesignedControls.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include "board/Numbers.h"
+#include "Fonts.h"
 
 namespace zonkball {
 
@@ -25,6 +27,13 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QRect rect, const QFont&
     label->setAlignment(alignment | Qt::AlignTop);
     label->setGeometry(rect);
     return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& text, QRect rect) {
+    auto* button = new QPushButton(text, parent);
+    button->setFont(dialogFont());
+    button->setGeometry(rect);
+    return button;
 }
 
 }  // namespace zonkball

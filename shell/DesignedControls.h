@@ -9,6 +9,7 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace zonkball {
@@ -23,5 +24,8 @@ void setTextColour(QWidget* widget, const QColor& colour);
 // `colour` (an invalid colour keeps the palette's).
 QLabel* makeLabel(QWidget* parent, const QString& text, QRect rect, const QFont& font, Qt::Alignment alignment,
                   const QColor& colour = QColor());
+
+// A dialog's button at `rect`, in the dialog font.
+QPushButton* makeButton(QWidget* parent, const QString& text, QRect rect);
 
 }  // namespace zonkball

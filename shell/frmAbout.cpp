@@ -37,13 +37,9 @@ frmAbout::frmAbout(const QIcon& icon, std::function<void(const char* cue)> playC
     picIcon_->setGeometry(px(240), px(240), picture.width() + 4, picture.height() + 4);
     picIcon_->setFocusPolicy(Qt::TabFocus);
 
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK_->setFont(dialogFont());
-    cmdOK_->setGeometry(twipsRect(2640, 2520, 1620, 465));
+    cmdOK_ = makeButton(this, QStringLiteral("OK"), twipsRect(2640, 2520, 1620, 465));
     cmdOK_->setDefault(true);
-    cmdSysInfo_ = new QPushButton(QStringLiteral("&System Info..."), this);
-    cmdSysInfo_->setFont(dialogFont());
-    cmdSysInfo_->setGeometry(twipsRect(2640, 3120, 1605, 465));
+    cmdSysInfo_ = makeButton(this, QStringLiteral("&System Info..."), twipsRect(2640, 3120, 1605, 465));
     cmdSysInfo_->setAutoDefault(false);
 
     lblTitle_ = makeLabel(this, title, twipsRect(2520, 360, 1845, 360), designedFont("MS Sans Serif", 18),

@@ -34,13 +34,6 @@ QLabel* makeHelpLabel(QWidget* parent, const char* text, QRect rect, const QColo
     return label;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* text, QRect rect) {
-    auto* button = new QPushButton(QString::fromLatin1(text), parent);
-    button->setFont(dialogFont());
-    button->setGeometry(rect);
-    return button;
-}
-
 // The shapes, drawn over the pictures. Their box is the shape's whole
 // extent, border included.
 struct ShapeDesign {
@@ -71,8 +64,8 @@ frmHelp::frmHelp(const PictureStore& pictures, SettingsStore& settings, std::fun
     setFixedSize(354, 420);
 
     // Back to front as designed.
-    cmdClose_ = makeButton(this, "Close", twipsRect(4080, 5760, 1095, 375));
-    cmdTips_ = makeButton(this, "Tips", twipsRect(4080, 5280, 1095, 375));
+    cmdClose_ = makeButton(this, QStringLiteral("Close"), twipsRect(4080, 5760, 1095, 375));
+    cmdTips_ = makeButton(this, QStringLiteral("Tips"), twipsRect(4080, 5280, 1095, 375));
     txtHelp_ = new QPlainTextEdit(this);
     txtHelp_->setFont(dialogFont());
     txtHelp_->setGeometry(twipsRect(120, 120, 5055, 1095));

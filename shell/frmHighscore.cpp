@@ -32,9 +32,7 @@ frmHighscore::frmHighscore(ModuleState& module, BoardHost& host, const QIcon& ic
     imgQueen_ = new QSvgRenderer(QStringLiteral(":/ui/highscore.svg"), this);
 
     // Back to front as designed.
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK_->setFont(dialogFont());
-    cmdOK_->setGeometry(twipsRect(2520, 1440, 1455, 375));
+    cmdOK_ = makeButton(this, QStringLiteral("OK"), twipsRect(2520, 1440, 1455, 375));
     // Not the default button: Enter belongs to the name box.
     cmdOK_->setAutoDefault(false);
     cmdOK_->setDefault(false);

@@ -192,6 +192,9 @@ void frmMDI::changeEvent(QEvent* event) {
 }
 
 void frmMDI::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (closed_) return;  // a signal and the quit that follows close once
+    closed_ = true;
     // Both windows save their settings, with one write of the file, then
     // the program ends at once.
     readPlacement();
@@ -200,7 +203,6 @@ void frmMDI::closeEvent(QCloseEvent* event) {
         form().MDIForm_QueryUnload();
         board_->board().Form_QueryUnload();
     }
-    event->accept();
     QCoreApplication::quit();
 }
 

@@ -73,6 +73,7 @@ private:
     bool loaded_ = false;  // the stored placement has been read
     QPointer<class frmAbout> about_;  // while the box is open
     bool inLayout_ = false;
+    bool closed_ = false;  // the settings are saved
     // The frame the client area was last sized for, and the stored outer
     // frame (pixels) until the window has been fitted to a real frame.
     QMargins fitted_;

@@ -10,6 +10,7 @@
 #include "frmMDI.h"
 #include "SettingsStore.h"
 #include "PictureStore.h"
+#include "QuitSignals.h"
 #include "TickLog.h"
 
 namespace {
@@ -82,6 +83,9 @@ int main(int argc, char* argv[]) {
 
     zonkball::frmMDI main(module, panel, pictures, settings, &cues);
     const auto tickLog = zonkball::TickLog::fromEnvironment(main.board());
+    // A signal to end, or the session ending, closes the game as its window's close does.
+    const zonkball::QuitSignals quitSignals([&main] { main.close(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &main, [&main] { main.close(); });
     main.showRestored();
     return app.exec();
 }
