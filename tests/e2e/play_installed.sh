@@ -36,7 +36,8 @@ openbox > "$work/openbox.log" 2>&1 &
 wmpid=$!
 sleep 0.5
 
-(cd "$work/empty" && exec "$work/prefix/$program_dir/zonkball") > "$work/game.log" 2>&1 &
+# On this X server whatever platform the caller's environment names.
+(cd "$work/empty" && unset WAYLAND_DISPLAY && exec env QT_QPA_PLATFORM=xcb "$work/prefix/$program_dir/zonkball") > "$work/game.log" 2>&1 &
 game=$!
 caption="Zonkball High Score by Tumblewick - 0"
 window=$(xdotool search --sync --onlyvisible --name "^$caption\$" 2>/dev/null | head -1)

@@ -76,6 +76,46 @@ TEST_F(MainWindow, AFirstRunOpensAtTheDefaultPlacementWithItsCaptionAndMenus) {
     EXPECT_EQ(w->board().board().BoardWidth(), 441);
 }
 
+TEST_F(MainWindow, PlacementsThatDidNotMoveKeepTheirTwips) {
+    // Twips that fall between pixels: each placement must come back as it
+    // was stored, the board's as the main window laid it out.
+    const struct {
+        const char *left, *top, *width, *height;
+        const char *boardWidth, *boardHeight;
+    } cases[] = {
+        {"300", "300", "7000", "6000", "6620", "4700"},
+        {"310", "290", "10030", "7000", "9650", "5700"},
+        {"1000", "505", "6001", "5555", "5621", "4255"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        {
+            QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
+            stored.clear();
+            stored.setValue("MDI/Left", c.left);
+            stored.setValue("MDI/Top", c.top);
+            stored.setValue("MDI/Width", c.width);
+            stored.setValue("MDI/Height", c.height);
+        }
+        SettingsStore store;
+        {
+            frmMDI w(module, panel, *pictures, store, nullptr);
+            w.showRestored();
+            QCoreApplication::processEvents();
+            w.close();
+        }
+        QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
+        EXPECT_EQ(stored.value("MDI/Left").toString(), c.left);
+        EXPECT_EQ(stored.value("MDI/Top").toString(), c.top);
+        EXPECT_EQ(stored.value("MDI/Width").toString(), c.width);
+        EXPECT_EQ(stored.value("MDI/Height").toString(), c.height);
+        EXPECT_EQ(stored.value("Pingolo/Left").toString(), "100");
+        EXPECT_EQ(stored.value("Pingolo/Top").toString(), "400");
+        EXPECT_EQ(stored.value("Pingolo/Width").toString(), c.boardWidth);
+        EXPECT_EQ(stored.value("Pingolo/Height").toString(), c.boardHeight);
+    }
+}
+
 TEST_F(MainWindow, ItSnapsBackToItsMinimumSize) {
     auto w = open();
     w->resize(267, 200);  // 4000 x 3000 twips
