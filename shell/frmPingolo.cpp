@@ -120,10 +120,11 @@ void frmPingolo::resizeEvent(QResizeEvent* event) {
     const QWidget* frameWidget = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
     const QRect frame = frameWidget->isWindow() ? frameWidget->frameGeometry() : frameWidget->geometry();
     WindowPlacement& p = board_.placement;
-    p.Left = Sng(pixelsToTwips(frame.x()));
-    p.Top = Sng(pixelsToTwips(frame.y()));
-    p.Width = Sng(pixelsToTwips(frame.width()));
-    p.Height = Sng(pixelsToTwips(frame.height()));
+    // Twips that still land on the window's pixels are kept as they were set.
+    p.Left = twips(frame.x(), p.Left);
+    p.Top = twips(frame.y(), p.Top);
+    p.Width = twips(frame.width(), p.Width);
+    p.Height = twips(frame.height(), p.Height);
     const Qt::WindowStates state = frameWidget->windowState();
     p.WindowState = state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0;
     apply(GameEvent::resize(float(width()), float(height())));
