@@ -46,7 +46,7 @@ void GameHost::PlaySound(const std::string& fileName) {
 float GameHost::Rnd() { return rnd_.next(); }
 
 void GameHost::Randomize() {
-    rnd_.seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() ^ clock_.nsecsElapsed()));
+    rnd_.seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() ^ nanos()));
 }
 
 bool GameHost::randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const {
@@ -56,7 +56,7 @@ bool GameHost::randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const {
 }
 
 double GameHost::Timer() {
-    const double now = double(clock_.nsecsElapsed()) / NanosPerSecond;
+    const double now = double(nanos()) / NanosPerSecond;
     if (recorder_) recorder_->record(GameEvent::clock(now));
     return now;
 }
@@ -69,7 +69,7 @@ void GameHost::DoEvents(double until) {
     // arrives or the wait is up, whichever comes first. The event loop's
     // timers count whole milliseconds, never past the deadline; what is left
     // of the last one is slept.
-    const std::int64_t left = std::int64_t(until * double(NanosPerSecond)) - clock_.nsecsElapsed();
+    const std::int64_t left = std::int64_t(until * double(NanosPerSecond)) - nanos();
     if (left >= 1'000'000) {
         restTimer_.start(int(left / 1'000'000));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -64,7 +64,8 @@ TEST_F(MainWindow, AFirstRunOpensAtTheDefaultPlacementWithItsCaptionAndMenus) {
     EXPECT_EQ(w->windowTitle(), "Zonkball High Score by Tumblewick - 0");
     QStringList menus;
     for (QAction* a : w->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&File", "&Help"}));
+    // File and Help as designed; our own Game menu between them.
+    EXPECT_EQ(menus, (QStringList{"&File", "&Game", "&Help"}));
     // The panel at the top-left, the board below it, both without frames.
     EXPECT_TRUE(w->score().isVisible());
     EXPECT_TRUE(w->board().isVisible());
@@ -325,6 +326,29 @@ TEST_F(MainWindow, ThePanelShowsWholeNumbersAndCutsWhatDoesNotFit) {
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 65; x < 170; ++x) green += shot.pixelColor(x, y).green() > 200 && shot.pixelColor(x, y).red() < 80;
     EXPECT_GT(green, 20);
+}
+
+}  // namespace
+}  // namespace zonkball
+
+namespace zonkball {
+namespace {
+
+TEST_F(MainWindow, RecordGamesIsOnAtFirstAndKeptInOptions) {
+    {
+        auto w = open();
+        ASSERT_TRUE(w->recordGamesAction()->isCheckable());
+        EXPECT_TRUE(w->recordGamesAction()->isChecked());
+        EXPECT_TRUE(w->recording().enabled());
+        w->recordGamesAction()->trigger();
+        EXPECT_FALSE(w->recording().enabled());
+        EXPECT_EQ(w->board().game().recorder(), nullptr);
+    }
+    QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
+    EXPECT_EQ(stored.value("Options/RecordGames").toString(), "0");
+    auto again = open();
+    EXPECT_FALSE(again->recordGamesAction()->isChecked());
+    EXPECT_FALSE(again->recording().enabled());
 }
 
 }  // namespace
