@@ -14,7 +14,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	libsndfile1-dev nlohmann-json3-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-dejavu-core fonts-liberation2 \
-	xvfb xauth xdotool x11-apps imagemagick openbox wmctrl \
+	xvfb xauth xdotool x11-apps imagemagick openbox wmctrl xfwm4 dbus-x11 weston qt6-wayland \
 	pulseaudio pulseaudio-utils sox python3 desktop-file-utils appstream x11-utils
 
 # What `make package` needs besides: Debian's package building and checking tools.
@@ -46,6 +46,7 @@ sanitize: deps
 bench: build
 	./$(BUILD_DIR)/bench/zonkball_bench --benchmark_out=$(BUILD_DIR)/bench-core.json --benchmark_out_format=json
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench/zonkball_frame_bench --benchmark_out=$(BUILD_DIR)/bench-frame.json --benchmark_out_format=json
+	./$(BUILD_DIR)/bench/zonkball_settings_bench --benchmark_out=$(BUILD_DIR)/bench-settings.json --benchmark_out_format=json
 	bash bench/measure.sh $(BUILD_DIR)
 
 # The Debian package of the game, built from debian/ as Debian builds it:

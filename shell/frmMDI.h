@@ -5,12 +5,15 @@
 // applies what they decide.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 #include <memory>
 
 #include "app/MdiForm.h"
 #include "frmPingolo.h"
+#include "GameRecording.h"
 #include "frmScore.h"
 
 class QMdiArea;
@@ -19,11 +22,12 @@ class QAction;
 
 namespace zonkball {
 
-class frmMDI : public QMainWindow {
+class frmMDI : public QMainWindow, private QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, SettingsStore& settings,
            SoundCues* cues);
+    ~frmMDI() override;
 
     // Restores the stored placement and shows the window in its stored state.
     void showRestored();
@@ -32,13 +36,18 @@ public:
     frmScore& score() { return *score_; }
     MdiForm& form() { return board_->game().mdi; }
     QAction* newGameAction() const { return mnuNewGame_; }
+    QAction* recordGamesAction() const { return mnuRecordGames_; }
+    GameRecording& recording() { return *recording_; }
 
     void mnuNewGame_Click();
     void mnuHelpWindow_Click();
     void mnuAbout_Click();
+    // "Record Games": on, every game is kept; the choice is kept in [Options].
+    void mnuRecordGames_Click(bool on);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -46,6 +55,16 @@ private:
     // MDIForm_Resize with the window as it is now, then its results applied.
     void relayout();
     void readPlacement();
+    // The window's outer frame on the screen: its client area and the frame
+    // the window manager put around it (none without one).
+    QRect outerFrame() const;
+    // Keeps the outer frame when the window manager's frame arrives or
+    // changes: the client area gives way, the frame's size stays. Whether
+    // the frame or the client area changed.
+    bool fitFrame();
+    // The window manager announces its frame on one of our window's
+    // properties, at any time after the window is mapped.
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
     ModuleState& module_;
     const PictureStore& pictures_;
@@ -56,9 +75,17 @@ private:
     QMdiSubWindow* scoreWindow_;
     QMdiSubWindow* boardWindow_;
     QAction* mnuNewGame_;
+    QAction* mnuRecordGames_;
+    std::unique_ptr<GameRecording> recording_;
     bool loaded_ = false;  // the stored placement has been read
     QPointer<class frmAbout> about_;  // while the box is open
     bool inLayout_ = false;
+    bool closed_ = false;  // the settings are saved
+    // The frame the client area was last sized for, and the stored outer
+    // frame (pixels) until the window has been fitted to a real frame.
+    QMargins fitted_;
+    QRect wanted_;
+    bool fitQueued_ = false;
 };
 
 }  // namespace zonkball

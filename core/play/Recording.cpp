@@ -231,8 +231,8 @@ bool Playback::start(Game& game, std::string& error) {
     game_ = &game;
     Board& board = game.board;
     board.Form_Load();
-    board.extents.ScaleWidth = 795;
-    board.extents.ScaleHeight = 604;
+    board.extents.ScaleWidth = DesignedBoardWidth;
+    board.extents.ScaleHeight = DesignedBoardHeight;
     board.Form_Resize();
     if (recording_.state.empty()) return true;
     if (!restoreState(recording_.state, board, game.module, game.panel, error)) return false;

@@ -27,7 +27,7 @@ for n in $(seq 71 99); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
 done
 [ -n "$display" ] || fail "no free display"
-export DISPLAY=$display XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+export DISPLAY=$display XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$work/empty" && chmod 700 "$XDG_RUNTIME_DIR"
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
 xpid=$!
@@ -36,7 +36,8 @@ openbox > "$work/openbox.log" 2>&1 &
 wmpid=$!
 sleep 0.5
 
-(cd "$work/empty" && exec "$work/prefix/$program_dir/zonkball") > "$work/game.log" 2>&1 &
+# On this X server whatever platform the caller's environment names.
+(cd "$work/empty" && unset WAYLAND_DISPLAY && exec env QT_QPA_PLATFORM=xcb "$work/prefix/$program_dir/zonkball") > "$work/game.log" 2>&1 &
 game=$!
 caption="Zonkball High Score by Tumblewick - 0"
 window=$(xdotool search --sync --onlyvisible --name "^$caption\$" 2>/dev/null | head -1)

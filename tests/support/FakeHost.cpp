@@ -82,7 +82,7 @@ BoardFixture::BoardFixture() {
     host.captions.clear();
 }
 
-void BoardFixture::Play() {
+void BoardFixture::play() {
     host.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});  // the six speeds: 4 each
     host.script({0.5f, 0.25f, 0.5f});                    // the drop's left edge and its two angles
     host.script({0.5f, 0.5f});                           // the level set-up's pods

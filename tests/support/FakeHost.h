@@ -95,7 +95,7 @@ struct BoardFixture {
 
     BoardFixture();
     // Clicks Play, with the draws of the six speeds, the drop and the level set-up given.
-    void Play();
+    void play();
     // Starts a game and drops a puck at once, with all of its draws given.
     void startAndDrop();
     // Puts the puck at rest at (left, top), 8 x 8, visible, with zero speed.
@@ -114,7 +114,7 @@ class GameInPlay : public ::testing::Test {
 protected:
     void SetUp() override {
         f.host.afterScript = RandomSource(7);
-        f.Play();
+        f.play();
         f.clearArses();
     }
     BoardFixture f;

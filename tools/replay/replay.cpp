@@ -81,7 +81,7 @@ std::optional<Recording> readRecording(const std::string& path, long& headerLine
 
 // 0 on success, 2 when the recorded state cannot be set up or the output
 // cannot be written.
-int Play(const std::string& path, const Recording& rec, long headerLine) {
+int play(const std::string& path, const Recording& rec, long headerLine) {
     ModuleState module;
     ScorePanel panel;
     HeadlessHost host(module);
@@ -119,5 +119,5 @@ int main(int argc, char** argv) {
     long headerLine = 0;
     const auto recording = zonkball::readRecording(argv[1], headerLine);
     if (!recording) return 2;
-    return zonkball::Play(argv[1], *recording, headerLine);
+    return zonkball::play(argv[1], *recording, headerLine);
 }

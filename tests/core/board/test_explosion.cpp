@@ -13,7 +13,7 @@ class ExplosionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         f.host.afterScript = RandomSource(3);
-        f.Play();
+        f.play();
         f.placePuck(100, 50);
     }
     BoardFixture f;
