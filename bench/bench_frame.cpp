@@ -11,9 +11,7 @@
 #include "BusyBoards.h"
 #include "frmPingolo.h"
 
-void* operator new(std::size_t size) { return countedAllocation(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+ZONKBALL_COUNT_ALLOCATIONS
 
 namespace zonkball {
 namespace {
@@ -64,7 +62,7 @@ void run(benchmark::State& state, void (*setUp)(Board&), Frame frame) {
     state.counters["allocs_per_tick"] = benchmark::Counter(double(allocs) / double(ticks ? ticks : 1));
 }
 
-void BM_SurfaceTickAttract(benchmark::State& state) { run(state, [](Board&) {}, Frame::None); }
+void BM_SurfaceTickAttract(benchmark::State& state) { run(state, [](Board& b) { b.Timer1.Enabled = true; }, Frame::None); }
 BENCHMARK(BM_SurfaceTickAttract);
 void BM_SurfaceTickBusyLevelOne(benchmark::State& state) { run(state, bench::busyLevelOne, Frame::None); }
 BENCHMARK(BM_SurfaceTickBusyLevelOne);

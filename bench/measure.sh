@@ -22,6 +22,8 @@
 #   --screen WxH    the X screen's size (default 1280x1024)
 #   --maximise      maximise both windows before the samples
 #   --out FILE      the JSON file (default <build>/whole-program.json)
+#   --profile FILE  also record the game's sweep sample of the first round
+#                   with perf (perf record -g -p), into FILE
 # Needs: Xvfb, openbox, xdotool, xwininfo, wmctrl, ImageMagick (import,
 # convert), python3 (one-pixel reads through libX11); taskset for --cpus.
 set -euo pipefail
@@ -33,6 +35,7 @@ CPUS=""
 SCREEN=1280x1024
 MAXIMISE=0
 OUT=""
+PROFILE=""
 while [ $# -gt 0 ]; do
     case $1 in
     --rounds) ROUNDS=$2; shift 2 ;;
@@ -41,6 +44,7 @@ while [ $# -gt 0 ]; do
     --screen) SCREEN=$2; shift 2 ;;
     --maximise) MAXIMISE=1; shift ;;
     --out) OUT=$2; shift 2 ;;
+    --profile) PROFILE=$2; shift 2 ;;
     -*) echo "measure.sh: unknown option $1" >&2; exit 2 ;;
     *) BUILD=$1; shift ;;
     esac
@@ -279,7 +283,13 @@ run_round() {  # game|floor results ticks
     m1=$(mono_ns)
     stop_pid "$DRIVER"; DRIVER=""
     player sweep & DRIVER=$!
+    local perf=""
+    if [ -n "$PROFILE" ] && [ "$kind" = game ]; then
+        perf record -q -F 999 --call-graph dwarf,16384 -p "$APP" -o "$PROFILE" -- sleep "$SAMPLE" >/dev/null 2>&1 & perf=$!
+        PROFILE=""
+    fi
     sweep=$(cpu_sample "$SAMPLE")
+    [ -z "$perf" ] || wait "$perf" || true
     m2=$(mono_ns)
     stop_pid "$DRIVER"; DRIVER=""
     close_app "$win"

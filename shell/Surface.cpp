@@ -125,12 +125,11 @@ void Surface::setBackColor(QColor colour) {
     clear();
 }
 
-QRegion Surface::takeDirty() {
-    QRegion dirty;
-    if (!anyDirty_) return dirty;
-    // Each row of tiles in runs; a run that repeats the one above it grows it.
+const std::vector<QRect>& Surface::takeDirty() {
     std::vector<QRect>& bands = bands_;
     bands.clear();
+    if (!anyDirty_) return bands;
+    // Each row of tiles in runs; a run that repeats the one above it grows it.
     for (int row = dirtySpan_.top(); row <= dirtySpan_.bottom(); ++row) {
         for (int column = dirtySpan_.left(); column <= dirtySpan_.right();) {
             const std::size_t at = std::size_t(row) * tileColumns_;
@@ -155,9 +154,9 @@ QRegion Surface::takeDirty() {
             column = end;
         }
     }
-    for (const QRect& band : bands) dirty += band.intersected(image_.rect());
+    for (QRect& band : bands) band = band.intersected(image_.rect());
     anyDirty_ = false;
-    return dirty;
+    return bands;
 }
 
 }  // namespace zonkball

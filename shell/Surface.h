@@ -7,7 +7,7 @@
 
 #include <QColor>
 #include <QImage>
-#include <QRegion>
+#include <QRect>
 #include <cstdint>
 #include <vector>
 
@@ -37,9 +37,11 @@ public:
     QSize size() const { return image_.size(); }
 
     // The area painted since the last call, which the call forgets: the
-    // painted rectangles widened to whole tiles of TileSize pixels, so that a
-    // busy tick adds up to a handful of rectangles, not dozens.
-    QRegion takeDirty();
+    // painted rectangles widened to whole tiles of TileSize pixels and joined
+    // into a few bands that do not overlap, so that a busy tick adds up to a
+    // handful of rectangles, not dozens. The list is the surface's own,
+    // valid until the next call (made without allocating once warm).
+    const std::vector<QRect>& takeDirty();
     static constexpr int TileSize = 16;
 
 private:

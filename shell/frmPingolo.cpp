@@ -75,6 +75,10 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &frmPingolo::timerDue);
+    showTimer_.setSingleShot(true);
+    showTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&showTimer_, &QTimer::timeout, this, &frmPingolo::mirror);
+    repaint_.reserve(64);
 
     setCursor(Qt::CrossCursor);
     board_.Form_Load();
@@ -136,8 +140,18 @@ void frmPingolo::closeEvent(QCloseEvent* event) {
 }
 
 void frmPingolo::mouseMoveEvent(QMouseEvent* event) {
+    // The paddle is painted into the back buffer at once; the screen shows
+    // it with the next tick (a pointer sends moves far more often than the
+    // board ticks), or within 1/64 s when no tick is due that soon.
     const QPointF p = event->position();
-    apply(GameEvent::move(Sng(p.x()), Sng(p.y())));
+    game_.apply(GameEvent::move(Sng(p.x()), Sng(p.y())));
+    showSoon();
+}
+
+void frmPingolo::showSoon() {
+    if (showTimer_.isActive()) return;
+    if (timerRunning_ && nextDue_ - host_.nanos() <= MinimumTimerPeriod) return;
+    showTimer_.start(int(MinimumTimerPeriod / 1'000'000));
 }
 
 void frmPingolo::mousePressEvent(QMouseEvent* event) {
@@ -154,18 +168,27 @@ QRect frmPingolo::puckRect() const {
 }
 
 void frmPingolo::mirror() {
-    QRegion dirty = host_.surface().takeDirty();
+    showTimer_.stop();
+    // The back buffer's few dirty bands and the puck's old and new places,
+    // each handed to Qt as it is.
+    const std::vector<QRect>& bands = host_.surface().takeDirty();
+    repaint_.assign(bands.begin(), bands.end());
     const QRect puck = puckRect();
     if (puck != shownPuck_) {
-        dirty += shownPuck_;
-        dirty += puck;
+        if (!shownPuck_.isEmpty()) repaint_.push_back(shownPuck_);
+        if (!puck.isEmpty()) repaint_.push_back(puck);
         shownPuck_ = puck;
     }
-    lastRepaint_ = dirty;
-    if (!dirty.isEmpty()) update(dirty);
+    for (const QRect& r : repaint_) update(r);
     mirrorControls();
     syncTimer();
     Q_EMIT mirrored();
+}
+
+QRegion frmPingolo::lastRepaint() const {
+    QRegion region;
+    for (const QRect& r : repaint_) region += r;
+    return region;
 }
 
 void frmPingolo::mirrorControls() {

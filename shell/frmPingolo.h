@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -46,7 +47,7 @@ public:
     void mirror();
 
     // The region the last mirror asked the window to repaint.
-    const QRegion& lastRepaint() const { return lastRepaint_; }
+    QRegion lastRepaint() const;
 
 Q_SIGNALS:
     // Emitted after every mirror: the models may have changed (the score panel follows).
@@ -82,8 +83,13 @@ private:
     QPushButton* cmdPlay_;
     QLabel* label7_;
 
+    // Shows a mouse move's paint at the next tick, or within 1/64 s when no
+    // tick comes that soon.
+    void showSoon();
+
     QRect shownPuck_;  // where the puck was last shown, empty when hidden
-    QRegion lastRepaint_;
+    std::vector<QRect> repaint_;  // what the last mirror asked to be repainted
+    QTimer showTimer_;            // the screen for mouse moves between far-apart ticks
 };
 
 }  // namespace zonkball

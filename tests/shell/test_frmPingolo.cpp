@@ -75,6 +75,28 @@ TEST_F(BoardWindow, ThePointerDrawsThePaddleUnderIt) {
     EXPECT_NE(img.pixelColor(300, 398), QColor(Qt::black));
 }
 
+TEST_F(BoardWindow, AMouseMoveReachesTheScreenWithATickNotByItself) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.mirror();
+    // In the attract state, ticks far apart: the paddle is in the back buffer
+    // at once, and on the screen soon after, without a tick.
+    moveMouse(QPointF(300, 400));
+    EXPECT_NE(window.surface().image().pixelColor(300, 398), QColor(Qt::black));
+    EXPECT_FALSE(window.lastRepaint().contains(QPoint(300, 398)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.lastRepaint().contains(QPoint(300, 398)); }, 1000));
+    EXPECT_NE(window.grab().toImage().pixelColor(300, 398), QColor(Qt::black));
+    // In play, the moves between two ticks are shown by the second.
+    drop();
+    window.tick();
+    const QRegion shown = window.lastRepaint();
+    moveMouse(QPointF(500, 400));
+    moveMouse(QPointF(520, 400));
+    EXPECT_EQ(window.lastRepaint(), shown);
+    window.tick();
+    EXPECT_TRUE(window.lastRepaint().contains(QPoint(520, 398)));
+}
+
 TEST_F(BoardWindow, ATickRepaintsOnlyWhatMovedAndThePuckIsDrawnOverTheSurface) {
     window.show();
     moveMouse(QPointF(600, 500));

@@ -50,20 +50,30 @@ TEST(Surface, BitmapsCoverTheirWholeRectangle) {
     EXPECT_EQ(s.image().pixelColor(6, 2), QColor(Qt::white));
 }
 
+// The dirty bands as one region; they must never overlap.
+QRegion takeDirty(Surface& s) {
+    QRegion region;
+    for (const QRect& band : s.takeDirty()) {
+        EXPECT_FALSE(region.intersects(band)) << "bands overlap";
+        region += band;
+    }
+    return region;
+}
+
 TEST(Surface, PaintsMarkTheirTilesDirtyAndClearsMarkEverything) {
     Surface s(QSize(100, 80));
     s.takeDirty();
     s.paint(icon(Qt::red), 10, 20);  // within the tile at (0, 16)
     s.paint(icon(Qt::red), 30, 20);  // across two tiles
     s.paint(icon(Qt::red), -3, 78);  // partly off the surface: clipped
-    const QRegion dirty = s.takeDirty();
+    const QRegion dirty = takeDirty(s);
     EXPECT_EQ(dirty, QRegion(QRect(0, 16, 48, 16)) + QRegion(QRect(0, 64, 16, 16)));
     EXPECT_TRUE(dirty.contains(QRect(10, 20, 6, 4)));
-    EXPECT_TRUE(s.takeDirty().isEmpty());
+    EXPECT_TRUE(s.takeDirty().empty());
     s.paint(icon(Qt::red), 200, 200);  // wholly off: nothing changes
-    EXPECT_TRUE(s.takeDirty().isEmpty());
+    EXPECT_TRUE(s.takeDirty().empty());
     s.clear();
-    EXPECT_EQ(s.takeDirty(), QRegion(QRect(0, 0, 100, 80)));
+    EXPECT_EQ(takeDirty(s), QRegion(QRect(0, 0, 100, 80)));
 }
 
 TEST(Surface, PaintsAsAPainterWould) {
