@@ -32,7 +32,8 @@ GameHost::GameHost(ModuleState& module, const PictureStore& pictures, SettingsSt
 
 void GameHost::PaintPicture(PictureRef picture, float x, float y) {
     if (!picture) return;
-    surface_.paint(pictures_.image(picture.id), pixel(x), pixel(y));
+    // By the picture's id: its runs are kept under it, found without a search.
+    surface_.paint(pictures_.image(picture.id), pixel(x), pixel(y), int(picture.id));
 }
 
 void GameHost::Cls() { surface_.clear(); }

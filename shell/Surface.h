@@ -67,10 +67,12 @@ private:
     std::vector<bool> slotMade_;
     QColor back_{0x80, 0x80, 0x80};  // the board's designed grey, until the game sets it
     int tileColumns_ = 0, tileRows_ = 0;
-    std::vector<std::uint8_t> dirtyTiles_;  // row by row
+    int rowWords_ = 0;                      // 64-tile words per row of tiles
+    std::vector<std::uint64_t> dirtyBits_;  // a bit per tile, row by row
     bool anyDirty_ = false;
     QRect dirtySpan_;           // the tiles marked since the last take, in tile units
     std::vector<QRect> bands_;  // reused by takeDirty
+    std::vector<int> open_, next_;  // takeDirty: the bands ending on the row above, and on this one
 };
 
 }  // namespace zonkball

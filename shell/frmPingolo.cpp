@@ -10,7 +10,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QSocketNotifier>
 #include <algorithm>
+#include <sys/eventfd.h>
+#include <unistd.h>
 #include <string>
 
 #include "app/NumberText.h"
@@ -36,7 +39,10 @@ QPushButton* makeButton(QWidget* parent, const ControlBox& model, double points)
 
 }  // namespace
 
-frmPingolo::~frmPingolo() = default;
+frmPingolo::~frmPingolo() {
+    delete wake_;
+    if (wakeFd_ >= 0) ::close(wakeFd_);
+}
 
 frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, SettingsStore& settings,
                        SoundCues* cues, QWidget* parent)
@@ -79,6 +85,17 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     showTimer_.setTimerType(Qt::PreciseTimer);
     connect(&showTimer_, &QTimer::timeout, this, &frmPingolo::mirror);
     repaint_.reserve(64);
+    pending_.reserve(PendingCapacity);
+    wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (wakeFd_ >= 0) {
+        wake_ = new QSocketNotifier(wakeFd_, QSocketNotifier::Read, this);
+        connect(wake_, &QSocketNotifier::activated, this, [this] {
+            std::uint64_t count = 0;
+            (void)!::read(wakeFd_, &count, sizeof count);
+            woken_ = false;
+            handOver();
+        });
+    }
 
     setCursor(Qt::CrossCursor);
     board_.Form_Load();
@@ -179,10 +196,23 @@ void frmPingolo::mirror() {
         if (!puck.isEmpty()) repaint_.push_back(puck);
         shownPuck_ = puck;
     }
-    for (const QRect& r : repaint_) update(r);
+    // Should the event loop not come round for many ticks, they are handed
+    // over at once rather than let the list grow.
+    if (pending_.size() + repaint_.size() > PendingCapacity) handOver();
+    pending_.insert(pending_.end(), repaint_.begin(), repaint_.end());
+    if (!pending_.empty() && !woken_) {
+        const std::uint64_t one = 1;
+        woken_ = wakeFd_ >= 0 && ::write(wakeFd_, &one, sizeof one) == sizeof one;
+        if (!woken_) handOver();
+    }
     mirrorControls();
     syncTimer();
     Q_EMIT mirrored();
+}
+
+void frmPingolo::handOver() {
+    for (const QRect& r : pending_) update(r);
+    pending_.clear();
 }
 
 QRegion frmPingolo::lastRepaint() const {
@@ -200,8 +230,10 @@ void frmPingolo::mirrorControls() {
     show(cmdDrop_, board_.cmdDrop);
     show(cmdPlay_, board_.cmdPlay);
     show(label7_, board_.Label7);
-    const QString caption = QString::fromStdString(board_.Label7.Caption);
-    if (label7_->text() != caption) label7_->setText(caption);
+    // Compared as it stands: a QString made at every mirror would allocate.
+    const std::string& caption = board_.Label7.Caption;
+    if (!QAnyStringView::equal(label7_->text(), QUtf8StringView(caption.data(), qsizetype(caption.size()))))
+        label7_->setText(QString::fromStdString(caption));
 }
 
 void frmPingolo::syncTimer() {

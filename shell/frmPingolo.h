@@ -13,6 +13,7 @@
 
 class QLabel;
 class QPushButton;
+class QSocketNotifier;
 
 #include "board/Board.h"
 #include "board/TickSchedule.h"
@@ -87,8 +88,19 @@ private:
     // tick comes that soon.
     void showSoon();
 
+    // Hands the rectangles gathered since the last time to Qt's repaint.
+    void handOver();
+
     QRect shownPuck_;  // where the puck was last shown, empty when hidden
     std::vector<QRect> repaint_;  // what the last mirror asked to be repainted
+    // The repaint request: the rectangles wait here and an eventfd wakes the
+    // event loop to hand them over, so that a tick asks for its repaint
+    // without allocating (Qt's own bookkeeping of an update does).
+    std::vector<QRect> pending_;
+    static constexpr std::size_t PendingCapacity = 1024;
+    int wakeFd_ = -1;
+    QSocketNotifier* wake_ = nullptr;
+    bool woken_ = false;
     QTimer showTimer_;            // the screen for mouse moves between far-apart ticks
 };
 

@@ -76,6 +76,40 @@ TEST(Surface, PaintsMarkTheirTilesDirtyAndClearsMarkEverything) {
     EXPECT_EQ(takeDirty(s), QRegion(QRect(0, 0, 100, 80)));
 }
 
+TEST(Surface, DirtyTilesComeAsFewBandsOnAnyWidth) {
+    // Each paint an opaque block; the bands expected, exactly.
+    struct Case {
+        const char* what;
+        QSize size;
+        std::vector<QRect> paints;
+        std::vector<QRect> bands;
+    };
+    const Case cases[] = {
+        {"two blocks one over the other: one band", QSize(100, 80),
+         {QRect(20, 2, 10, 10), QRect(20, 20, 10, 10)}, {QRect(16, 0, 16, 32)}},
+        {"side by side, apart: two bands", QSize(100, 80),
+         {QRect(0, 0, 10, 10), QRect(50, 0, 10, 10)}, {QRect(0, 0, 16, 16), QRect(48, 0, 16, 16)}},
+        {"a wider row below: two bands", QSize(100, 80),
+         {QRect(20, 2, 10, 10), QRect(0, 20, 40, 10)}, {QRect(16, 0, 16, 16), QRect(0, 16, 48, 16)}},
+        {"across the 64th tile of a wide board", QSize(1920, 100),
+         {QRect(1000, 10, 100, 30)}, {QRect(992, 0, 112, 48)}},
+        {"the last tile, clipped to the board", QSize(1910, 100),
+         {QRect(1900, 90, 10, 10)}, {QRect(1888, 80, 22, 20)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Surface s(c.size);
+        s.takeDirty();
+        for (const QRect& r : c.paints) {
+            QImage block(r.size(), QImage::Format_ARGB32_Premultiplied);
+            block.fill(Qt::red);
+            s.paint(block, r.x(), r.y());
+        }
+        EXPECT_EQ(s.takeDirty(), c.bands);
+        EXPECT_TRUE(s.takeDirty().empty());
+    }
+}
+
 TEST(Surface, PaintsAsAPainterWould) {
     // The surface copies pictures itself; it must give what QPainter gives,
     // half-transparent pixels and clipping at every edge included.
