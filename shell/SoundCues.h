@@ -7,10 +7,10 @@
 // so a new cue cuts the previous one off and each cue is delivered whole. The
 // sink is fed a few tens of milliseconds ahead while a cue plays, the first
 // part at once, so that the cue starts as soon as the server can play it;
-// once a cue has played out the sink's stream is stopped, so that between
-// cues neither the game nor the sound server does anything. A play call after
-// a quiet spell waits only for the server to open the stream again (a
-// suspended stream would lose the cue's first milliseconds when resumed).
+// once a cue has played out the sink is suspended (and after a long quiet
+// its stream stopped), so that between cues neither the game nor the sound
+// server does anything. A play call after a quiet spell waits only for the
+// server to take the resume (or to open the stream again).
 #pragma once
 
 #include <QAudioFormat>
@@ -78,10 +78,17 @@ public:
     // the cues are still decoded and streamed, nobody listens).
     enum class Output { DefaultDevice, None };
 
+    // When the cues are decoded: at once, or when load() is called (the
+    // program does that as soon as its window shows); a cue played before
+    // then waits for it.
+    enum class Loading { Now, Later };
+
     // Decodes the fourteen cues, each from the first folder that has a
-    // readable file of that name. The audio output is opened here when an
-    // application object exists, otherwise on the first cue.
-    explicit SoundCues(const QStringList& folders = soundFolders(), Output output = Output::DefaultDevice);
+    // readable file of that name (with Loading::Later, in load()). The audio
+    // output is opened then when an application object exists, otherwise on
+    // the first cue.
+    explicit SoundCues(const QStringList& folders = soundFolders(), Output output = Output::DefaultDevice,
+                       Loading loading = Loading::Now);
     ~SoundCues();
     SoundCues(const SoundCues&) = delete;
     SoundCues& operator=(const SoundCues&) = delete;
@@ -90,6 +97,9 @@ public:
     // playing; a name that is not one of the decoded cues stops the playing
     // cue and gives silence. Returns whether a cue started.
     bool sndPlaySoundA(const char* name, unsigned flags);
+
+    // Decodes the cues and opens the output, if that has not been done yet.
+    void load();
 
     // How many of the fourteen cues were found and decoded.
     int decodedCount() const { return int(decoded_.size()); }
@@ -121,15 +131,21 @@ private:
     void feed();
 
     std::map<QString, Decoded> decoded_;
+    QStringList folders_;
+    bool loaded_ = false;
+    QString waiting_;  // the cue played before load()
+    bool hasCueFile(const QString& name) const;
     Output output_;
     bool opened_ = false;
     QAudioFormat format_;
     CueStream stream_;
     std::unique_ptr<QAudioSink> sink_;
     QIODevice* out_ = nullptr;  // the sink's own device while its stream runs
-    bool suspended_ = false;    // the stream is stopped between cues
+    bool suspended_ = false;    // the stream is suspended (or stopped) between cues
+    bool stopped_ = false;      // the stream is stopped after a long quiet spell
     QTimer feeder_;      // while a cue plays
-    QTimer quiet_;       // stops the stream once the last cue has been heard
+    QTimer quiet_;       // suspends the stream once the last cue has been heard
+    QTimer idle_;        // stops it after a long quiet
     QByteArray chunk_;   // reused by every feed
     qint64 lead_ = 0;    // bytes of silence still to go before the cue
 };

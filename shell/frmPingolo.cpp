@@ -58,21 +58,8 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     cmdDrop_ = makeButton(this, board_.cmdDrop, 13.5);
     cmdPlay_ = makeButton(this, board_.cmdPlay, 18);
     label7_ = new QLabel(QString::fromStdString(board_.Label7.Caption), this);
-    // Bold, as large as 24 pt as long as the longest message fits the label.
-    QFont labelFont = designedFont("Small Fonts", 24, true);
-    // A bisection over half points, 8 to 24: a handful of measurements.
-    const auto fits = [&](int halfPoints) {
-        labelFont.setPointSizeF(halfPoints / 2.0);
-        return QFontMetrics(labelFont).horizontalAdvance(QStringLiteral("Insert Coin")) <= pixel(board_.Label7.Width);
-    };
-    int low = 16, high = 48;  // in half points; `low` is taken to fit
-    if (fits(high)) low = high;
-    while (high - low > 1) {
-        const int mid = (low + high) / 2;
-        (fits(mid) ? low : high) = mid;
-    }
-    labelFont.setPointSizeF(low / 2.0);
-    label7_->setFont(labelFont);
+    // Bold; its size is fitted when it first shows (fitLabelFont).
+    label7_->setFont(designedFont("Small Fonts", 24, true));
     setTextColour(label7_, QColor(0xFF, 0x80, 0x00));  // orange text, no background of its own
     label7_->setAttribute(Qt::WA_NoMousePropagation);
     connect(cmdPlay_, &QPushButton::clicked, this, [this] { apply(GameEvent::play()); });
@@ -221,6 +208,27 @@ QRegion frmPingolo::lastRepaint() const {
     return region;
 }
 
+void frmPingolo::fitLabelFont() {
+    // As large as 24 pt as long as the longest message fits the label. A
+    // bisection over half points, 8 to 24: a handful of measurements, each
+    // a font made at its size, which is why it waits until the label shows
+    // rather than hold up the start.
+    labelFitted_ = true;
+    QFont labelFont = label7_->font();
+    const auto fits = [&](int halfPoints) {
+        labelFont.setPointSizeF(halfPoints / 2.0);
+        return QFontMetrics(labelFont).horizontalAdvance(QStringLiteral("Insert Coin")) <= pixel(board_.Label7.Width);
+    };
+    int low = 16, high = 48;  // in half points; `low` is taken to fit
+    if (fits(high)) low = high;
+    while (high - low > 1) {
+        const int mid = (low + high) / 2;
+        (fits(mid) ? low : high) = mid;
+    }
+    labelFont.setPointSizeF(low / 2.0);
+    label7_->setFont(labelFont);
+}
+
 void frmPingolo::mirrorControls() {
     const auto show = [](QWidget* widget, const ControlBox& model) {
         const QRect geometry(pixel(model.Left), pixel(model.Top), pixel(model.Width), pixel(model.Height));
@@ -229,6 +237,7 @@ void frmPingolo::mirrorControls() {
     };
     show(cmdDrop_, board_.cmdDrop);
     show(cmdPlay_, board_.cmdPlay);
+    if (board_.Label7.Visible && !labelFitted_) fitLabelFont();
     show(label7_, board_.Label7);
     // Compared as it stands: a QString made at every mirror would allocate.
     const std::string& caption = board_.Label7.Caption;

@@ -69,6 +69,7 @@ private:
     void armTimer(std::int64_t deadline);
     QRect puckRect() const;
     void mirrorControls();
+    void fitLabelFont();
 
     GameHost host_;
     Game game_;
@@ -101,6 +102,7 @@ private:
     int wakeFd_ = -1;
     QSocketNotifier* wake_ = nullptr;
     bool woken_ = false;
+    bool labelFitted_ = false;  // the message label's size has been fitted
     QTimer showTimer_;            // the screen for mouse moves between far-apart ticks
 };
 

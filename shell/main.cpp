@@ -2,6 +2,7 @@
 // Zonkball: start-up. Main shows the main window, which holds the score
 // panel and the board; from then on everything runs on window events.
 #include <QApplication>
+#include <QTimer>
 #include <QCommandLineParser>
 
 #include "app/Module.h"
@@ -79,7 +80,10 @@ int main(int argc, char* argv[]) {
     const zonkball::PictureStore pictures;
     QApplication::setWindowIcon(pictures.icon());  // every window copies the main window's icon
     zonkball::SettingsStore settings;
-    zonkball::SoundCues cues;
+    // The cues are decoded and the audio output opened once the window is
+    // on its way; the cue of the board's start waits for them.
+    zonkball::SoundCues cues(zonkball::soundFolders(), zonkball::SoundCues::Output::DefaultDevice,
+                             zonkball::SoundCues::Loading::Later);
 
     zonkball::frmMDI main(module, panel, pictures, settings, &cues);
     const auto tickLog = zonkball::TickLog::fromEnvironment(main.board());
@@ -87,5 +91,6 @@ int main(int argc, char* argv[]) {
     const zonkball::QuitSignals quitSignals([&main] { main.close(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &main, [&main] { main.close(); });
     main.showRestored();
+    QTimer::singleShot(0, [&cues] { cues.load(); });
     return app.exec();
 }

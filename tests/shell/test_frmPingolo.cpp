@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -149,6 +150,19 @@ TEST_F(BoardWindow, TheButtonsAndTheLabelMirrorTheirModels) {
     EXPECT_EQ(window.messageLabel()->text(), "Insert Coin");
     EXPECT_EQ(window.messageLabel()->geometry().topLeft(), QPoint(313, 238));
     EXPECT_TRUE(play->isVisible());
+    // In the largest bold size, by half points up to 24, at which it fits.
+    QFont font = window.messageLabel()->font();
+    EXPECT_TRUE(font.bold());
+    const auto advance = [&](double points) {
+        font.setPointSizeF(points);
+        return QFontMetrics(font).horizontalAdvance(QStringLiteral("Insert Coin"));
+    };
+    const double size = window.messageLabel()->font().pointSizeF();
+    EXPECT_LE(size, 24);
+    EXPECT_LE(advance(size), window.messageLabel()->width());
+    if (size < 24) {
+        EXPECT_GT(advance(size + 0.5), window.messageLabel()->width());
+    }
 }
 
 TEST_F(BoardWindow, ThePointerOverAButtonDoesNotMoveThePaddle) {
