@@ -37,6 +37,7 @@ public:
     MdiForm& form() { return board_->game().mdi; }
     QAction* newGameAction() const { return mnuNewGame_; }
     QAction* recordGamesAction() const { return mnuRecordGames_; }
+    QAction* watchLastGameAction() const { return mnuWatchLastGame_; }
     GameRecording& recording() { return *recording_; }
 
     void mnuNewGame_Click();
@@ -44,6 +45,11 @@ public:
     void mnuAbout_Click();
     // "Record Games": on, every game is kept; the choice is kept in [Options].
     void mnuRecordGames_Click(bool on);
+    // "Watch Last Game": the newest recorded game, played in the board window.
+    void mnuWatchLastGame_Click();
+    // Plays the recorded game in the board window; false, with the reason,
+    // when the file cannot be read or its state cannot be set up.
+    bool watch(const QString& file, QString& error);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -76,6 +82,7 @@ private:
     QMdiSubWindow* boardWindow_;
     QAction* mnuNewGame_;
     QAction* mnuRecordGames_;
+    QAction* mnuWatchLastGame_;
     std::unique_ptr<GameRecording> recording_;
     bool loaded_ = false;  // the stored placement has been read
     QPointer<class frmAbout> about_;  // while the box is open

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <algorithm>
 #include <string>
 
@@ -77,6 +78,14 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     connect(&timer_, &QTimer::timeout, this, &frmPingolo::timerDue);
 
     setCursor(Qt::CrossCursor);
+    escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape_->setContext(Qt::WindowShortcut);
+    escape_->setEnabled(false);
+    connect(escape_, &QShortcut::activated, this, [this] {
+        escaped_ = true;
+        stopWatching();
+    });
+
     board_.Form_Load();
     mirror();
 }
@@ -85,7 +94,10 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
 
 void frmPingolo::timerDue() {
     Q_EMIT timerDelivered();
-    tick();
+    if (watching())
+        watchStep();
+    else
+        tick();
     if (!timerRunning_) return;
     // The next deadline of the schedule after the one just served; deadlines
     // that passed while the tick ran (or while a nested loop held it) are
@@ -108,8 +120,91 @@ void frmPingolo::tick() {
 }
 
 void frmPingolo::apply(const GameEvent& event) {
-    game_.apply(event);
+    // While a recording is watched, it alone moves the game.
+    if (!watching()) game_.apply(event);
     mirror();
+}
+
+// ---- Watching a recorded game ------------------------------------------------------
+
+bool frmPingolo::watch(std::unique_ptr<Recording> recording, std::string& error) {
+    if (watching()) {
+        escaped_ = true;
+        stopWatching();
+        if (watching()) {
+            error = "a recording is still being watched";
+            return false;
+        }
+    }
+    // The live game's recording ends here; the watched game is not recorded.
+    liveRecorder_ = game_.recorder();
+    game_.setRecorder(nullptr);
+    host_.setRecorder(nullptr);
+    liveHighscore_ = game_.module.Highscore;
+    liveHighscorer_ = game_.module.Highscorer;
+    watched_ = std::move(recording);
+    playback_ = std::make_unique<Playback>(*watched_);
+    host_.follow(playback_.get());
+    stopRequested_ = escaped_ = false;
+    if (!playback_->start(game_, error)) {
+        escaped_ = true;
+        endWatching();
+        return false;
+    }
+    escape_->setEnabled(true);
+    mirror();
+    return true;
+}
+
+void frmPingolo::stopWatching() {
+    if (!watching()) return;
+    stopRequested_ = true;
+    // Inside the recording's own events (a wait that runs the event loop)
+    // the playback is still in use: it ends when they have returned.
+    if (!inWatchStep_) endWatching();
+}
+
+void frmPingolo::watchStep() {
+    if (game_.inTick()) return;  // a tick of the recording is still waiting
+    inWatchStep_ = true;
+    while (!stopRequested_) {
+        const GameEvent* e = playback_->nextEvent();
+        if (!e) {
+            stopRequested_ = true;
+            break;
+        }
+        if (game_.apply(*e) && e->kind == EventKind::Tick) break;
+    }
+    inWatchStep_ = false;
+    if (stopRequested_)
+        endWatching();
+    else
+        mirror();
+}
+
+void frmPingolo::endWatching() {
+    ModuleState& module = game_.module;
+    // A recording that ends with its game leaves the board as it ended;
+    // Esc, or a recording that stops in the middle of a game, starts over.
+    const bool finished = module.GameOver && !escaped_;
+    host_.follow(nullptr);
+    playback_.reset();
+    watched_.reset();
+    escape_->setEnabled(false);
+    stopRequested_ = escaped_ = false;
+    // A score reached in a recording is not a new best.
+    module.Highscore = liveHighscore_;
+    module.Highscorer = liveHighscorer_;
+    if (!finished) board_.ResetGame();
+    // The attract state, on this window's own board.
+    board_.Timer1.Enabled = true;
+    if (board_.BoardWidth() != float(width()) || board_.BoardHeight() != float(height()))
+        game_.apply(GameEvent::resize(float(width()), float(height())));
+    host_.ShowHighScoreCaption();
+    game_.setRecorder(liveRecorder_);
+    host_.setRecorder(liveRecorder_);
+    mirror();
+    Q_EMIT watchEnded();
 }
 
 void frmPingolo::resizeEvent(QResizeEvent* event) {
@@ -182,7 +277,9 @@ void frmPingolo::mirrorControls() {
 }
 
 void frmPingolo::syncTimer() {
-    const TimerControl& model = board_.Timer1;
+    // A watched recording runs at the game's speed of play, whatever the
+    // recorded game did with its timer (its ticks are in the recording).
+    const TimerControl model = watching() ? TimerControl{true, 1} : board_.Timer1;
     if (model.Enabled == timerRunning_ && (!model.Enabled || model.Interval == timerInterval_)) return;
     timerRunning_ = model.Enabled;
     timerInterval_ = model.Interval;

@@ -2,6 +2,7 @@
 // Zonkball: start-up. Main shows the main window, which holds the score
 // panel and the board; from then on everything runs on window events.
 #include <QApplication>
+#include <cstdio>
 #include <QCommandLineParser>
 
 #include "app/Module.h"
@@ -21,11 +22,17 @@ void nameTheProgram() {
     QCoreApplication::setApplicationVersion(QStringLiteral(ZONKBALL_VERSION));
 }
 
-// The program's options: --help and --version, as desktop programs have.
+const QCommandLineOption WatchOption(QStringLiteral("watch"),
+                                     QStringLiteral("Play the recorded game FILE in the board window, then go on as usual."),
+                                     QStringLiteral("FILE"));
+
+// The program's options: --help and --version, as desktop programs have,
+// and --watch.
 void describeOptions(QCommandLineParser& options) {
     options.setApplicationDescription(QStringLiteral("A mouse-driven bat-and-ball arcade game."));
     options.addHelpOption();
     options.addVersionOption();
+    options.addOption(WatchOption);
 }
 
 // The command line as --help and --version see it, before any window (or
@@ -55,11 +62,13 @@ void answerInformation(QCoreApplication& app) {
     options.showHelp();
 }
 
-// Refuses what neither the program nor Qt knows, once Qt has taken its own.
-void refuseUnknownOptions(QCoreApplication& app) {
+// Refuses what neither the program nor Qt knows, once Qt has taken its own;
+// gives the recording to watch, if one is named.
+QString takeOptions(QCoreApplication& app) {
     QCommandLineParser options;
     describeOptions(options);
     options.process(app);
+    return options.value(WatchOption);
 }
 
 }  // namespace
@@ -73,7 +82,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     nameTheProgram();
-    refuseUnknownOptions(app);
+    const QString watched = takeOptions(app);
     zonkball::ModuleState module;
     zonkball::ScorePanel panel;
     const zonkball::PictureStore pictures;
@@ -86,6 +95,13 @@ int main(int argc, char* argv[]) {
     // A signal to end, or the session ending, closes the game as its window's close does.
     const zonkball::QuitSignals quitSignals([&main] { main.close(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &main, [&main] { main.close(); });
+    if (!watched.isEmpty()) {
+        QString error;
+        if (!main.watch(watched, error)) {
+            std::fprintf(stderr, "zonkball: %s\n", qPrintable(error));
+            return 2;
+        }
+    }
     main.showRestored();
     return app.exec();
 }
