@@ -115,8 +115,8 @@ void frmPingolo::armTimer(std::int64_t deadline) {
 
 void frmPingolo::tick() {
     // A tick that falls due while a tick waits in a nested event loop is
-    // skipped, never run inside it.
-    if (game_.apply(GameEvent::tick())) mirror();
+    // skipped, never run inside it; a watched recording brings its own.
+    if (!watching() && game_.apply(GameEvent::tick())) mirror();
 }
 
 void frmPingolo::apply(const GameEvent& event) {
