@@ -46,7 +46,7 @@ void GameHost::PlaySound(const std::string& fileName) {
 float GameHost::Rnd() { return rnd_.next(); }
 
 void GameHost::Randomize() {
-    rnd_.seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() ^ clock_.nsecsElapsed()));
+    rnd_.seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() ^ nanos()));
 }
 
 bool GameHost::randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const {
@@ -56,7 +56,7 @@ bool GameHost::randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const {
 }
 
 double GameHost::Timer() {
-    const double now = double(clock_.nsecsElapsed()) / NanosPerSecond;
+    const double now = double(nanos()) / NanosPerSecond;
     if (recorder_) recorder_->record(GameEvent::clock(now));
     return now;
 }
@@ -69,7 +69,7 @@ void GameHost::DoEvents(double until) {
     // arrives or the wait is up, whichever comes first. The event loop's
     // timers count whole milliseconds, never past the deadline; what is left
     // of the last one is slept.
-    const std::int64_t left = std::int64_t(until * double(NanosPerSecond)) - clock_.nsecsElapsed();
+    const std::int64_t left = std::int64_t(until * double(NanosPerSecond)) - nanos();
     if (left >= 1'000'000) {
         restTimer_.start(int(left / 1'000'000));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -94,6 +94,7 @@ void GameHost::updateSettings(const char* section, const std::function<void(Sett
 
 void GameHost::showHighscoreDialog() {
     ++nestedWaits_;
+    if (beforeEvents_) beforeEvents_();  // the final score and Play behind the entry
     // One entry for the whole run: it offers the name typed last time.
     if (!highscore_) highscore_ = new frmHighscore(module_, *this, pictures_.icon(), view_);
     SettingsStore::Watch watch(settings_);
@@ -118,6 +119,7 @@ void GameHost::showHighscoreDialog() {
 
 bool GameHost::askYesNo(const std::string& question) {
     ++nestedWaits_;
+    if (beforeEvents_) beforeEvents_();
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(question),
                     QMessageBox::Yes | QMessageBox::No, view_ ? view_->window() : nullptr);
     const bool yes = box.exec() == QMessageBox::Yes;

@@ -36,6 +36,10 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
 
     QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuNewGame_ = mnuFile->addAction(QStringLiteral("&New Game"), this, &frmMDI::mnuNewGame_Click);
+    // The Game menu is ours; File and Help keep their designed entries.
+    QMenu* mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
+    mnuRecordGames_ = mnuGame->addAction(QStringLiteral("&Record Games"));
+    mnuRecordGames_->setCheckable(true);
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->addAction(QStringLiteral("&Help Window"), this, &frmMDI::mnuHelpWindow_Click);
     mnuHelp->addAction(QStringLiteral("&About"), this, &frmMDI::mnuAbout_Click);
@@ -61,6 +65,16 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     form().MDIForm_Load();
     loaded_ = true;
     QCoreApplication::instance()->installNativeEventFilter(this);
+
+    recording_ = std::make_unique<GameRecording>(*board_);
+    mnuRecordGames_->setChecked(settings_.GetSetting("Options", "RecordGames", "1") != "0");
+    recording_->setEnabled(mnuRecordGames_->isChecked());
+    connect(mnuRecordGames_, &QAction::toggled, this, &frmMDI::mnuRecordGames_Click);
+}
+
+void frmMDI::mnuRecordGames_Click(bool on) {
+    recording_->setEnabled(on);
+    settings_.SaveSetting("Options", "RecordGames", on ? "1" : "0");
 }
 
 frmMDI::~frmMDI() { QCoreApplication::instance()->removeNativeEventFilter(this); }
@@ -203,6 +217,7 @@ void frmMDI::closeEvent(QCloseEvent* event) {
         form().MDIForm_QueryUnload();
         board_->board().Form_QueryUnload();
     }
+    recording_->finish();
     QCoreApplication::quit();
 }
 

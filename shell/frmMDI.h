@@ -13,6 +13,7 @@
 
 #include "app/MdiForm.h"
 #include "frmPingolo.h"
+#include "GameRecording.h"
 #include "frmScore.h"
 
 class QMdiArea;
@@ -35,10 +36,14 @@ public:
     frmScore& score() { return *score_; }
     MdiForm& form() { return board_->game().mdi; }
     QAction* newGameAction() const { return mnuNewGame_; }
+    QAction* recordGamesAction() const { return mnuRecordGames_; }
+    GameRecording& recording() { return *recording_; }
 
     void mnuNewGame_Click();
     void mnuHelpWindow_Click();
     void mnuAbout_Click();
+    // "Record Games": on, every game is kept; the choice is kept in [Options].
+    void mnuRecordGames_Click(bool on);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -70,6 +75,8 @@ private:
     QMdiSubWindow* scoreWindow_;
     QMdiSubWindow* boardWindow_;
     QAction* mnuNewGame_;
+    QAction* mnuRecordGames_;
+    std::unique_ptr<GameRecording> recording_;
     bool loaded_ = false;  // the stored placement has been read
     QPointer<class frmAbout> about_;  // while the box is open
     bool inLayout_ = false;

@@ -64,7 +64,8 @@ TEST_F(MainWindow, AFirstRunOpensAtTheDefaultPlacementWithItsCaptionAndMenus) {
     EXPECT_EQ(w->windowTitle(), "Zonkball High Score by Tumblewick - 0");
     QStringList menus;
     for (QAction* a : w->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&File", "&Help"}));
+    // File and Help as designed; our own Game menu between them.
+    EXPECT_EQ(menus, (QStringList{"&File", "&Game", "&Help"}));
     // The panel at the top-left, the board below it, both without frames.
     EXPECT_TRUE(w->score().isVisible());
     EXPECT_TRUE(w->board().isVisible());
@@ -234,6 +235,29 @@ TEST_F(MainWindow, WhileTheNameIsAskedForNoTickRunsAndTheNameIsStoredBeforeItClo
     EXPECT_EQ(w->windowTitle(), "Zonkball High Score by Nested - 4200");
 }
 
+TEST_F(MainWindow, TheWindowsShowTheGameOverBeforeTheNameIsAskedFor) {
+    auto w = open();
+    w->board().playButton()->click();
+    Board& b = w->board().board();
+    b.Lives = 0;  // the next tick writes the final score, then ends the game
+    module.Score = 66600;
+    module.Highscore = 64100;
+    QString panelInside;
+    bool playInside = false, insertCoinInside = false;
+    QTimer::singleShot(0, [&] {
+        panelInside = w->score().lblScore()->text();
+        playInside = w->board().playButton()->isVisible();
+        insertCoinInside = w->board().messageLabel()->isVisible();
+        auto* entry = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(entry, nullptr);
+        QTest::keyClick(entry->findChild<QLineEdit*>(), Qt::Key_Return);
+    });
+    w->board().tick();
+    EXPECT_EQ(panelInside, "66600");
+    EXPECT_TRUE(playInside);
+    EXPECT_TRUE(insertCoinInside);
+}
+
 TEST_F(MainWindow, AHighScoreThatCannotBeSavedIsToldOnceAndTheGameGoesOn) {
     // A regular file where the settings folder should be: every save fails.
     QTemporaryDir dir;
@@ -302,6 +326,29 @@ TEST_F(MainWindow, ThePanelShowsWholeNumbersAndCutsWhatDoesNotFit) {
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 65; x < 170; ++x) green += shot.pixelColor(x, y).green() > 200 && shot.pixelColor(x, y).red() < 80;
     EXPECT_GT(green, 20);
+}
+
+}  // namespace
+}  // namespace zonkball
+
+namespace zonkball {
+namespace {
+
+TEST_F(MainWindow, RecordGamesIsOnAtFirstAndKeptInOptions) {
+    {
+        auto w = open();
+        ASSERT_TRUE(w->recordGamesAction()->isCheckable());
+        EXPECT_TRUE(w->recordGamesAction()->isChecked());
+        EXPECT_TRUE(w->recording().enabled());
+        w->recordGamesAction()->trigger();
+        EXPECT_FALSE(w->recording().enabled());
+        EXPECT_EQ(w->board().game().recorder(), nullptr);
+    }
+    QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
+    EXPECT_EQ(stored.value("Options/RecordGames").toString(), "0");
+    auto again = open();
+    EXPECT_FALSE(again->recordGamesAction()->isChecked());
+    EXPECT_FALSE(again->recording().enabled());
 }
 
 }  // namespace
