@@ -133,6 +133,7 @@ void GameHost::showHighscoreDialog() {
         if (entered) module_.Highscorer = entered->text;
         return;
     }
+    if (beforeEvents_) beforeEvents_();  // the final score and Play behind the entry
     // One entry for the whole run: it offers the name typed last time.
     if (!highscore_) highscore_ = new frmHighscore(module_, *this, pictures_.icon(), view_);
     SettingsStore::Watch watch(settings_);
@@ -158,6 +159,7 @@ void GameHost::showHighscoreDialog() {
 bool GameHost::askYesNo(const std::string& question) {
     ++nestedWaits_;
     if (playback_) return playback_->live() ? playback_->readAnswer() : true;
+    if (beforeEvents_) beforeEvents_();
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(question),
                     QMessageBox::Yes | QMessageBox::No, view_ ? view_->window() : nullptr);
     const bool yes = box.exec() == QMessageBox::Yes;
