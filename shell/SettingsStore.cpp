@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsStore.h"
 
+#include <QLockFile>
+
 namespace zonkball {
 
 namespace {
@@ -31,6 +33,29 @@ void SettingsStore::SaveSetting(const char* section, const char* key, const std:
     // Written at once, so that a new high score survives a crash right after.
     settings_->sync();
     writable_ = settings_->status() == QSettings::NoError;
+}
+
+void SettingsStore::Update(const std::function<void()>& change) {
+    // A lock of our own beside the file: QSettings locks only while it syncs.
+    QLockFile lock(settings_->fileName() + QStringLiteral(".update.lock"));
+    lock.setStaleLockTime(10'000);
+    // Should the lock not come, the change is made all the same.
+    lock.tryLock(2'000);
+    settings_->sync();
+    // Once the file holds everything this run wrote, it is the one to read:
+    // another copy may have written since.
+    if (settings_->status() == QSettings::NoError) written_.clear();
+    change();
+}
+
+SettingReader SettingsStore::Reader() {
+    return [this](const char* section, const char* key, const std::string& defaultValue) {
+        return GetSetting(section, key, defaultValue);
+    };
+}
+
+SettingWriter SettingsStore::Writer() {
+    return [this](const char* section, const char* key, const std::string& value) { SaveSetting(section, key, value); };
 }
 
 }  // namespace zonkball

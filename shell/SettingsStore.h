@@ -9,9 +9,12 @@
 #pragma once
 
 #include <QSettings>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+
+#include "app/Options.h"
 
 namespace zonkball {
 
@@ -25,6 +28,15 @@ public:
     std::string GetSetting(const char* section, const char* key, const std::string& defaultValue);
     // Creates or replaces the value and writes it out at once.
     void SaveSetting(const char* section, const char* key, const std::string& value);
+
+    // Runs `change` (reads and writes of this store) with no other copy of
+    // the game changing the store meanwhile, and with what other copies have
+    // written taken in first, so that nothing they wrote is lost.
+    void Update(const std::function<void()>& change);
+
+    // The same two, for the rules that take a reader and a writer.
+    SettingReader Reader();
+    SettingWriter Writer();
 
     // The last write reached the file.
     bool writable() const { return writable_; }

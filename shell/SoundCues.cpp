@@ -226,7 +226,8 @@ qint64 CueStream::writeData(const char*, qint64) { return -1; }
 
 // ---------------------------------------------------------------------------
 
-SoundCues::SoundCues(const QStringList& folders, Output output) : output_(output), format_(CueFormat()) {
+SoundCues::SoundCues(const QStringList& folders, Output output, Opening opening)
+    : output_(output), format_(CueFormat()) {
     for (const QString& name : CueNames()) {
         for (const QString& folder : folders) {
             if (folder.isEmpty()) continue;
@@ -238,7 +239,7 @@ SoundCues::SoundCues(const QStringList& folders, Output output) : output_(output
             break;
         }
     }
-    if (output_ == Output::None || QCoreApplication::instance()) OpenOutput();
+    if (output_ == Output::None || (QCoreApplication::instance() && opening == Opening::AtOnce)) OpenOutput();
 }
 
 SoundCues::~SoundCues() {

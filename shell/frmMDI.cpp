@@ -10,7 +10,10 @@
 #include <QScreen>
 
 #include "board/Numbers.h"
+#include "app/BestScores.h"
+#include "app/Options.h"
 #include "frmAbout.h"
+#include "frmBestScores.h"
 #include "frmHelp.h"
 
 namespace zonkball {
@@ -28,15 +31,44 @@ QMdiSubWindow* AddChild(QMdiArea* area) {
 
 frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, SettingsStore& settings,
                SoundCues* cues)
-    : module_(module), pictures_(pictures), settings_(settings) {
+    : module_(module), pictures_(pictures), settings_(settings), cues_(cues) {
     setWindowTitle(QStringLiteral("Zonkball"));
     setWindowIcon(pictures.icon());
+    // The player's choices come first: the board's very first cue asks whether sound is on.
+    const PlayerOptions options = ReadPlayerOptions(settings.Reader());
+    module.SoundOn = options.Sound;
+    fullScreenAtStart_ = options.FullScreen;
 
     QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuNewGame_ = mnuFile->addAction(QStringLiteral("&New Game"), this, &frmMDI::mnuNewGame_Click);
+    mnuNewGame_->setShortcut(QKeySequence::New);
+    mnuQuit_ = mnuFile->addAction(QStringLiteral("&Quit"), this, &QWidget::close);
+    mnuQuit_->setShortcut(QKeySequence::Quit);
+
+    QMenu* mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
+    mnuPause_ = mnuGame->addAction(QStringLiteral("&Pause"), this, &frmMDI::mnuPause_Click);
+    mnuPause_->setCheckable(true);
+    mnuPause_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+    mnuSound_ = mnuGame->addAction(QStringLiteral("&Sound"), this, &frmMDI::mnuSound_Click);
+    mnuSound_->setCheckable(true);
+    mnuSound_->setChecked(module.SoundOn);
+    mnuSound_->setShortcut(QKeySequence(Qt::Key_M));
+    mnuFullScreen_ = mnuGame->addAction(QStringLiteral("&Full Screen"), this, &frmMDI::mnuFullScreen_Click);
+    mnuFullScreen_->setCheckable(true);
+    mnuFullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
+    mnuGame->addSeparator();
+    mnuBestScores_ = mnuGame->addAction(QStringLiteral("&Best Scores..."), this, &frmMDI::mnuBestScores_Click);
+
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelp->addAction(QStringLiteral("&Help Window"), this, &frmMDI::mnuHelpWindow_Click);
+    mnuHelpWindow_ = mnuHelp->addAction(QStringLiteral("&Help Window"), this, &frmMDI::mnuHelpWindow_Click);
+    mnuHelpWindow_->setShortcut(QKeySequence(Qt::Key_F1));
     mnuHelp->addAction(QStringLiteral("&About"), this, &frmMDI::mnuAbout_Click);
+
+    // Esc is in no menu: it takes the window out of full screen, or pauses.
+    escape_ = new QAction(this);
+    escape_->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(escape_, &QAction::triggered, this, &frmMDI::Escape);
+    addAction(escape_);
 
     area_ = new QMdiArea(this);
     area_->setBackground(Qt::black);
@@ -53,6 +85,8 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     board_ = new frmPingolo(module, panel, pictures, settings, cues, boardWindow_);
     boardWindow_->setWidget(board_);
     connect(board_, &frmPingolo::mirrored, score_, &frmScore::refresh);
+    connect(board_, &frmPingolo::mirrored, this, &frmMDI::mirrorGameMenu);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &frmMDI::ApplicationStateChanged);
     scoreWindow_->show();
     boardWindow_->show();
 
@@ -85,6 +119,7 @@ void frmMDI::showRestored() {
     }
     inLayout_ = false;
     relayout();
+    if (fullScreenAtStart_) setFullScreen(true);
 }
 
 void frmMDI::readPlacement() {
@@ -94,7 +129,8 @@ void frmMDI::readPlacement() {
     p.Top = Twips(frame.y(), p.Top);
     p.Width = Twips(frame.width(), p.Width);
     p.Height = Twips(frame.height(), p.Height);
-    p.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    // Full screen is no normal placement: it is laid out as a maximised window is.
+    p.WindowState = isMinimized() ? 1 : isMaximized() || isFullScreen() ? 2 : 0;
 }
 
 void frmMDI::relayout() {
@@ -150,19 +186,102 @@ void frmMDI::mnuHelpWindow_Click() {
             b.Timer1.Enabled = on;
             board_->mirror();
         },
-        [this](const char* cue) { board_->PlaySound(cue); }, this);
+        [this](const char* cue) { playCue(cue); }, this);
     help.exec();
 }
 
 void frmMDI::mnuAbout_Click() {
     // Every opening is a fresh box; while one is open it is only raised.
     if (!about_) {
-        about_ = new frmAbout(pictures_.icon(), [this](const char* cue) { board_->PlaySound(cue); }, this);
+        about_ = new frmAbout(pictures_.icon(), [this](const char* cue) { playCue(cue); }, this);
         about_->setAttribute(Qt::WA_DeleteOnClose);
     }
     about_->show();
     about_->raise();
     about_->activateWindow();
+}
+
+void frmMDI::playCue(const char* cue) {
+    module_.SoundFile = cue;
+    PlaySoundFile(module_, *board_);
+}
+
+// ---- The Game menu ---------------------------------------------------------------
+
+void frmMDI::mirrorGameMenu() {
+    const Board& b = board_->board();
+    mnuPause_->setEnabled(b.Paused || b.CanPause());
+    mnuPause_->setChecked(b.Paused);
+    mnuFullScreen_->setChecked(form_ && form_->FullScreen);
+}
+
+void frmMDI::mnuPause_Click() {
+    board_->board().TogglePause();
+    board_->mirror();
+}
+
+void frmMDI::Escape() {
+    Board& b = board_->board();
+    if (form_->FullScreen) {
+        setFullScreen(false);
+        b.Pause();
+    } else {
+        b.TogglePause();
+    }
+    board_->mirror();
+}
+
+void frmMDI::ApplicationStateChanged(Qt::ApplicationState state) {
+    // Away to another program, the game waits; coming back, it stays paused
+    // until the player takes it up again. Our own windows (the About box)
+    // keep the program active.
+    if (state == Qt::ApplicationActive) return;
+    board_->board().Pause();
+    board_->mirror();
+}
+
+void frmMDI::mnuSound_Click() {
+    module_.SoundOn = !module_.SoundOn;
+    if (!module_.SoundOn && cues_) cues_->Silence();
+    SaveOption(settings_.Writer(), SoundKey, module_.SoundOn);
+    mnuSound_->setChecked(module_.SoundOn);
+}
+
+void frmMDI::mnuFullScreen_Click() { setFullScreen(!form_->FullScreen); }
+
+void frmMDI::setFullScreen(bool on) {
+    if (on != form_->FullScreen) {
+        if (on) {
+            readPlacement();
+            form_->EnterFullScreen();
+            showFullScreen();
+        } else {
+            const WindowPlacement& before = form_->LeaveFullScreen();
+            if (before.WindowState == 2)
+                showMaximized();
+            else
+                showNormal();
+        }
+        SaveOption(settings_.Writer(), FullScreenKey, on);
+    }
+    mirrorGameMenu();
+}
+
+void frmMDI::mnuBestScores_Click() {
+    // Like the help window, the table stops the game while it is open; it
+    // gives the timer back as it found it.
+    Board& b = board_->board();
+    const bool wasEnabled = b.Timer1.Enabled;
+    b.Timer1.Enabled = false;
+    board_->mirror();
+    {
+        std::vector<BestScore> best;
+        settings_.Update([&] { best = ReadBestScores(settings_.Reader()); });  // with another copy's games too
+        frmBestScores table(best, pictures_.icon(), this);
+        table.exec();
+    }
+    b.Timer1.Enabled = wasEnabled;
+    board_->mirror();
 }
 
 }  // namespace zonkball

@@ -32,10 +32,26 @@ public:
     frmScore& score() { return *score_; }
     MdiForm& form() { return *form_; }
     QAction* newGameAction() const { return mnuNewGame_; }
+    QAction* quitAction() const { return mnuQuit_; }
+    QAction* pauseAction() const { return mnuPause_; }
+    QAction* soundAction() const { return mnuSound_; }
+    QAction* fullScreenAction() const { return mnuFullScreen_; }
+    QAction* bestScoresAction() const { return mnuBestScores_; }
+    QAction* helpWindowAction() const { return mnuHelpWindow_; }
 
     void mnuNewGame_Click();
     void mnuHelpWindow_Click();
     void mnuAbout_Click();
+
+    // The Game menu.
+    void mnuPause_Click();
+    void mnuSound_Click();
+    void mnuFullScreen_Click();
+    void mnuBestScores_Click();
+    // Esc: out of full screen, paused; otherwise the pause on or off.
+    void Escape();
+    // The program has lost the focus to another one (or got it back).
+    void ApplicationStateChanged(Qt::ApplicationState state);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -46,6 +62,11 @@ private:
     // MDIForm_Resize with the window as it is now, then its results applied.
     void relayout();
     void readPlacement();
+    void setFullScreen(bool on);
+    // The Game menu's checks follow the game.
+    void mirrorGameMenu();
+    // Runs a cue through the game's own cue routine (which knows whether sound is on).
+    void playCue(const char* cue);
 
     ModuleState& module_;
     const PictureStore& pictures_;
@@ -55,7 +76,16 @@ private:
     frmPingolo* board_;
     QMdiSubWindow* scoreWindow_;
     QMdiSubWindow* boardWindow_;
+    SoundCues* cues_;
     QAction* mnuNewGame_;
+    QAction* mnuQuit_;
+    QAction* mnuPause_;
+    QAction* mnuSound_;
+    QAction* mnuFullScreen_;
+    QAction* mnuBestScores_;
+    QAction* mnuHelpWindow_;
+    QAction* escape_;
+    bool fullScreenAtStart_ = false;
     std::unique_ptr<MdiForm> form_;  // made once the board, its host, exists
     QPointer<class frmAbout> about_;  // while the box is open
     bool inLayout_ = false;

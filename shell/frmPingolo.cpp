@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QLabel>
@@ -21,6 +22,10 @@
 #include <string>
 #include <vector>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include "app/BestScores.h"
 #include "app/NumberText.h"
 #include "board/Numbers.h"
 #include "Fonts.h"
@@ -31,6 +36,13 @@ namespace zonkball {
 namespace {
 
 QColor ToQColor(Colour c) { return QColor(c.r, c.g, c.b); }
+
+// The account's login name, for the best ten before any name was given.
+QString LoginName() {
+    if (const passwd* account = getpwuid(getuid()); account && account->pw_name && *account->pw_name)
+        return QString::fromLocal8Bit(account->pw_name);
+    return qEnvironmentVariable("USER");
+}
 
 // The mouse handlers' button and shift arguments: 1 left, 2 right, 4 middle;
 // 1 Shift, 2 Ctrl, 4 Alt.
@@ -104,6 +116,7 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     cmdDrop_ = MakeButton(this, board_.cmdDrop, 13.5);
     cmdPlay_ = MakeButton(this, board_.cmdPlay, 18);
     label7_ = new QLabel(QString::fromStdString(board_.Label7.Caption), this);
+    lblPaused_ = new QLabel(QString::fromStdString(board_.lblPaused.Caption), this);
     // Bold, as large as 24 pt as long as the longest message fits the label.
     QFont labelFont = DesignedFont("Small Fonts", 24, true);
     // A bisection over half points, 8 to 24: a handful of measurements.
@@ -123,6 +136,11 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     labelColours.setColor(QPalette::WindowText, QColor(0xFF, 0x80, 0x00));
     label7_->setPalette(labelColours);
     label7_->setAttribute(Qt::WA_NoMousePropagation);
+    // "Paused" looks like the message label; a click on it is a click on the board.
+    lblPaused_->setFont(labelFont);
+    lblPaused_->setPalette(labelColours);
+    lblPaused_->setAlignment(Qt::AlignCenter);
+    lblPaused_->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(cmdPlay_, &QPushButton::clicked, this, [this] { click(&Board::cmdPlay_Click); });
     connect(cmdDrop_, &QPushButton::clicked, this, [this] { click(&Board::cmdDrop_Click); });
 
@@ -238,14 +256,16 @@ void frmPingolo::mirrorControls() {
     show(cmdDrop_, board_.cmdDrop);
     show(cmdPlay_, board_.cmdPlay);
     show(label7_, board_.Label7);
+    show(lblPaused_, board_.lblPaused);
     const QString caption = QString::fromStdString(board_.Label7.Caption);
     if (label7_->text() != caption) label7_->setText(caption);
 }
 
 void frmPingolo::syncTimer() {
     const TimerControl& model = board_.Timer1;
-    if (model.Enabled == timerRunning_ && (!model.Enabled || model.Interval == timerInterval_)) return;
-    timerRunning_ = model.Enabled;
+    const bool runs = board_.TimerRuns();  // a pause holds the timer off
+    if (runs == timerRunning_ && (!runs || model.Interval == timerInterval_)) return;
+    timerRunning_ = runs;
     timerInterval_ = model.Interval;
     if (!timerRunning_) {
         timer_.stop();
@@ -333,6 +353,15 @@ bool frmPingolo::AskYesNo(const std::string& question) {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(question),
                     QMessageBox::Yes | QMessageBox::No, window());
     return box.exec() == QMessageBox::Yes;
+}
+
+void frmPingolo::GameFinished(double score, std::int16_t level) {
+    settings_.Update([&] {
+        const SettingReader read = settings_.Reader();
+        const BestScore entry{BestScoreName(read, LoginName().toStdString()), score, level,
+                              QDate::currentDate().toString(Qt::ISODate).toStdString()};
+        RecordBestScore(read, settings_.Writer(), entry);
+    });
 }
 
 void frmPingolo::ShowHighScoreCaption() { window()->setWindowTitle(QString::fromStdString(HighScoreCaption(module_))); }

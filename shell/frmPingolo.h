@@ -39,6 +39,7 @@ public:
     QPushButton* playButton() const { return cmdPlay_; }
     QPushButton* dropButton() const { return cmdDrop_; }
     QLabel* messageLabel() const { return label7_; }
+    QLabel* pausedLabel() const { return lblPaused_; }
     const Surface& surface() const { return surface_; }
 
     // Runs one tick now, as a due timer event would (skipped while a tick is
@@ -69,6 +70,9 @@ public:
     void ShowHighscoreDialog() override;
     void ShowHighScoreCaption() override;
     bool AskYesNo(const std::string& question) override;
+    // Enters the game in the best ten, under the name last given for a new
+    // best (or the login name), with today's date.
+    void GameFinished(double score, std::int16_t level) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -105,6 +109,7 @@ private:
     QPushButton* cmdDrop_;
     QPushButton* cmdPlay_;
     QLabel* label7_;
+    QLabel* lblPaused_;
     class frmHighscore* highscore_ = nullptr;  // made at the first high score, kept for the run
 
     QRect shownPuck_;  // where the puck was last shown, empty when hidden

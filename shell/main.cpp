@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 
 #include "app/Module.h"
+#include "app/Options.h"
 #include "SoundCues.h"
 #include "frmMDI.h"
 #include "SettingsStore.h"
@@ -55,7 +56,10 @@ int main(int argc, char* argv[]) {
     const zonkball::PictureStore pictures;
     QApplication::setWindowIcon(pictures.icon());  // every window copies the main window's icon
     zonkball::SettingsStore settings;
-    zonkball::SoundCues cues;
+    // A player who has turned the sound off never has the audio output opened.
+    const bool soundOn = zonkball::ReadPlayerOptions(settings.Reader()).Sound;
+    zonkball::SoundCues cues(zonkball::SoundFolders(), zonkball::SoundCues::Output::DefaultDevice,
+                             soundOn ? zonkball::SoundCues::Opening::AtOnce : zonkball::SoundCues::Opening::AtFirstCue);
 
     zonkball::frmMDI main(module, panel, pictures, settings, &cues);
     main.showRestored();

@@ -43,7 +43,24 @@ void MdiForm::MDIForm_Resize() {
     }
 }
 
-void MdiForm::MDIForm_QueryUnload() { SaveMDISettings(); }
+void MdiForm::MDIForm_QueryUnload() {
+    if (FullScreen) placement = beforeFullScreen;
+    SaveMDISettings();
+}
+
+void MdiForm::EnterFullScreen() {
+    if (FullScreen) return;
+    beforeFullScreen = placement;
+    FullScreen = true;
+}
+
+const WindowPlacement& MdiForm::LeaveFullScreen() {
+    if (FullScreen) {
+        FullScreen = false;
+        placement = beforeFullScreen;
+    }
+    return placement;
+}
 
 void MdiForm::SaveMDISettings() {
     // Closed minimised or maximised, it keeps the last normal placement (or,

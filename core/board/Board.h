@@ -16,6 +16,7 @@
 //   Pods.cpp       the Pointspod and the Sidestopper
 //   Mines.cpp      the jester mines
 //   Seekers.cpp    the Seekers' launches and hunt
+//   Pause.cpp      the player's pause
 //   sprites/LoadSprites.cpp  binding the pictures to the records
 #pragma once
 
@@ -57,6 +58,8 @@ public:
     void CenterControl(ControlBox& control);
     void PlaceButtons();
     void PlaceInsertCoin();
+    // Centres a label 10 px above the Play button.
+    void PlaceAbovePlay(ControlBox& label);
 
     // ---- Arses and levels ---------------------------------------------------
     void ArseStep();
@@ -106,6 +109,18 @@ public:
     // ---- Sprites ---------------------------------------------------------
     void LoadSprites();
 
+    // ---- The player's pause ------------------------------------------------
+    // Only a game in progress (in play or waiting for a drop) can be paused.
+    bool CanPause() const;
+    // The game stands still: the timer holds off, the paddle stays where it
+    // is, "Paused" shows over the board. Nothing happens outside a game.
+    void Pause();
+    // The game goes on where it stopped.
+    void Resume();
+    void TogglePause();
+    // Whether the timer delivers ticks: the timer's own switch, held off by a pause.
+    bool TimerRuns() const { return Timer1.Enabled && !Paused; }
+
     // ---- Board extents, read at every use ---------------------------------
     float BoardLeft() const { return extents.ScaleLeft; }
     float BoardTop() const { return extents.ScaleTop; }
@@ -119,6 +134,9 @@ public:
     ControlBox cmdDrop = DesignedControl(360, 1680, 2175, 615, false, "Drop");
     ControlBox cmdPlay = DesignedControl(360, 960, 2175, 615, true, "Play");
     ControlBox Label7 = DesignedControl(360, 3120, 2535, 495, false, "Insert Coin");
+    // "Paused", in the message label's look and size, shown only while paused.
+    ControlBox lblPaused = DesignedControl(360, 3120, 2535, 495, false, "Paused");
+    bool Paused = false;
     std::string Caption;        // the board window's own caption
     WindowPlacement placement;  // the board window in the main window, twips
 

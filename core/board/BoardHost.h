@@ -4,6 +4,7 @@
 // scripts the random draws and the clock and records paints and cues.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "board/Controls.h"
@@ -49,6 +50,11 @@ public:
     // A question with Yes and No buttons, titled with the program's title;
     // true for Yes.
     virtual bool AskYesNo(const std::string& question) = 0;
+
+    // A game has ended (lost or won), after the high-score entry: its score
+    // and the level reached, for the best ten. A host that keeps no table
+    // lets it go.
+    virtual void GameFinished(double /*score*/, std::int16_t /*level*/) {}
 };
 
 }  // namespace zonkball

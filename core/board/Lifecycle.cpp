@@ -78,6 +78,7 @@ void Board::cmdDrop_Click() {
 }
 
 void Board::ResetGame() {
+    Resume();  // a pause ends with its game
     Timer1.Enabled = false;
     StartOver();
     setvars();
@@ -106,6 +107,7 @@ void Board::OfferHighScore() {
     // Only a score strictly better than the best asks for a name.
     if (module.Score > module.Highscore) host.ShowHighscoreDialog();
     host.ShowHighScoreCaption();
+    host.GameFinished(module.Score, Level);
 }
 
 void Board::Form_QueryUnload() {

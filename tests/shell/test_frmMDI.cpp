@@ -61,7 +61,7 @@ TEST_F(MainWindow, AFirstRunOpensAtTheDefaultPlacementWithItsCaptionAndMenus) {
     EXPECT_EQ(w->windowTitle(), "Zonkball High Score by Tumblewick - 0");
     QStringList menus;
     for (QAction* a : w->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&File", "&Help"}));
+    EXPECT_EQ(menus, (QStringList{"&File", "&Game", "&Help"}));
     // The panel at the top-left, the board below it, both without frames.
     EXPECT_TRUE(w->score().isVisible());
     EXPECT_TRUE(w->board().isVisible());

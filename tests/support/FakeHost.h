@@ -45,6 +45,8 @@ public:
     void ShowHighScoreCaption() override;
     // Records the question and gives `answer`.
     bool AskYesNo(const std::string& question) override;
+    // Records the finished game's score and level.
+    void GameFinished(double score, std::int16_t level) override { finishedGames.push_back({score, level}); }
 
     // Appends values for the coming draws.
     void Script(std::initializer_list<float> values) { rnd.insert(rnd.end(), values); }
@@ -75,6 +77,7 @@ public:
     std::vector<std::string> questions;
     bool answer = true;
     int highscoreDialogs = 0;
+    std::vector<std::pair<double, std::int16_t>> finishedGames;
     std::function<void()> onHighscoreDialog;
     // Paints, clears and cues in the order they happened: "paint imgClub",
     // "cls", "cue drop.wav".

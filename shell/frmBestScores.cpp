@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frmBestScores.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/NumberText.h"
+#include "Fonts.h"
+
+namespace zonkball {
+
+frmBestScores::frmBestScores(const std::vector<BestScore>& table, const QIcon& icon, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral("Best Scores"));
+    setWindowIcon(icon);
+    setFont(DialogFont());
+
+    table_ = new QTableWidget(int(table.size()), 5, this);
+    table_->setHorizontalHeaderLabels(
+        {QStringLiteral("Rank"), QStringLiteral("Name"), QStringLiteral("Score"), QStringLiteral("Level"), QStringLiteral("Date")});
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setFocusPolicy(Qt::NoFocus);
+    const auto cell = [&](int row, int column, const QString& text, Qt::Alignment alignment) {
+        auto* item = new QTableWidgetItem(text);
+        item->setTextAlignment(alignment | Qt::AlignVCenter);
+        table_->setItem(row, column, item);
+    };
+    for (int row = 0; row < int(table.size()); ++row) {
+        const BestScore& entry = table[std::size_t(row)];
+        cell(row, 0, QString::number(row + 1), Qt::AlignRight);
+        cell(row, 1, QString::fromStdString(entry.Name), Qt::AlignLeft);
+        cell(row, 2, QString::fromStdString(DoubleText(entry.Score)), Qt::AlignRight);
+        cell(row, 3, QString::fromStdString(IntegerText(entry.Level)), Qt::AlignRight);
+        cell(row, 4, QString::fromStdString(entry.Date), Qt::AlignLeft);
+    }
+    table_->resizeColumnsToContents();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    // Room for all ten rows and every column, without scroll bars.
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int rowHeight = table_->verticalHeader()->defaultSectionSize();
+    int width = 2 * table_->frameWidth();
+    for (int column = 0; column < 5; ++column) width += table_->columnWidth(column);
+    table_->setMinimumSize(std::max(width, 360), table_->horizontalHeader()->sizeHint().height() +
+                                                     int(BestScoreCount) * rowHeight + 2 * table_->frameWidth());
+
+    cmdClose_ = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose_->setDefault(true);
+    connect(cmdClose_, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(table_);
+    layout->addWidget(cmdClose_, 0, Qt::AlignRight);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+}  // namespace zonkball

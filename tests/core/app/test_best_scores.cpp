@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The best ten: their order, how they are stored and read back, the name a
+// game goes in under, and which games are reported finished.
+#include <gtest/gtest.h>
+
+#include "app/BestScores.h"
+#include "support/FakeHost.h"
+
+namespace zonkball::testing {
+namespace {
+
+// A settings store as a map, read and written as the game's store is.
+struct MapStore {
+    std::map<std::string, std::string> values;
+    SettingReader Reader() {
+        return [this](const char* section, const char* key, const std::string& fallback) {
+            const auto it = values.find(std::string(section) + "/" + key);
+            return it == values.end() ? fallback : it->second;
+        };
+    }
+    SettingWriter Writer() {
+        return [this](const char* section, const char* key, const std::string& value) {
+            values[std::string(section) + "/" + key] = value;
+        };
+    }
+};
+
+BestScore Game(const char* name, double score, std::int16_t level = 1) { return BestScore{name, score, level, "2026-12-18"}; }
+
+std::vector<std::string> Names(const std::vector<BestScore>& table) {
+    std::vector<std::string> names;
+    for (const BestScore& e : table) names.push_back(e.Name);
+    return names;
+}
+
+TEST(BestScores, BestFirstAnEqualScoreBelowTheEarlierAndOnlyTen) {
+    std::vector<BestScore> table;
+    struct Step {
+        BestScore game;
+        std::size_t rank;
+    };
+    const Step steps[] = {
+        {Game("a", 500), 1}, {Game("b", 900), 1}, {Game("c", 500), 3},  // below the earlier 500
+        {Game("d", 0), 4},   {Game("e", 700), 2},
+    };
+    for (const Step& s : steps) EXPECT_EQ(EnterBestScore(table, s.game), s.rank) << s.game.Name;
+    EXPECT_EQ(Names(table), (std::vector<std::string>{"b", "e", "a", "c", "d"}));
+
+    for (int i = 0; i < 5; ++i) EnterBestScore(table, Game("f", 100));
+    ASSERT_EQ(table.size(), 10u);
+    EXPECT_EQ(table[9].Name, "d");
+    const std::vector<BestScore> full = table;
+    EXPECT_EQ(EnterBestScore(table, Game("g", 0)), 0u);  // equal to the tenth: out
+    EXPECT_EQ(table, full);
+    EXPECT_EQ(EnterBestScore(table, Game("h", 600)), 3u);  // in, and the tenth falls out
+    EXPECT_EQ(Names(table), (std::vector<std::string>{"b", "e", "h", "a", "c", "f", "f", "f", "f", "f"}));
+}
+
+TEST(BestScores, NamesComeBackAsTheyWereGivenAndDamagedEntriesAreLeftOut) {
+    MapStore store;
+    const BestScore spaced{"  Ada  Lovelace ", 123456, 9, "2026-12-18"};
+    const BestScore empty{"", 77, 2, "2026-01-02"};
+    RecordBestScore(store.Reader(), store.Writer(), spaced);
+    RecordBestScore(store.Reader(), store.Writer(), empty);
+    EXPECT_EQ(store.values["Scores/Best1"], "123456 9 2026-12-18   Ada  Lovelace ");
+    EXPECT_EQ(ReadBestScores(store.Reader()), (std::vector<BestScore>{spaced, empty}));
+
+    // Damaged by hand: out of order, a score that is no number, a missing field.
+    store.values = {{"Scores/Best1", "10 1 2026-12-18 low"},
+                    {"Scores/Best2", "x 1 2026-12-18 bad"},
+                    {"Scores/Best3", "20 1 high"},
+                    {"Scores/Best5", "30 3 2026-12-18 best"}};
+    EXPECT_EQ(Names(ReadBestScores(store.Reader())), (std::vector<std::string>{"best", "low"}));
+    // Written back, the table is whole again and nothing damaged is left past it.
+    EXPECT_EQ(RecordBestScore(store.Reader(), store.Writer(), Game("new", 15)), 2u);
+    EXPECT_EQ(Names(ReadBestScores(store.Reader())), (std::vector<std::string>{"best", "new", "low"}));
+    EXPECT_EQ(store.values["Scores/Best5"], "");
+    EXPECT_EQ(store.values.count("Scores/Best4"), 0u);  // nothing was there
+}
+
+TEST(BestScores, AGameGoesInBesideWhatAnotherCopyStoredAndOutsideTheTenNothingIsWritten) {
+    MapStore store;
+    for (int i = 1; i <= 9; ++i) RecordBestScore(store.Reader(), store.Writer(), Game("other", 1000.0 * i));
+    EXPECT_EQ(RecordBestScore(store.Reader(), store.Writer(), Game("me", 4500, 3)), 6u);
+    const std::vector<BestScore> table = ReadBestScores(store.Reader());
+    ASSERT_EQ(table.size(), 10u);
+    EXPECT_EQ(table[5], Game("me", 4500, 3));
+    EXPECT_EQ(table[0].Score, 9000);
+    EXPECT_EQ(table[9].Score, 1000);
+
+    const auto before = store.values;
+    EXPECT_EQ(RecordBestScore(store.Reader(), store.Writer(), Game("late", 999)), 0u);
+    EXPECT_EQ(store.values, before);
+}
+
+TEST(BestScores, GamesGoInUnderTheNameLastGivenOrTheLoginName) {
+    BoardFixture f;
+    const SettingReader read = [&](const char* section, const char* key, const std::string& fallback) {
+        return f.host.GetSetting(section, key, fallback);
+    };
+    EXPECT_EQ(BestScoreName(read, "ada"), "ada");
+    f.module.Score = 500;
+    AcceptHighScore(f.module, f.host, "Grace");
+    EXPECT_EQ(BestScoreName(read, "ada"), "Grace");
+    AcceptHighScore(f.module, f.host, "");  // an empty name is a name given
+    EXPECT_EQ(BestScoreName(read, "ada"), "");
+}
+
+TEST(BestScores, EveryEndOfAGameIsReportedOnceWithItsScoreAndLevel) {
+    // Lost: the last puck gone, announced in the next tick.
+    {
+        BoardFixture g;
+        g.host.afterScript = RandomSource(4);
+        g.Play();
+        g.module.Highscore = 1e9;
+        g.board.Level = 4;
+        g.module.Score = 3200;
+        g.board.Lives = 0;
+        g.board.Timer1_Timer();
+        g.board.Timer1_Timer();
+        EXPECT_EQ(g.host.finishedGames, (std::vector<std::pair<double, std::int16_t>>{{3200, 4}}));
+    }
+    // Won, after the high-score entry has taken the name.
+    {
+        BoardFixture g;
+        g.host.afterScript = RandomSource(4);
+        g.Play();
+        Board& b = g.board;
+        b.KillCount = 154;
+        b.LevelKind = 3;
+        b.Level = 9;
+        b.SecondSwarmOut = true;
+        g.ClearArses();
+        g.MineOn(b.GrayArse[5]);
+        b.GrayArse[5].Visible = true;
+        b.FrameCounter = 0;
+        b.Speed2 = b.Speed4 = 0;
+        g.host.onHighscoreDialog = [&] { AcceptHighScore(g.module, g.host, "Winner"); };
+        b.ArseStep();
+        ASSERT_EQ(b.Label7.Caption, "You Win !!");
+        ASSERT_EQ(g.host.finishedGames.size(), 1u);
+        EXPECT_EQ(g.host.finishedGames[0].first, g.module.Score);
+        EXPECT_EQ(g.host.finishedGames[0].second, 9);
+        EXPECT_EQ(g.host.settings["Scores/EnteredName"], "Winner");
+    }
+}
+
+}  // namespace
+}  // namespace zonkball::testing
