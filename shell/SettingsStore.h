@@ -6,15 +6,27 @@
 // The store never stands in the game's way: a file that cannot be read
 // gives the defaults, a file that cannot be written leaves the values in
 // memory for the rest of the run, and every value written reads back.
+// A path that is not a regular file (a FIFO, a socket, a device, a folder)
+// is never opened: the game starts on the defaults and the special file is
+// left as it is.
+//
+// Two copies of the game may run on the same file. Each save re-reads the
+// file while it holds a lock on the settings folder, so an update (the high
+// score) decides on what the other copy stored, and only the keys this copy
+// wrote replace the other's.
 #pragma once
 
 #include <QSettings>
+#include <QString>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "app/Options.h"
+#include "board/BoardHost.h"
 
 namespace zonkball {
 
@@ -23,28 +35,79 @@ public:
     // The user's store; `path` names another INI file instead (tests).
     SettingsStore();
     explicit SettingsStore(const QString& path);
+    ~SettingsStore();
 
     // The stored text, or `defaultValue` when the key is not there.
     std::string GetSetting(const char* section, const char* key, const std::string& defaultValue);
-    // Creates or replaces the value and writes it out at once.
+    // Creates or replaces the value and writes it out at once (when the
+    // batch open, if any, ends).
     void SaveSetting(const char* section, const char* key, const std::string& value);
+    // Runs `update` on the section as the file holds it now and saves what
+    // it writes, at once (when the batch open, if any, ends).
+    void Update(const char* section, const std::function<void(SettingsUpdate&)>& update);
 
-    // Runs `change` (reads and writes of this store) with no other copy of
-    // the game changing the store meanwhile, and with what other copies have
-    // written taken in first, so that nothing they wrote is lost.
-    void Update(const std::function<void()>& change);
+    // While a batch is open the saves wait; when the outermost one ends,
+    // they are written with one write of the file.
+    class Batch {
+    public:
+        explicit Batch(SettingsStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
 
-    // The same two, for the rules that take a reader and a writer.
-    SettingReader Reader();
-    SettingWriter Writer();
+    private:
+        SettingsStore& store_;
+    };
 
-    // The last write reached the file.
+    // Why a save did not reach the file.
+    struct Failure {
+        QString file;
+        QString reason;
+    };
+    // While a watch is open, failed saves are its to report (the player is
+    // told of a high score that was not saved); otherwise the first failed
+    // save of the run is reported on stderr.
+    class Watch {
+    public:
+        explicit Watch(SettingsStore& store);
+        ~Watch();
+        Watch(const Watch&) = delete;
+        Watch& operator=(const Watch&) = delete;
+        const std::optional<Failure>& failure() const { return failure_; }
+
+    private:
+        friend class SettingsStore;
+        SettingsStore& store_;
+        Watch* outer_;
+        std::optional<Failure> failure_;
+    };
+
+    // The file the store keeps.
+    const QString& path() const { return path_; }
+    // The last save reached the file.
     bool writable() const { return writable_; }
+    // One line on stderr, the first time in the run only.
+    void reportOnStderr(const Failure& failure);
 
 private:
-    std::unique_ptr<QSettings> settings_;
+    struct Pending {
+        std::string section;
+        std::string key;  // empty for an update
+        std::string value;
+        std::function<void(SettingsUpdate&)> update;
+    };
+    void save(Pending pending);
+    void commit();
+    void failed();
+
+    QString path_;
+    std::unique_ptr<QSettings> settings_;  // none when the path is not a regular file
     std::map<std::string, std::string> written_;  // this run's writes, "Section/Key"
+    std::vector<Pending> pending_;
+    int batches_ = 0;
+    Watch* watch_ = nullptr;
     bool writable_ = true;
+    bool toldStderr_ = false;
 };
 
 }  // namespace zonkball

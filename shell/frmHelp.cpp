@@ -145,8 +145,11 @@ void frmHelp::cmdClose_Click() {
     const QPoint at = pos();
     hide();
     setGameRunning_(true);
-    settings_.SaveSetting("Help", "Top", SingleText(Twips(at.y(), loadedTop_)));
-    settings_.SaveSetting("Help", "Left", SingleText(Twips(at.x(), loadedLeft_)));
+    {
+        SettingsStore::Batch batch(settings_);  // one write of the file
+        settings_.SaveSetting("Help", "Top", SingleText(Twips(at.y(), loadedTop_)));
+        settings_.SaveSetting("Help", "Left", SingleText(Twips(at.x(), loadedLeft_)));
+    }
     done(QDialog::Accepted);
 }
 

@@ -35,7 +35,8 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     setWindowTitle(QStringLiteral("Zonkball"));
     setWindowIcon(pictures.icon());
     // The player's choices come first: the board's very first cue asks whether sound is on.
-    const PlayerOptions options = ReadPlayerOptions(settings.Reader());
+    PlayerOptions options;
+    settings.Update(OptionsSection, [&](SettingsUpdate& stored) { options = ReadPlayerOptions(stored); });
     module.SoundOn = options.Sound;
     fullScreenAtStart_ = options.FullScreen;
 
@@ -90,7 +91,7 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     scoreWindow_->show();
     boardWindow_->show();
 
-    form_ = std::make_unique<MdiForm>(board_->board(), *board_, module);
+    form_ = std::make_unique<MdiForm>(board_->board(), board_->host(), module);
     form_->MDIForm_Load();
 }
 
@@ -163,10 +164,14 @@ void frmMDI::changeEvent(QEvent* event) {
 }
 
 void frmMDI::closeEvent(QCloseEvent* event) {
-    // Both windows save their settings, then the program ends at once.
+    // Both windows save their settings, with one write of the file, then
+    // the program ends at once.
     readPlacement();
-    form_->MDIForm_QueryUnload();
-    board_->board().Form_QueryUnload();
+    {
+        SettingsStore::Batch batch(settings_);
+        form_->MDIForm_QueryUnload();
+        board_->board().Form_QueryUnload();
+    }
     event->accept();
     QCoreApplication::quit();
 }
@@ -203,7 +208,7 @@ void frmMDI::mnuAbout_Click() {
 
 void frmMDI::playCue(const char* cue) {
     module_.SoundFile = cue;
-    PlaySoundFile(module_, *board_);
+    PlaySoundFile(module_, board_->host());
 }
 
 // ---- The Game menu ---------------------------------------------------------------
@@ -243,7 +248,7 @@ void frmMDI::ApplicationStateChanged(Qt::ApplicationState state) {
 void frmMDI::mnuSound_Click() {
     module_.SoundOn = !module_.SoundOn;
     if (!module_.SoundOn && cues_) cues_->Silence();
-    SaveOption(settings_.Writer(), SoundKey, module_.SoundOn);
+    settings_.SaveSetting(OptionsSection, SoundKey, OptionText(module_.SoundOn));
     mnuSound_->setChecked(module_.SoundOn);
 }
 
@@ -262,7 +267,7 @@ void frmMDI::setFullScreen(bool on) {
             else
                 showNormal();
         }
-        SaveOption(settings_.Writer(), FullScreenKey, on);
+        settings_.SaveSetting(OptionsSection, FullScreenKey, OptionText(on));
     }
     mirrorGameMenu();
 }
@@ -276,7 +281,7 @@ void frmMDI::mnuBestScores_Click() {
     board_->mirror();
     {
         std::vector<BestScore> best;
-        settings_.Update([&] { best = ReadBestScores(settings_.Reader()); });  // with another copy's games too
+        settings_.Update(ScoresSection, [&](SettingsUpdate& scores) { best = ReadBestScores(scores); });
         frmBestScores table(best, pictures_.icon(), this);
         table.exec();
     }

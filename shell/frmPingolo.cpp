@@ -2,34 +2,20 @@
 #include "frmPingolo.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDate>
-#include <QDateTime>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QMessageBox>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QThread>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include "app/BestScores.h"
 #include "app/NumberText.h"
 #include "board/Numbers.h"
 #include "Fonts.h"
-#include "frmHighscore.h"
 
 namespace zonkball {
 
@@ -37,12 +23,6 @@ namespace {
 
 QColor ToQColor(Colour c) { return QColor(c.r, c.g, c.b); }
 
-// The account's login name, for the best ten before any name was given.
-QString LoginName() {
-    if (const passwd* account = getpwuid(getuid()); account && account->pw_name && *account->pw_name)
-        return QString::fromLocal8Bit(account->pw_name);
-    return qEnvironmentVariable("USER");
-}
 
 // The mouse handlers' button and shift arguments: 1 left, 2 right, 4 middle;
 // 1 Shift, 2 Ctrl, 4 Alt.
@@ -68,45 +48,13 @@ QPushButton* MakeButton(QWidget* parent, const ControlBox& model, double points)
 
 }  // namespace
 
-// With ZONKBALL_TICK_LOG=path set at start, the monotonic time of each
-// delivered tick goes into a buffer made once (no allocation per tick, nothing
-// printed); at the end the intervals between them are written to that path,
-// one a line, in microseconds. Ticks past its ten minutes are not kept.
-class TickRecorder {
-public:
-    explicit TickRecorder(const char* path) : path_(path), times_(Capacity) {}
-    ~TickRecorder() {
-        if (std::FILE* out = std::fopen(path_.c_str(), "w")) {
-            for (std::size_t i = 1; i < count_; ++i)
-                std::fprintf(out, "%.3f\n", double(times_[i] - times_[i - 1]) / 1000.0);
-            std::fclose(out);
-        }
-    }
-    void record(std::int64_t now) {
-        if (count_ < Capacity) times_[count_++] = now;
-    }
-
-private:
-    static constexpr std::size_t Capacity = 64 * 600;  // ten minutes
-    std::string path_;
-    std::vector<std::int64_t> times_;
-    std::size_t count_ = 0;
-};
-
 frmPingolo::~frmPingolo() = default;
 
 frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, SettingsStore& settings,
                        SoundCues* cues, QWidget* parent)
-    : QWidget(parent),
-      module_(module),
-      pictures_(pictures),
-      settings_(settings),
-      cues_(cues),
-      surface_(QSize(795, 604)),
-      board_(*this, module, panel) {
-    clock_.start();
-    if (const char* path = std::getenv("ZONKBALL_TICK_LOG"); path && *path)
-        tickLog_ = std::make_unique<TickRecorder>(path);
+    : QWidget(parent), host_(module, pictures, settings, cues, this), board_(host_, module, panel) {
+    // The explosion's frames show while it waits.
+    host_.setBeforeEvents([this] { mirror(); });
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     resize(795, 604);
@@ -156,19 +104,19 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
 // ---- Events ------------------------------------------------------------------
 
 void frmPingolo::timerDue() {
-    if (tickLog_) tickLog_->record(clock_.nsecsElapsed());
+    Q_EMIT timerDelivered();
     tick();
     if (!timerRunning_) return;
     // The next deadline of the schedule after the one just served; deadlines
     // that passed while the tick ran (or while a nested loop held it) are
     // dropped, not made up for.
-    const std::int64_t now = clock_.nsecsElapsed();
+    const std::int64_t now = host_.nanos();
     armTimer(schedule_.NextDeadline(std::max(now, nextDue_)));
 }
 
 void frmPingolo::armTimer(std::int64_t deadline) {
     nextDue_ = deadline;
-    const std::int64_t wait = deadline - clock_.nsecsElapsed();
+    const std::int64_t wait = deadline - host_.nanos();
     // Whole milliseconds, rounded up so that no event comes before its deadline.
     timer_.start(wait <= 0 ? 0 : int((wait + 999'999) / 1'000'000));
 }
@@ -190,7 +138,7 @@ void frmPingolo::click(void (Board::*handler)()) {
 
 void frmPingolo::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    surface_.resize(size());
+    host_.surface().resize(size());
     board_.extents = BoardExtents{0, 0, float(width()), float(height())};
     // Inside the main window the board's frame is its sub-window, placed in
     // the main window's client area; on its own it is the window itself.
@@ -233,7 +181,7 @@ QRect frmPingolo::puckRect() const {
 }
 
 void frmPingolo::mirror() {
-    QRegion dirty = surface_.takeDirty();
+    QRegion dirty = host_.surface().takeDirty();
     const QRect puck = puckRect();
     if (puck != shownPuck_) {
         dirty += shownPuck_;
@@ -271,14 +219,14 @@ void frmPingolo::syncTimer() {
         timer_.stop();
         return;
     }
-    const std::int64_t now = clock_.nsecsElapsed();
+    const std::int64_t now = host_.nanos();
     schedule_.Start(now, DeliveredPeriod(model.Interval));
     armTimer(schedule_.NextDeadline(now));
 }
 
 void frmPingolo::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), surface_.image(), r);
+    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), host_.surface().image(), r);
 
     // The puck is a shape control over the surface.
     const ShapeControl& puck = board_.shapePuck;
@@ -302,68 +250,5 @@ void frmPingolo::paintEvent(QPaintEvent* event) {
     else
         painter.drawRect(outline);
 }
-
-// ---- The host ------------------------------------------------------------------
-
-void frmPingolo::PaintPicture(PictureRef picture, float x, float y) {
-    if (!picture) return;
-    surface_.paint(pictures_.image(picture.id), Pixel(x), Pixel(y));
-}
-
-void frmPingolo::Cls() { surface_.clear(); }
-
-void frmPingolo::SetBackColor(Colour colour) { surface_.setBackColor(ToQColor(colour)); }
-
-void frmPingolo::PlaySound(const std::string& fileName) {
-    if (cues_) cues_->sndPlaySoundA(fileName.c_str(), SND_ASYNC);
-}
-
-float frmPingolo::Rnd() { return rnd_.Next(); }
-
-void frmPingolo::Randomize() {
-    rnd_.Seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() ^ clock_.nsecsElapsed()));
-}
-
-double frmPingolo::Timer() { return double(clock_.nsecsElapsed()) / NanosPerSecond; }
-
-void frmPingolo::DoEvents() {
-    mirror();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    // The explosion waits by calling this again and again until its time is
-    // up; a fifth of a millisecond's rest between the calls keeps that wait
-    // from burning a whole core, and events still come through at once.
-    QThread::usleep(200);
-}
-
-std::string frmPingolo::GetSetting(const char* section, const char* key, const std::string& defaultValue) {
-    return settings_.GetSetting(section, key, defaultValue);
-}
-
-void frmPingolo::SaveSetting(const char* section, const char* key, const std::string& value) {
-    settings_.SaveSetting(section, key, value);
-}
-
-void frmPingolo::ShowHighscoreDialog() {
-    // One entry for the whole run: it offers the name typed last time.
-    if (!highscore_) highscore_ = new frmHighscore(module_, *this, pictures_.icon(), this);
-    highscore_->showModal();
-}
-
-bool frmPingolo::AskYesNo(const std::string& question) {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(question),
-                    QMessageBox::Yes | QMessageBox::No, window());
-    return box.exec() == QMessageBox::Yes;
-}
-
-void frmPingolo::GameFinished(double score, std::int16_t level) {
-    settings_.Update([&] {
-        const SettingReader read = settings_.Reader();
-        const BestScore entry{BestScoreName(read, LoginName().toStdString()), score, level,
-                              QDate::currentDate().toString(Qt::ISODate).toStdString()};
-        RecordBestScore(read, settings_.Writer(), entry);
-    });
-}
-
-void frmPingolo::ShowHighScoreCaption() { window()->setWindowTitle(QString::fromStdString(HighScoreCaption(module_))); }
 
 }  // namespace zonkball

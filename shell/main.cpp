@@ -5,11 +5,11 @@
 #include <QCommandLineParser>
 
 #include "app/Module.h"
-#include "app/Options.h"
 #include "SoundCues.h"
 #include "frmMDI.h"
 #include "SettingsStore.h"
 #include "PictureStore.h"
+#include "TickLog.h"
 
 namespace {
 
@@ -56,12 +56,13 @@ int main(int argc, char* argv[]) {
     const zonkball::PictureStore pictures;
     QApplication::setWindowIcon(pictures.icon());  // every window copies the main window's icon
     zonkball::SettingsStore settings;
-    // A player who has turned the sound off never has the audio output opened.
-    const bool soundOn = zonkball::ReadPlayerOptions(settings.Reader()).Sound;
+    // The output opens with the first cue, the start-up's own; a player who
+    // has turned the sound off plays none, so it is never opened.
     zonkball::SoundCues cues(zonkball::SoundFolders(), zonkball::SoundCues::Output::DefaultDevice,
-                             soundOn ? zonkball::SoundCues::Opening::AtOnce : zonkball::SoundCues::Opening::AtFirstCue);
+                             zonkball::SoundCues::Opening::AtFirstCue);
 
     zonkball::frmMDI main(module, panel, pictures, settings, &cues);
+    const auto tickLog = zonkball::TickLog::FromEnvironment(main.board());
     main.showRestored();
     return app.exec();
 }

@@ -40,11 +40,11 @@ std::string BestScoreText(const BestScore& entry) {
     return DoubleText(entry.Score) + ' ' + IntegerText(entry.Level) + ' ' + entry.Date + ' ' + entry.Name;
 }
 
-std::vector<BestScore> ReadBestScores(const SettingReader& read) {
+std::vector<BestScore> ReadBestScores(SettingsUpdate& scores) {
     std::vector<BestScore> table;
     for (std::size_t rank = 1; rank <= BestScoreCount; ++rank) {
         BestScore entry;
-        if (ParseEntry(read(ScoresSection, KeyOf(rank).c_str(), ""), entry)) table.push_back(std::move(entry));
+        if (ParseEntry(scores.Read(KeyOf(rank).c_str(), ""), entry)) table.push_back(std::move(entry));
     }
     // A store edited by hand may have them out of order.
     std::stable_sort(table.begin(), table.end(), [](const BestScore& a, const BestScore& b) { return a.Score > b.Score; });
@@ -60,20 +60,20 @@ std::size_t EnterBestScore(std::vector<BestScore>& table, BestScore entry) {
     return rank;
 }
 
-std::string BestScoreName(const SettingReader& read, const std::string& loginName) {
-    return read(ScoresSection, EnteredNameKey, loginName);
+std::string BestScoreName(SettingsUpdate& scores, const std::string& loginName) {
+    return scores.Read(EnteredNameKey, loginName);
 }
 
-std::size_t RecordBestScore(const SettingReader& read, const SettingWriter& write, const BestScore& entry) {
-    std::vector<BestScore> table = ReadBestScores(read);
+std::size_t RecordBestScore(SettingsUpdate& scores, const BestScore& entry) {
+    std::vector<BestScore> table = ReadBestScores(scores);
     const std::size_t rank = EnterBestScore(table, entry);
     if (rank == 0) return 0;
     for (std::size_t n = 1; n <= BestScoreCount; ++n) {
         const std::string key = KeyOf(n);
         if (n <= table.size())
-            write(ScoresSection, key.c_str(), BestScoreText(table[n - 1]));
-        else if (!read(ScoresSection, key.c_str(), "").empty())
-            write(ScoresSection, key.c_str(), "");
+            scores.Write(key.c_str(), BestScoreText(table[n - 1]));
+        else if (!scores.Read(key.c_str(), "").empty())
+            scores.Write(key.c_str(), "");
     }
     return rank;
 }

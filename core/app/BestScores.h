@@ -3,14 +3,15 @@
 // game whose score makes the ten is kept, in section "Scores", with the
 // player's name, the level reached and the date. The table is read from the
 // store afresh each time a game goes in, so a game finished by another copy
-// of the program in the meantime stays in it.
+// of the program in the meantime stays in it. Each works on the section
+// "Scores" as one step of the settings store reads and writes it.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "app/Options.h"
+#include "board/BoardHost.h"
 
 namespace zonkball {
 
@@ -31,7 +32,7 @@ struct BestScore {
 // "Best<n>": the score, the level and the date, each followed by one space,
 // then the name as it was given (spaces and all). An entry that does not read
 // so is left out.
-std::vector<BestScore> ReadBestScores(const SettingReader& read);
+std::vector<BestScore> ReadBestScores(SettingsUpdate& scores);
 std::string BestScoreText(const BestScore& entry);
 
 // Puts `entry` into the table, best first, below every entry with the same
@@ -41,11 +42,13 @@ std::size_t EnterBestScore(std::vector<BestScore>& table, BestScore entry);
 
 // A finished game goes in under the name last given in the high-score
 // entry, or under the player's login name before any was given.
-std::string BestScoreName(const SettingReader& read, const std::string& loginName);
+std::string BestScoreName(SettingsUpdate& scores, const std::string& loginName);
 
 // Reads the stored table, enters the game and, if it made the ten, writes
 // the table back (and empties any stored entry past its end, which only a
-// damaged entry can leave). Returns its rank, or 0.
-std::size_t RecordBestScore(const SettingReader& read, const SettingWriter& write, const BestScore& entry);
+// damaged entry can leave). Returns its rank, or 0. Run it inside one
+// UpdateSettings of the section "Scores", so that a game another copy
+// enters at the same time is not lost.
+std::size_t RecordBestScore(SettingsUpdate& scores, const BestScore& entry);
 
 }  // namespace zonkball

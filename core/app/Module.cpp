@@ -2,6 +2,8 @@
 #include "app/Module.h"
 
 #include "app/BestScores.h"
+#include <limits>
+
 #include "app/NumberText.h"
 #include "board/BoardHost.h"
 
@@ -18,10 +20,24 @@ std::string HighScoreCaption(const ModuleState& module) {
 void AcceptHighScore(ModuleState& module, BoardHost& host, const std::string& name) {
     module.Highscore = module.Score;
     module.Highscorer = name;
-    host.SaveSetting("Pingolo", "Highscore", DoubleText(module.Highscore));
-    host.SaveSetting("Pingolo", "Highscorer", module.Highscorer);
+    SaveHighScore(module, host);
     host.SaveSetting(ScoresSection, EnteredNameKey, name);
     host.ShowHighScoreCaption();
+}
+
+void SaveHighScore(ModuleState& module, BoardHost& host) {
+    host.UpdateSettings("Pingolo", [&module](SettingsUpdate& store) {
+        // A stored score that does not read as a number is no best at all.
+        const double stored =
+            DoubleFromText(store.Read("Highscore", ""), -std::numeric_limits<double>::infinity());
+        if (stored >= module.Highscore) {
+            module.Highscore = stored;
+            module.Highscorer = store.Read("Highscorer", "Tumblewick");
+            return;
+        }
+        store.Write("Highscore", DoubleText(module.Highscore));
+        store.Write("Highscorer", module.Highscorer);
+    });
 }
 
 }  // namespace zonkball

@@ -39,4 +39,11 @@ std::string HighScoreCaption(const ModuleState& module);
 // The name is also kept as the one the best ten enters games under.
 void AcceptHighScore(ModuleState& module, BoardHost& host, const std::string& name);
 
+// Stores the high score and its holder together, in one step, unless the
+// store already holds a score as good or better: another copy of the game,
+// running beside this one, may have stored it since this one read it. That
+// stored best then becomes this run's high score, so a score and a name of
+// two different runs are never paired and a better best is never replaced.
+void SaveHighScore(ModuleState& module, BoardHost& host);
+
 }  // namespace zonkball

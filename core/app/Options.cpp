@@ -5,20 +5,18 @@ namespace zonkball {
 
 namespace {
 
-bool Flag(const SettingReader& read, const char* key, bool fallback) {
-    const std::string text = read(OptionsSection, key, fallback ? "1" : "0");
+bool Flag(SettingsUpdate& options, const char* key, bool fallback) {
+    const std::string text = options.Read(key, OptionText(fallback));
     return text == "1" ? true : text == "0" ? false : fallback;
 }
 
 }  // namespace
 
-PlayerOptions ReadPlayerOptions(const SettingReader& read) {
-    PlayerOptions options;
-    options.Sound = Flag(read, SoundKey, options.Sound);
-    options.FullScreen = Flag(read, FullScreenKey, options.FullScreen);
-    return options;
+PlayerOptions ReadPlayerOptions(SettingsUpdate& options) {
+    PlayerOptions read;
+    read.Sound = Flag(options, SoundKey, read.Sound);
+    read.FullScreen = Flag(options, FullScreenKey, read.FullScreen);
+    return read;
 }
-
-void SaveOption(const SettingWriter& write, const char* key, bool on) { write(OptionsSection, key, on ? "1" : "0"); }
 
 }  // namespace zonkball

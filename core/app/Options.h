@@ -3,8 +3,7 @@
 // whether the game makes sound, and whether it runs full screen.
 #pragma once
 
-#include <functional>
-#include <string>
+#include "board/BoardHost.h"
 
 namespace zonkball {
 
@@ -12,17 +11,15 @@ inline constexpr const char* OptionsSection = "Options";
 inline constexpr const char* SoundKey = "Sound";
 inline constexpr const char* FullScreenKey = "FullScreen";
 
-// A settings read: the stored text under section and key, or the default.
-using SettingReader = std::function<std::string(const char* section, const char* key, const std::string& defaultValue)>;
-using SettingWriter = std::function<void(const char* section, const char* key, const std::string& value)>;
-
 struct PlayerOptions {
     bool Sound = true;
     bool FullScreen = false;
 };
 
-// Each choice reads "1" or "0"; anything else gives its default.
-PlayerOptions ReadPlayerOptions(const SettingReader& read);
-void SaveOption(const SettingWriter& write, const char* key, bool on);
+// Reads the section "Options": each choice reads "1" or "0"; anything else
+// gives its default.
+PlayerOptions ReadPlayerOptions(SettingsUpdate& options);
+// The stored text of a choice.
+inline const char* OptionText(bool on) { return on ? "1" : "0"; }
 
 }  // namespace zonkball

@@ -5,12 +5,24 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "board/Controls.h"
 #include "sprites/Pictures.h"
 
 namespace zonkball {
+
+// One section of the settings store, read and written as a single step.
+class SettingsUpdate {
+public:
+    // The text stored now, or `defaultValue` when the key is not there.
+    virtual std::string Read(const char* key, const std::string& defaultValue) = 0;
+    virtual void Write(const char* key, const std::string& value) = 0;
+
+protected:
+    ~SettingsUpdate() = default;
+};
 
 class BoardHost {
 public:
@@ -42,6 +54,22 @@ public:
     // text, or `defaultValue` when the key is not there.
     virtual std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) = 0;
     virtual void SaveSetting(const char* section, const char* key, const std::string& value) = 0;
+    // Runs `update` on the section as it is stored now and saves what it
+    // writes at once. Another copy of the game may share the store: nothing
+    // it saves comes between the reads and the writes. A host whose store no
+    // one else writes does it with GetSetting and SaveSetting, as here.
+    virtual void UpdateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) {
+        struct Direct final : SettingsUpdate {
+            BoardHost& host;
+            const char* section;
+            Direct(BoardHost& h, const char* s) : host(h), section(s) {}
+            std::string Read(const char* key, const std::string& defaultValue) override {
+                return host.GetSetting(section, key, defaultValue);
+            }
+            void Write(const char* key, const std::string& value) override { host.SaveSetting(section, key, value); }
+        } direct(*this, section);
+        update(direct);
+    }
 
     // Shows the high-score entry modally and returns when it has closed.
     virtual void ShowHighscoreDialog() = 0;

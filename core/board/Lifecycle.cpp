@@ -123,8 +123,7 @@ void Board::SavePingoloSettings() {
     host.SaveSetting("Pingolo", "Height", SingleText(normal ? placement.Height : NormalHeight));
     host.SaveSetting("Pingolo", "Width", SingleText(normal ? placement.Width : NormalWidth));
     host.SaveSetting("Pingolo", "Windowstate", IntegerText(placement.WindowState));
-    host.SaveSetting("Pingolo", "Highscore", DoubleText(module.Highscore));
-    host.SaveSetting("Pingolo", "Highscorer", module.Highscorer);
+    SaveHighScore(module, host);
 }
 
 void Board::setvars() {

@@ -4,14 +4,48 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "SettingsStore.h"
+#include "frmMDI.h"
 
 namespace zonkball {
 namespace {
+
+// Counts the writes of one file in a folder, as the kernel sees them: a save
+// writes a new file and gives it the name (a rename over the old file, or
+// a link when there was none).
+class FileWrites {
+public:
+    FileWrites(const QString& folder, const QString& name) : name_(name.toStdString()) {
+        fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        EXPECT_GE(::inotify_add_watch(fd_, folder.toLocal8Bit().constData(), IN_MOVED_TO | IN_CREATE), 0);
+    }
+    ~FileWrites() { ::close(fd_); }
+    // The writes since the last call.
+    int take() {
+        int writes = 0;
+        alignas(inotify_event) char buf[64 * 1024];
+        for (ssize_t n; (n = ::read(fd_, buf, sizeof buf)) > 0;) {
+            for (char* p = buf; p < buf + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(p);
+                if (event->len > 0 && (event->mask & (IN_MOVED_TO | IN_CREATE)) && name_ == event->name) ++writes;
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+        return writes;
+    }
+
+private:
+    int fd_;
+    std::string name_;
+};
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
@@ -81,6 +115,63 @@ TEST_F(SettingsStoreTest, AnUnwritableStoreKeepsTheValuesForTheRun) {
     store.SaveSetting("Pingolo", "Highscore", "9000");
     EXPECT_FALSE(store.writable());
     EXPECT_EQ(store.GetSetting("Pingolo", "Highscore", "0"), "9000");
+}
+
+TEST_F(SettingsStoreTest, AnUpdateDecidesOnWhatAnotherCopySavedSinceAndKeepsTheOthersKeys) {
+    SettingsStore store(File());
+    store.SaveSetting("MDI", "Top", "300");
+    EXPECT_EQ(store.GetSetting("Pingolo", "Highscore", "0"), "0");
+    // Another copy of the game saves, in its own process: here, straight into the file.
+    Write("[MDI]\nTop=310\nLeft=77\n\n[Pingolo]\nHighscore=44650\nHighscorer=Winner\n");
+    std::string seen;
+    store.Update("Pingolo", [&](SettingsUpdate& stored) {
+        seen = stored.Read("Highscore", "");
+        stored.Write("Highscorer", "Me");
+    });
+    EXPECT_EQ(seen, "44650");
+    QSettings file(File(), QSettings::IniFormat);
+    EXPECT_EQ(file.value("MDI/Top").toString(), "310");  // its keys, saved after this copy's, stay
+    EXPECT_EQ(file.value("MDI/Left").toString(), "77");
+    EXPECT_EQ(file.value("Pingolo/Highscore").toString(), "44650");
+    EXPECT_EQ(file.value("Pingolo/Highscorer").toString(), "Me");  // only what the update wrote is replaced
+}
+
+TEST_F(SettingsStoreTest, EverySaveIsOneWriteOfTheFile) {
+    SettingsStore store(File());
+    FileWrites writes(dir.path(), "Zonkball.ini");
+    store.SaveSetting("Help", "Top", "400");
+    store.Update("Pingolo", [](SettingsUpdate& stored) { stored.Write("Highscore", "10"); });
+    EXPECT_EQ(writes.take(), 2);  // each at once
+    {
+        SettingsStore::Batch batch(store);
+        for (const char* key : {"Top", "Left", "Width", "Height", "Windowstate"}) store.SaveSetting("MDI", key, "1");
+        store.Update("Pingolo", [](SettingsUpdate& stored) { stored.Write("Highscore", "20"); });
+        EXPECT_EQ(store.GetSetting("MDI", "Left", "300"), "1");  // read back before it is written
+        EXPECT_EQ(writes.take(), 0);
+    }
+    EXPECT_EQ(writes.take(), 1);
+    QSettings file(File(), QSettings::IniFormat);
+    EXPECT_EQ(file.value("MDI/Windowstate").toString(), "1");
+    EXPECT_EQ(file.value("Pingolo/Highscore").toString(), "20");
+}
+
+TEST(SettingsStoreClose, ClosingTheGameWritesTheFileOnce) {
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Zonkball");
+    QDir().mkpath(folder);
+    const PictureStore pictures;
+    ModuleState module;
+    ScorePanel panel;
+    SettingsStore settings;
+    frmMDI window(module, panel, pictures, settings, nullptr);
+    window.showRestored();
+    QCoreApplication::processEvents();
+    FileWrites writes(folder, "Zonkball.ini");
+    window.close();
+    EXPECT_EQ(writes.take(), 1) << settings.path().toStdString() << " " << folder.toStdString();
+    QSettings file(settings.path(), QSettings::IniFormat);
+    for (const char* key : {"MDI/Top", "MDI/Windowstate", "Pingolo/Width", "Pingolo/Highscore", "Pingolo/Highscorer"})
+        EXPECT_TRUE(file.contains(key)) << key;
 }
 
 }  // namespace

@@ -9,20 +9,14 @@
 namespace zonkball::testing {
 namespace {
 
-// A settings store as a map, read and written as the game's store is.
-struct MapStore {
+// The section "Scores" of a settings store, as a map.
+struct MapStore final : SettingsUpdate {
     std::map<std::string, std::string> values;
-    SettingReader Reader() {
-        return [this](const char* section, const char* key, const std::string& fallback) {
-            const auto it = values.find(std::string(section) + "/" + key);
-            return it == values.end() ? fallback : it->second;
-        };
+    std::string Read(const char* key, const std::string& fallback) override {
+        const auto it = values.find(key);
+        return it == values.end() ? fallback : it->second;
     }
-    SettingWriter Writer() {
-        return [this](const char* section, const char* key, const std::string& value) {
-            values[std::string(section) + "/" + key] = value;
-        };
-    }
+    void Write(const char* key, const std::string& value) override { values[key] = value; }
 };
 
 BestScore Game(const char* name, double score, std::int16_t level = 1) { return BestScore{name, score, level, "2026-12-18"}; }
@@ -60,50 +54,52 @@ TEST(BestScores, NamesComeBackAsTheyWereGivenAndDamagedEntriesAreLeftOut) {
     MapStore store;
     const BestScore spaced{"  Ada  Lovelace ", 123456, 9, "2026-12-18"};
     const BestScore empty{"", 77, 2, "2026-01-02"};
-    RecordBestScore(store.Reader(), store.Writer(), spaced);
-    RecordBestScore(store.Reader(), store.Writer(), empty);
-    EXPECT_EQ(store.values["Scores/Best1"], "123456 9 2026-12-18   Ada  Lovelace ");
-    EXPECT_EQ(ReadBestScores(store.Reader()), (std::vector<BestScore>{spaced, empty}));
+    RecordBestScore(store, spaced);
+    RecordBestScore(store, empty);
+    EXPECT_EQ(store.values["Best1"], "123456 9 2026-12-18   Ada  Lovelace ");
+    EXPECT_EQ(ReadBestScores(store), (std::vector<BestScore>{spaced, empty}));
 
     // Damaged by hand: out of order, a score that is no number, a missing field.
-    store.values = {{"Scores/Best1", "10 1 2026-12-18 low"},
-                    {"Scores/Best2", "x 1 2026-12-18 bad"},
-                    {"Scores/Best3", "20 1 high"},
-                    {"Scores/Best5", "30 3 2026-12-18 best"}};
-    EXPECT_EQ(Names(ReadBestScores(store.Reader())), (std::vector<std::string>{"best", "low"}));
+    store.values = {{"Best1", "10 1 2026-12-18 low"},
+                    {"Best2", "x 1 2026-12-18 bad"},
+                    {"Best3", "20 1 high"},
+                    {"Best5", "30 3 2026-12-18 best"}};
+    EXPECT_EQ(Names(ReadBestScores(store)), (std::vector<std::string>{"best", "low"}));
     // Written back, the table is whole again and nothing damaged is left past it.
-    EXPECT_EQ(RecordBestScore(store.Reader(), store.Writer(), Game("new", 15)), 2u);
-    EXPECT_EQ(Names(ReadBestScores(store.Reader())), (std::vector<std::string>{"best", "new", "low"}));
-    EXPECT_EQ(store.values["Scores/Best5"], "");
-    EXPECT_EQ(store.values.count("Scores/Best4"), 0u);  // nothing was there
+    EXPECT_EQ(RecordBestScore(store, Game("new", 15)), 2u);
+    EXPECT_EQ(Names(ReadBestScores(store)), (std::vector<std::string>{"best", "new", "low"}));
+    EXPECT_EQ(store.values["Best5"], "");
+    EXPECT_EQ(store.values.count("Best4"), 0u);  // nothing was there
 }
 
 TEST(BestScores, AGameGoesInBesideWhatAnotherCopyStoredAndOutsideTheTenNothingIsWritten) {
     MapStore store;
-    for (int i = 1; i <= 9; ++i) RecordBestScore(store.Reader(), store.Writer(), Game("other", 1000.0 * i));
-    EXPECT_EQ(RecordBestScore(store.Reader(), store.Writer(), Game("me", 4500, 3)), 6u);
-    const std::vector<BestScore> table = ReadBestScores(store.Reader());
+    for (int i = 1; i <= 9; ++i) RecordBestScore(store, Game("other", 1000.0 * i));
+    EXPECT_EQ(RecordBestScore(store, Game("me", 4500, 3)), 6u);
+    const std::vector<BestScore> table = ReadBestScores(store);
     ASSERT_EQ(table.size(), 10u);
     EXPECT_EQ(table[5], Game("me", 4500, 3));
     EXPECT_EQ(table[0].Score, 9000);
     EXPECT_EQ(table[9].Score, 1000);
 
     const auto before = store.values;
-    EXPECT_EQ(RecordBestScore(store.Reader(), store.Writer(), Game("late", 999)), 0u);
+    EXPECT_EQ(RecordBestScore(store, Game("late", 999)), 0u);
     EXPECT_EQ(store.values, before);
 }
 
 TEST(BestScores, GamesGoInUnderTheNameLastGivenOrTheLoginName) {
     BoardFixture f;
-    const SettingReader read = [&](const char* section, const char* key, const std::string& fallback) {
-        return f.host.GetSetting(section, key, fallback);
+    const auto name = [&] {
+        std::string given;
+        f.host.UpdateSettings(ScoresSection, [&](SettingsUpdate& scores) { given = BestScoreName(scores, "ada"); });
+        return given;
     };
-    EXPECT_EQ(BestScoreName(read, "ada"), "ada");
+    EXPECT_EQ(name(), "ada");
     f.module.Score = 500;
     AcceptHighScore(f.module, f.host, "Grace");
-    EXPECT_EQ(BestScoreName(read, "ada"), "Grace");
+    EXPECT_EQ(name(), "Grace");
     AcceptHighScore(f.module, f.host, "");  // an empty name is a name given
-    EXPECT_EQ(BestScoreName(read, "ada"), "");
+    EXPECT_EQ(name(), "");
 }
 
 TEST(BestScores, EveryEndOfAGameIsReportedOnceWithItsScoreAndLevel) {

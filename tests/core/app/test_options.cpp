@@ -21,23 +21,14 @@ TEST(Options, EachChoiceReadsOneOrZeroAndAnythingElseGivesItsDefault) {
         {"off", "yes", true, false},     {"", " 1", true, false},
     };
     for (const Case& c : cases) {
-        std::map<std::string, std::string> stored;
-        if (c.sound) stored["Options/Sound"] = c.sound;
-        if (c.fullScreen) stored["Options/FullScreen"] = c.fullScreen;
-        const PlayerOptions o = ReadPlayerOptions([&](const char* s, const char* k, const std::string& fallback) {
-            const auto it = stored.find(std::string(s) + "/" + k);
-            return it == stored.end() ? fallback : it->second;
-        });
+        FakeHost host;
+        if (c.sound) host.settings["Options/Sound"] = c.sound;
+        if (c.fullScreen) host.settings["Options/FullScreen"] = c.fullScreen;
+        PlayerOptions o;
+        host.UpdateSettings(OptionsSection, [&](SettingsUpdate& stored) { o = ReadPlayerOptions(stored); });
         EXPECT_EQ(o.Sound, c.soundOn) << (c.sound ? c.sound : "(none)");
         EXPECT_EQ(o.FullScreen, c.fullScreenOn) << (c.fullScreen ? c.fullScreen : "(none)");
     }
-    std::map<std::string, std::string> written;
-    const SettingWriter write = [&](const char* s, const char* k, const std::string& v) {
-        written[std::string(s) + "/" + k] = v;
-    };
-    SaveOption(write, SoundKey, false);
-    SaveOption(write, FullScreenKey, true);
-    EXPECT_EQ(written, (std::map<std::string, std::string>{{"Options/FullScreen", "1"}, {"Options/Sound", "0"}}));
 }
 
 TEST(Options, WithTheSoundOffNoCueReachesTheSoundLayer) {

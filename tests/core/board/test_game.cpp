@@ -3,6 +3,7 @@
 // board's layout as its size changes.
 #include <gtest/gtest.h>
 
+#include "app/NumberText.h"
 #include "support/FakeHost.h"
 
 namespace zonkball::testing {
@@ -111,6 +112,56 @@ TEST_F(GameTest, ANameGivenForAHighScoreIsStoredAtOnceAndShownInTheCaption) {
     EXPECT_EQ(f.host.settings["Pingolo/Highscore"], "12345");
     EXPECT_EQ(f.host.settings["Pingolo/Highscorer"], "Ada Lovelace");
     EXPECT_EQ(f.host.captions.back(), "Zonkball High Score by Ada Lovelace - 12345");
+}
+
+TEST_F(GameTest, SavingTheHighScoreNeverReplacesABetterStoredOne) {
+    // The store as another copy of the game may have left it since this
+    // one read it, and this run's best: the pair stored and the pair this
+    // run holds afterwards, when a name is given and when the board closes.
+    struct Case {
+        const char* what;
+        const char* storedScore;  // nullptr: nothing stored
+        const char* storedHolder;
+        double score;
+        const char* holder;
+        const char* savedScore;
+        const char* savedHolder;
+    };
+    const Case cases[] = {
+        {"nothing stored", nullptr, nullptr, 4500, "Ann", "4500", "Ann"},
+        {"a worse best stored", "1000", "Bob", 5000, "Ann", "5000", "Ann"},
+        {"a better best stored", "44650", "Winner", 0, "Tumblewick", "44650", "Winner"},
+        {"a better best stored, ours not bad", "44650", "Winner", 44000, "Ann", "44650", "Winner"},
+        {"an equal best stored: the first holder keeps it", "5000", "Bob", 5000, "Ann", "5000", "Bob"},
+        {"a better score stored without a holder", "44650", nullptr, 100, "Ann", "44650", "Tumblewick"},
+        {"a stored score that is no number", "lots", "Bob", 10, "Ann", "10", "Ann"},
+    };
+    for (const bool closing : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (closing ? ", closing" : ", name given"));
+            auto& s = f.host.settings;
+            s.clear();
+            if (c.storedScore) s["Pingolo/Highscore"] = c.storedScore;
+            if (c.storedHolder) s["Pingolo/Highscorer"] = c.storedHolder;
+            f.host.captions.clear();
+            if (closing) {
+                f.module.Highscore = c.score;
+                f.module.Highscorer = c.holder;
+                b.Form_QueryUnload();
+            } else {
+                f.module.Score = c.score;
+                AcceptHighScore(f.module, f.host, c.holder);
+                // The caption shows the best that is stored.
+                ASSERT_FALSE(f.host.captions.empty());
+                EXPECT_EQ(f.host.captions.back(),
+                          std::string("Zonkball High Score by ") + c.savedHolder + " - " + c.savedScore);
+            }
+            EXPECT_EQ(s["Pingolo/Highscore"], c.savedScore);
+            EXPECT_EQ(s.count("Pingolo/Highscorer") ? s["Pingolo/Highscorer"] : "Tumblewick", c.savedHolder);
+            EXPECT_EQ(DoubleText(f.module.Highscore), c.savedScore);
+            EXPECT_EQ(f.module.Highscorer, c.savedHolder);
+        }
+    }
 }
 
 TEST_F(GameTest, DropBringsTheNextPuck) {

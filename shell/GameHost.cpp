@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GameHost.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QThread>
+#include <QWidget>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include "app/BestScores.h"
+#include "board/Numbers.h"
+#include "board/TickSchedule.h"
+#include "frmHighscore.h"
+
+namespace zonkball {
+
+namespace {
+
+QColor ToQColor(Colour c) { return QColor(c.r, c.g, c.b); }
+
+// The account's login name, for the best ten before any name was given.
+QString LoginName() {
+    if (const passwd* account = getpwuid(getuid()); account && account->pw_name && *account->pw_name)
+        return QString::fromLocal8Bit(account->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+}  // namespace
+
+GameHost::GameHost(ModuleState& module, const PictureStore& pictures, SettingsStore& settings, SoundCues* cues,
+                   QWidget* view)
+    : module_(module), pictures_(pictures), settings_(settings), cues_(cues), view_(view), surface_(QSize(795, 604)) {
+    clock_.start();
+}
+
+void GameHost::PaintPicture(PictureRef picture, float x, float y) {
+    if (!picture) return;
+    surface_.paint(pictures_.image(picture.id), Pixel(x), Pixel(y));
+}
+
+void GameHost::Cls() { surface_.clear(); }
+
+void GameHost::SetBackColor(Colour colour) { surface_.setBackColor(ToQColor(colour)); }
+
+void GameHost::PlaySound(const std::string& fileName) {
+    if (cues_) cues_->sndPlaySoundA(fileName.c_str(), SND_ASYNC);
+}
+
+float GameHost::Rnd() { return rnd_.Next(); }
+
+void GameHost::Randomize() {
+    rnd_.Seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() ^ clock_.nsecsElapsed()));
+}
+
+double GameHost::Timer() { return double(clock_.nsecsElapsed()) / NanosPerSecond; }
+
+void GameHost::DoEvents() {
+    if (beforeEvents_) beforeEvents_();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // The explosion waits by calling this again and again until its time is
+    // up; a fifth of a millisecond's rest between the calls keeps that wait
+    // from burning a whole core, and events still come through at once.
+    QThread::usleep(200);
+}
+
+std::string GameHost::GetSetting(const char* section, const char* key, const std::string& defaultValue) {
+    return settings_.GetSetting(section, key, defaultValue);
+}
+
+void GameHost::SaveSetting(const char* section, const char* key, const std::string& value) {
+    settings_.SaveSetting(section, key, value);
+}
+
+void GameHost::UpdateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) {
+    settings_.Update(section, update);
+}
+
+void GameHost::ShowHighscoreDialog() {
+    // One entry for the whole run: it offers the name typed last time.
+    if (!highscore_) highscore_ = new frmHighscore(module_, *this, pictures_.icon(), view_);
+    SettingsStore::Watch watch(settings_);
+    highscore_->showModal();
+    const std::optional<SettingsStore::Failure>& failure = watch.failure();
+    if (!failure) return;
+    // A high score that did not reach the disk: the player is told, once a
+    // run, and the game goes on.
+    if (toldUnsavedHighScore_) {
+        settings_.reportOnStderr(*failure);
+        return;
+    }
+    toldUnsavedHighScore_ = true;
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                    QStringLiteral("The high score could not be saved in %1: %2.\n\n"
+                                   "It is kept until the game is closed.")
+                        .arg(QDir::toNativeSeparators(failure->file), failure->reason),
+                    QMessageBox::Ok, view_ ? view_->window() : nullptr);
+    box.exec();
+}
+
+bool GameHost::AskYesNo(const std::string& question) {
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(question),
+                    QMessageBox::Yes | QMessageBox::No, view_ ? view_->window() : nullptr);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void GameHost::GameFinished(double score, std::int16_t level) {
+    const std::string login = LoginName().toStdString();
+    const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    settings_.Update(ScoresSection, [&](SettingsUpdate& scores) {
+        RecordBestScore(scores, BestScore{BestScoreName(scores, login), score, level, today});
+    });
+}
+
+void GameHost::ShowHighScoreCaption() {
+    if (view_) view_->window()->setWindowTitle(QString::fromStdString(HighScoreCaption(module_)));
+}
+
+}  // namespace zonkball

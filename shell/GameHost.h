@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board's host in the running program: the back-buffer surface, the
+// monotonic clock, the random source, the cues, the settings store and the
+// dialogs the rules open. The board window owns one and shows its surface;
+// the main window's rules share it.
+#pragma once
+
+#include <QElapsedTimer>
+#include <cstdint>
+#include <functional>
+
+#include "app/Module.h"
+#include "board/BoardHost.h"
+#include "board/RandomSource.h"
+#include "PictureStore.h"
+#include "SettingsStore.h"
+#include "SoundCues.h"
+#include "Surface.h"
+
+class QWidget;
+
+namespace zonkball {
+
+class frmHighscore;
+
+class GameHost : public BoardHost {
+public:
+    // `cues` may be null: the game is then silent. `view` is the board
+    // window: the dialogs open over it and the caption is its window's.
+    GameHost(ModuleState& module, const PictureStore& pictures, SettingsStore& settings, SoundCues* cues,
+             QWidget* view);
+
+    Surface& surface() { return surface_; }
+    const Surface& surface() const { return surface_; }
+    const PictureStore& pictures() const { return pictures_; }
+    SettingsStore& settings() { return settings_; }
+
+    // The monotonic clock, in nanoseconds since the host was made.
+    std::int64_t nanos() const { return clock_.nsecsElapsed(); }
+
+    // Runs at the start of every DoEvents, before pending events are
+    // handled: the board window shows the models there.
+    void setBeforeEvents(std::function<void()> show) { beforeEvents_ = std::move(show); }
+
+    // BoardHost
+    void PaintPicture(PictureRef picture, float x, float y) override;
+    void Cls() override;
+    void SetBackColor(Colour colour) override;
+    void PlaySound(const std::string& fileName) override;
+    float Rnd() override;
+    void Randomize() override;
+    double Timer() override;
+    void DoEvents() override;
+    std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
+    void SaveSetting(const char* section, const char* key, const std::string& value) override;
+    void UpdateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) override;
+    void ShowHighscoreDialog() override;
+    void ShowHighScoreCaption() override;
+    bool AskYesNo(const std::string& question) override;
+    // Enters the game in the best ten, under the name last given for a new
+    // best (or the login name), with today's date.
+    void GameFinished(double score, std::int16_t level) override;
+
+private:
+    ModuleState& module_;
+    const PictureStore& pictures_;
+    SettingsStore& settings_;
+    SoundCues* cues_;
+    QWidget* view_;
+    Surface surface_;
+    RandomSource rnd_;
+    QElapsedTimer clock_;
+    std::function<void()> beforeEvents_;
+    frmHighscore* highscore_ = nullptr;  // made at the first high score, kept for the run
+    bool toldUnsavedHighScore_ = false;  // the player hears of it once a run
+};
+
+}  // namespace zonkball
