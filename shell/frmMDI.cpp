@@ -44,7 +44,9 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     mnuNewGame_ = mnuFile->addAction(QStringLiteral("&New Game"), this, &frmMDI::mnuNewGame_Click);
     mnuNewGame_->setShortcut(QKeySequence::New);
     mnuQuit_ = mnuFile->addAction(QStringLiteral("&Quit"), this, &QWidget::close);
-    mnuQuit_->setShortcut(QKeySequence::Quit);
+    // The desktop's own Quit keys; Ctrl+Q where the platform names none.
+    const QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    mnuQuit_->setShortcuts(quitKeys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)} : quitKeys);
 
     QMenu* mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
     mnuPause_ = mnuGame->addAction(QStringLiteral("&Pause"), this, &frmMDI::mnuPause_Click);
@@ -136,6 +138,10 @@ void frmMDI::readPlacement() {
 
 void frmMDI::relayout() {
     if (inLayout_ || !form_) return;
+    if (leavingFullScreen_) {
+        if (!isFullScreen() && frameGeometry() == *leavingFullScreen_) return;
+        leavingFullScreen_.reset();
+    }
     inLayout_ = true;
     readPlacement();
     const float width = form_->placement.Width, height = form_->placement.Height;
@@ -261,7 +267,11 @@ void frmMDI::setFullScreen(bool on) {
             form_->EnterFullScreen();
             showFullScreen();
         } else {
-            const WindowPlacement& before = form_->LeaveFullScreen();
+            // On the way out the window reports its old state while it still
+            // has the screen's size for a while: that is no placement to lay
+            // out or record, so the layout waits until the size has changed.
+            const WindowPlacement before = form_->LeaveFullScreen();
+            leavingFullScreen_ = frameGeometry();
             if (before.WindowState == 2)
                 showMaximized();
             else

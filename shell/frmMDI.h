@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
+#include <optional>
+#include <QRect>
 
 #include "app/MdiForm.h"
 #include "frmPingolo.h"
@@ -86,6 +88,7 @@ private:
     QAction* mnuHelpWindow_;
     QAction* escape_;
     bool fullScreenAtStart_ = false;
+    std::optional<QRect> leavingFullScreen_;  // the full-screen frame, until the window has left it
     std::unique_ptr<MdiForm> form_;  // made once the board, its host, exists
     QPointer<class frmAbout> about_;  // while the box is open
     bool inLayout_ = false;
