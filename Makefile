@@ -7,6 +7,8 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Everything the game, its tests and its end-to-end checks need, by Debian name.
+# debian/control's Build-Depends names those the Debian package's build and its
+# tests need, from this list (the test build_depends_in_step keeps them in step).
 PACKAGES := cmake ninja-build g++ pkg-config \
 	qt6-base-dev qt6-multimedia-dev qt6-svg-dev \
 	libsndfile1-dev nlohmann-json3-dev \
@@ -15,9 +17,12 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	xvfb xauth xdotool x11-apps imagemagick openbox wmctrl \
 	pulseaudio pulseaudio-utils sox python3 desktop-file-utils appstream x11-utils
 
+# What `make package` needs besides: Debian's package building and checking tools.
+PACKAGING_TOOLS := dpkg-dev debhelper lintian
+
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test sanitize bench package build configure deps clean
+.PHONY: run test sanitize bench package package-deps screenshot build configure deps clean
 
 run: build
 	./$(BUILD_DIR)/zonkball
@@ -43,9 +48,23 @@ bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench/zonkball_frame_bench --benchmark_out=$(BUILD_DIR)/bench-frame.json --benchmark_out_format=json
 	bash bench/measure.sh $(BUILD_DIR)
 
-# A Debian package of the game: build/zonkball_<version>_<arch>.deb
-package: build
-	cd $(BUILD_DIR) && cpack
+# The Debian package of the game, built from debian/ as Debian builds it:
+# build/zonkball_<version>_<arch>.deb, with its .changes, .buildinfo and the
+# debug symbols' package (dpkg-buildpackage writes them next to the tree).
+DEB_VERSION = $(shell dpkg-parsechangelog -S Version)
+DEB_ARCH = $(shell dpkg-architecture -q DEB_HOST_ARCH)
+DEB_OUTPUTS = zonkball_$(DEB_VERSION)_$(DEB_ARCH).deb zonkball-dbgsym_$(DEB_VERSION)_$(DEB_ARCH).deb \
+	zonkball_$(DEB_VERSION)_$(DEB_ARCH).buildinfo zonkball_$(DEB_VERSION)_$(DEB_ARCH).changes
+package: package-deps
+	dpkg-buildpackage -us -uc -b -j$(JOBS)
+	mkdir -p $(BUILD_DIR)
+	cd .. && mv -f $(DEB_OUTPUTS) $(abspath $(BUILD_DIR))/
+	@echo "built $(BUILD_DIR)/zonkball_$(DEB_VERSION)_$(DEB_ARCH).deb"
+
+# The README's picture of a game in play, taken from the built program on a
+# private X server with a window manager (never drawn by hand).
+screenshot: build
+	tools/screenshot.sh $(BUILD_DIR)/zonkball docs/zonkball.png
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -53,9 +72,10 @@ build: configure
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
 
-deps:
+# $(call install_missing,LIST): apt-get installs the packages of LIST that are missing.
+define install_missing
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -63,6 +83,14 @@ deps:
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(PACKAGES))
+
+package-deps: deps
+	$(call install_missing,$(PACKAGING_TOOLS))
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) obj-*/ debian/.debhelper debian/zonkball debian/tmp \
+	  debian/files debian/*.substvars debian/debhelper-build-stamp

@@ -29,7 +29,7 @@ public:
 // belong together.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
-inline void* CountedAllocation(std::size_t size) {
+inline void* countedAllocation(std::size_t size) {
     if (zonkball::bench::counting.load(std::memory_order_relaxed))
         zonkball::bench::allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;

@@ -8,7 +8,7 @@ namespace zonkball::bench {
 
 // Level 1 in full swing: eight arses, three mines, three Seekers, and an
 // energized puck (for a duration the clock never reaches) bouncing about.
-inline void BusyLevelOne(Board& b) {
+inline void busyLevelOne(Board& b) {
     b.cmdPlay_Click();
     b.Form_MouseMove(0, 0, 400, 500);
     b.Energized = true;
@@ -26,8 +26,8 @@ inline void BusyLevelOne(Board& b) {
 }
 
 // Level 9 with the Queen and the Knight dead and both swarms out, on white.
-inline void LevelNineSwarms(Board& b) {
-    BusyLevelOne(b);
+inline void levelNineSwarms(Board& b) {
+    busyLevelOne(b);
     for (int i = 0; i <= 7; ++i) b.Arse[i].Visible = false;
     b.Level = 9;
     b.LevelKind = 3;

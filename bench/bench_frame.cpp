@@ -11,14 +11,14 @@
 #include "BusyBoards.h"
 #include "frmPingolo.h"
 
-void* operator new(std::size_t size) { return CountedAllocation(size); }
+void* operator new(std::size_t size) { return countedAllocation(size); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace zonkball {
 namespace {
 
-const PictureStore& Pictures() {
+const PictureStore& pictures() {
     static const PictureStore store;
     return store;
 }
@@ -28,7 +28,7 @@ struct Window {
     ModuleState module;
     ScorePanel panel;
     SettingsStore settings{QStringLiteral("/dev/null/zonkball-bench.ini")};  // never written
-    frmPingolo window{module, panel, Pictures(), settings};
+    frmPingolo window{module, panel, pictures(), settings};
     explicit Window(void (*setUp)(Board&)) {
         window.show();
         QCoreApplication::processEvents();  // exposed, so that repaints really paint
@@ -40,7 +40,7 @@ struct Window {
 
 enum class Frame { None, Dirty, Whole };
 
-void Run(benchmark::State& state, void (*setUp)(Board&), Frame frame) {
+void run(benchmark::State& state, void (*setUp)(Board&), Frame frame) {
     auto w = std::make_unique<Window>(setUp);
     long ticks = 0, allocs = 0;
     for (auto _ : state) {
@@ -64,15 +64,15 @@ void Run(benchmark::State& state, void (*setUp)(Board&), Frame frame) {
     state.counters["allocs_per_tick"] = benchmark::Counter(double(allocs) / double(ticks ? ticks : 1));
 }
 
-void BM_SurfaceTickAttract(benchmark::State& state) { Run(state, [](Board&) {}, Frame::None); }
+void BM_SurfaceTickAttract(benchmark::State& state) { run(state, [](Board&) {}, Frame::None); }
 BENCHMARK(BM_SurfaceTickAttract);
-void BM_SurfaceTickBusyLevelOne(benchmark::State& state) { Run(state, bench::BusyLevelOne, Frame::None); }
+void BM_SurfaceTickBusyLevelOne(benchmark::State& state) { run(state, bench::busyLevelOne, Frame::None); }
 BENCHMARK(BM_SurfaceTickBusyLevelOne);
-void BM_SurfaceTickLevelNineSwarms(benchmark::State& state) { Run(state, bench::LevelNineSwarms, Frame::None); }
+void BM_SurfaceTickLevelNineSwarms(benchmark::State& state) { run(state, bench::levelNineSwarms, Frame::None); }
 BENCHMARK(BM_SurfaceTickLevelNineSwarms);
-void BM_FrameDirtyRegion(benchmark::State& state) { Run(state, bench::BusyLevelOne, Frame::Dirty); }
+void BM_FrameDirtyRegion(benchmark::State& state) { run(state, bench::busyLevelOne, Frame::Dirty); }
 BENCHMARK(BM_FrameDirtyRegion);
-void BM_FrameWholeBoard(benchmark::State& state) { Run(state, bench::BusyLevelOne, Frame::Whole); }
+void BM_FrameWholeBoard(benchmark::State& state) { run(state, bench::busyLevelOne, Frame::Whole); }
 BENCHMARK(BM_FrameWholeBoard);
 
 void BM_SurfaceMouseMove(benchmark::State& state) {

@@ -1,45 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The core's tick through a host that does nothing: what the rules cost, and
-// what they allocate (nothing, in steady play).
+// The core's tick, applied as the window applies it, through the headless
+// host: what the rules cost, and what they allocate (nothing, in steady play).
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
 #include "BusyBoards.h"
-#include "board/Board.h"
-#include "board/RandomSource.h"
-#include "support/QuietHost.h"
+#include "play/Game.h"
+#include "play/HeadlessHost.h"
 
-void* operator new(std::size_t size) { return CountedAllocation(size); }
+void* operator new(std::size_t size) { return countedAllocation(size); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace zonkball {
 namespace {
 
-struct Game {
-    QuietHost host;
+struct Run {
     ModuleState module;
+    HeadlessHost host{module};
     ScorePanel panel;
-    Board board{host, module, panel};
-    Game() { board.Form_Load(); }
+    Game game{host, module, panel};
+    Board& board = game.board;
+    Run() { board.Form_Load(); }
 };
 
 // Runs ticks from the given set-up; every 64 ticks the board is set up
 // afresh outside the timing, so it stays as busy as it started.
-void Ticks(benchmark::State& state, void (*setUp)(Board&)) {
-    Game g;
+void ticks(benchmark::State& state, void (*setUp)(Board&)) {
+    Run g;
     setUp(g.board);
     long ticks = 0, allocs = 0;
     for (auto _ : state) {
         {
             bench::CountAllocations counter;
-            g.board.Timer1_Timer();
+            g.game.apply(GameEvent::tick());
             allocs += counter.count();
         }
         if (++ticks % 64 == 0) {
             state.PauseTiming();
-            g.~Game();
-            new (&g) Game;
+            g.~Run();
+            new (&g) Run;
             setUp(g.board);
             state.ResumeTiming();
         }
@@ -48,24 +48,24 @@ void Ticks(benchmark::State& state, void (*setUp)(Board&)) {
 }
 
 void BM_TickAttract(benchmark::State& state) {
-    Ticks(state, [](Board&) {});
+    ticks(state, [](Board&) {});
 }
 BENCHMARK(BM_TickAttract);
 
-void BM_TickBusyLevelOne(benchmark::State& state) { Ticks(state, bench::BusyLevelOne); }
+void BM_TickBusyLevelOne(benchmark::State& state) { ticks(state, bench::busyLevelOne); }
 BENCHMARK(BM_TickBusyLevelOne);
 
-void BM_TickLevelNineSwarms(benchmark::State& state) { Ticks(state, bench::LevelNineSwarms); }
+void BM_TickLevelNineSwarms(benchmark::State& state) { ticks(state, bench::levelNineSwarms); }
 BENCHMARK(BM_TickLevelNineSwarms);
 
 void BM_MouseMove(benchmark::State& state) {
-    Game g;
+    Run g;
     float x = 0;
     long moves = 0, allocs = 0;
     for (auto _ : state) {
         x = x > 700 ? 0 : x + 1;
         bench::CountAllocations counter;
-        g.board.Form_MouseMove(0, 0, x, 300);
+        g.game.apply(GameEvent::move(x, 300));
         allocs += counter.count();
         ++moves;
     }

@@ -19,10 +19,10 @@ int main(int argc, char* argv[]) {
 
     // 64 Hz on deadlines counted from the start, re-armed after each event,
     // as the game's own clock does; QTimer alone takes whole milliseconds.
-    constexpr std::int64_t period = 1'000'000'000 / 64;
+    constexpr std::int64_t Period = 1'000'000'000 / 64;
     QElapsedTimer clock;
     clock.start();
-    std::int64_t deadline = period;
+    std::int64_t deadline = Period;
     QTimer timer;
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     };
     QObject::connect(&timer, &QTimer::timeout, [&] {
         const std::int64_t now = clock.nsecsElapsed();
-        while (deadline <= now) deadline += period;
+        while (deadline <= now) deadline += Period;
         arm();
     });
     arm();

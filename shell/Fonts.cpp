@@ -5,7 +5,7 @@
 
 namespace zonkball {
 
-QFont DesignedFont(const char* family, double points, bool bold) {
+QFont designedFont(const char* family, double points, bool bold) {
     // Both designed faces are plain sans-serifs; one stand-in serves them.
     (void)family;
     QFont font(QStringLiteral("Liberation Sans"));
@@ -15,6 +15,6 @@ QFont DesignedFont(const char* family, double points, bool bold) {
     return font;
 }
 
-QFont DialogFont() { return DesignedFont("MS Sans Serif", 8); }
+QFont dialogFont() { return designedFont("MS Sans Serif", 8); }
 
 }  // namespace zonkball

@@ -10,9 +10,9 @@
 namespace zonkball {
 
 // "MS Sans Serif", "Small Fonts": the designed families. Sizes in points.
-QFont DesignedFont(const char* family, double points, bool bold = false);
+QFont designedFont(const char* family, double points, bool bold = false);
 
 // The default dialog font: MS Sans Serif, 8 pt.
-QFont DialogFont();
+QFont dialogFont();
 
 }  // namespace zonkball

@@ -17,15 +17,16 @@
 #include "board/Numbers.h"
 #include "board/TickSchedule.h"
 #include "frmHighscore.h"
+#include "play/Recorder.h"
 
 namespace zonkball {
 
 namespace {
 
-QColor ToQColor(Colour c) { return QColor(c.r, c.g, c.b); }
+QColor toQColor(Colour c) { return QColor(c.r, c.g, c.b); }
 
 // The account's login name, for the best ten before any name was given.
-QString LoginName() {
+QString loginName() {
     if (const passwd* account = getpwuid(getuid()); account && account->pw_name && *account->pw_name)
         return QString::fromLocal8Bit(account->pw_name);
     return qEnvironmentVariable("USER");
@@ -41,24 +42,34 @@ GameHost::GameHost(ModuleState& module, const PictureStore& pictures, SettingsSt
 
 void GameHost::PaintPicture(PictureRef picture, float x, float y) {
     if (!picture) return;
-    surface_.paint(pictures_.image(picture.id), Pixel(x), Pixel(y));
+    surface_.paint(pictures_.image(picture.id), pixel(x), pixel(y));
 }
 
 void GameHost::Cls() { surface_.clear(); }
 
-void GameHost::SetBackColor(Colour colour) { surface_.setBackColor(ToQColor(colour)); }
+void GameHost::SetBackColor(Colour colour) { surface_.setBackColor(toQColor(colour)); }
 
 void GameHost::PlaySound(const std::string& fileName) {
     if (cues_) cues_->sndPlaySoundA(fileName.c_str(), SND_ASYNC);
 }
 
-float GameHost::Rnd() { return rnd_.Next(); }
+float GameHost::Rnd() { return rnd_.next(); }
 
 void GameHost::Randomize() {
-    rnd_.Seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() ^ clock_.nsecsElapsed()));
+    rnd_.seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() ^ clock_.nsecsElapsed()));
 }
 
-double GameHost::Timer() { return double(clock_.nsecsElapsed()) / NanosPerSecond; }
+bool GameHost::randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const {
+    seed = rnd_.lastSeed();
+    drawn = rnd_.drawn();
+    return true;
+}
+
+double GameHost::Timer() {
+    const double now = double(clock_.nsecsElapsed()) / NanosPerSecond;
+    if (recorder_) recorder_->record(GameEvent::clock(now));
+    return now;
+}
 
 void GameHost::DoEvents() {
     if (beforeEvents_) beforeEvents_();
@@ -77,15 +88,16 @@ void GameHost::SaveSetting(const char* section, const char* key, const std::stri
     settings_.SaveSetting(section, key, value);
 }
 
-void GameHost::UpdateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) {
-    settings_.Update(section, update);
+void GameHost::updateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) {
+    settings_.update(section, update);
 }
 
-void GameHost::ShowHighscoreDialog() {
+void GameHost::showHighscoreDialog() {
     // One entry for the whole run: it offers the name typed last time.
     if (!highscore_) highscore_ = new frmHighscore(module_, *this, pictures_.icon(), view_);
     SettingsStore::Watch watch(settings_);
     highscore_->showModal();
+    if (recorder_) recorder_->record(GameEvent::name(module_.Highscorer, module_.Highscore));
     const std::optional<SettingsStore::Failure>& failure = watch.failure();
     if (!failure) return;
     // A high score that did not reach the disk: the player is told, once a
@@ -103,22 +115,24 @@ void GameHost::ShowHighscoreDialog() {
     box.exec();
 }
 
-bool GameHost::AskYesNo(const std::string& question) {
+bool GameHost::askYesNo(const std::string& question) {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(question),
                     QMessageBox::Yes | QMessageBox::No, view_ ? view_->window() : nullptr);
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    if (recorder_) recorder_->record(GameEvent::answer(yes));
+    return yes;
 }
 
-void GameHost::GameFinished(double score, std::int16_t level) {
-    const std::string login = LoginName().toStdString();
+void GameHost::gameFinished(double score, std::int16_t level) {
+    const std::string login = loginName().toStdString();
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    settings_.Update(ScoresSection, [&](SettingsUpdate& scores) {
-        RecordBestScore(scores, BestScore{BestScoreName(scores, login), score, level, today});
+    settings_.update(ScoresSection, [&](SettingsUpdate& scores) {
+        recordBestScore(scores, BestScore{bestScoreName(scores, login), score, level, today});
     });
 }
 
 void GameHost::ShowHighScoreCaption() {
-    if (view_) view_->window()->setWindowTitle(QString::fromStdString(HighScoreCaption(module_)));
+    if (view_) view_->window()->setWindowTitle(QString::fromStdString(highScoreCaption(module_)));
 }
 
 }  // namespace zonkball

@@ -22,6 +22,7 @@ class QWidget;
 namespace zonkball {
 
 class frmHighscore;
+class Recorder;
 
 class GameHost : public BoardHost {
 public:
@@ -42,6 +43,10 @@ public:
     // handled: the board window shows the models there.
     void setBeforeEvents(std::function<void()> show) { beforeEvents_ = std::move(show); }
 
+    // With a recorder, every clock reading, answer and high-score name the
+    // rules are handed is recorded; null for none.
+    void setRecorder(Recorder* recorder) { recorder_ = recorder; }
+
     // BoardHost
     void PaintPicture(PictureRef picture, float x, float y) override;
     void Cls() override;
@@ -49,17 +54,18 @@ public:
     void PlaySound(const std::string& fileName) override;
     float Rnd() override;
     void Randomize() override;
+    bool randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const override;
     double Timer() override;
     void DoEvents() override;
     std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
     void SaveSetting(const char* section, const char* key, const std::string& value) override;
-    void UpdateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) override;
-    void ShowHighscoreDialog() override;
+    void updateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) override;
+    void showHighscoreDialog() override;
     void ShowHighScoreCaption() override;
-    bool AskYesNo(const std::string& question) override;
+    bool askYesNo(const std::string& question) override;
     // Enters the game in the best ten, under the name last given for a new
     // best (or the login name), with today's date.
-    void GameFinished(double score, std::int16_t level) override;
+    void gameFinished(double score, std::int16_t level) override;
 
 private:
     ModuleState& module_;
@@ -72,6 +78,7 @@ private:
     QElapsedTimer clock_;
     std::function<void()> beforeEvents_;
     frmHighscore* highscore_ = nullptr;  // made at the first high score, kept for the run
+    Recorder* recorder_ = nullptr;
     bool toldUnsavedHighScore_ = false;  // the player hears of it once a run
 };
 

@@ -14,17 +14,17 @@ QString PictureStore::resourcePath(const PictureInfo& info) {
 
 PictureStore::PictureStore() {
     initArtResources();
-    for (const PictureInfo& info : AllPictures()) {
+    for (const PictureInfo& info : allPictures()) {
         QImageReader reader(resourcePath(info));
         QImage image = reader.read();  // an icon's first image is its full-size one
         if (!image.isNull()) image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         images_[static_cast<std::size_t>(info.id)] = image;
     }
-    icon_ = QIcon(resourcePath(InfoOf(PictureId::appIcon)));
+    icon_ = QIcon(resourcePath(infoOf(PictureId::appIcon)));
 }
 
 bool PictureStore::complete() const {
-    for (const PictureInfo& info : AllPictures()) {
+    for (const PictureInfo& info : allPictures()) {
         const QImage& img = image(info.id);
         if (img.isNull() || img.width() != info.width || img.height() != info.height) return false;
     }

@@ -20,11 +20,11 @@ namespace zonkball {
 
 namespace {
 
-std::string KeyOf(const std::string& section, const char* key) { return section + '/' + key; }
+std::string keyOf(const std::string& section, const char* key) { return section + '/' + key; }
 
 // What the path is when it is there and not a regular file: "a FIFO", ...;
 // empty for a regular file or for nothing at all (links are followed).
-QString SpecialKind(const QString& path) {
+QString specialKind(const QString& path) {
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode)) return {};
     if (S_ISDIR(st.st_mode)) return QStringLiteral("a folder");
@@ -61,8 +61,8 @@ private:
 
 // Why the file cannot be written: the same steps as a save, with a file of
 // the same size that is thrown away at the end.
-QString WhyNotWritten(const QString& path) {
-    if (const QString kind = SpecialKind(path); !kind.isEmpty()) return QStringLiteral("it is %1").arg(kind);
+QString whyNotWritten(const QString& path) {
+    if (const QString kind = specialKind(path); !kind.isEmpty()) return QStringLiteral("it is %1").arg(kind);
     QSaveFile probe(path);
     if (!probe.open(QIODevice::WriteOnly)) return probe.errorString();
     const qint64 size = std::max<qint64>(QFileInfo(path).size(), 0) + 4096;
@@ -83,8 +83,8 @@ class StoreUpdate final : public SettingsUpdate {
 public:
     StoreUpdate(QSettings* settings, std::map<std::string, std::string>& written, const std::string& section)
         : settings_(settings), written_(written), section_(section) {}
-    std::string Read(const char* key, const std::string& defaultValue) override {
-        const std::string name = KeyOf(section_, key);
+    std::string read(const char* key, const std::string& defaultValue) override {
+        const std::string name = keyOf(section_, key);
         if (settings_) {
             const QVariant value = settings_->value(QString::fromStdString(name));
             if (value.isValid() && value.canConvert<QString>()) return value.toString().toStdString();
@@ -92,8 +92,8 @@ public:
         const auto it = written_.find(name);
         return it == written_.end() ? defaultValue : it->second;
     }
-    void Write(const char* key, const std::string& value) override {
-        const std::string name = KeyOf(section_, key);
+    void write(const char* key, const std::string& value) override {
+        const std::string name = keyOf(section_, key);
         written_[name] = value;
         if (settings_) settings_->setValue(QString::fromStdString(name), QString::fromStdString(value));
     }
@@ -110,7 +110,7 @@ SettingsStore::SettingsStore()
 
 SettingsStore::SettingsStore(const QString& path) : path_(path) {
     // Opening a FIFO would wait for a writer that never comes.
-    if (const QString kind = SpecialKind(path_); !kind.isEmpty()) {
+    if (const QString kind = specialKind(path_); !kind.isEmpty()) {
         std::fprintf(stderr, "zonkball: %s is %s, not a settings file: the game starts on its defaults "
                              "and leaves it as it is\n",
                      qPrintable(QDir::toNativeSeparators(path_)), qPrintable(kind));
@@ -124,7 +124,7 @@ SettingsStore::SettingsStore(const QString& path) : path_(path) {
 SettingsStore::~SettingsStore() { commit(); }
 
 std::string SettingsStore::GetSetting(const char* section, const char* key, const std::string& defaultValue) {
-    const std::string name = KeyOf(section, key);
+    const std::string name = keyOf(section, key);
     if (auto it = written_.find(name); it != written_.end()) return it->second;
     if (!settings_) return defaultValue;
     const QVariant value = settings_->value(QString::fromStdString(name));
@@ -134,11 +134,11 @@ std::string SettingsStore::GetSetting(const char* section, const char* key, cons
 }
 
 void SettingsStore::SaveSetting(const char* section, const char* key, const std::string& value) {
-    written_[KeyOf(section, key)] = value;
+    written_[keyOf(section, key)] = value;
     save(Pending{section, key, value, {}});
 }
 
-void SettingsStore::Update(const char* section, const std::function<void(SettingsUpdate&)>& update) {
+void SettingsStore::update(const char* section, const std::function<void(SettingsUpdate&)>& update) {
     save(Pending{section, {}, {}, update});
 }
 
@@ -152,7 +152,7 @@ void SettingsStore::commit() {
     if (pending_.empty()) return;
     std::vector<Pending> pending;
     pending.swap(pending_);
-    const bool special = !settings_ || !SpecialKind(path_).isEmpty();
+    const bool special = !settings_ || !specialKind(path_).isEmpty();
     // The file as it is now, another copy's saves included; no copy saves
     // until this one is done.
     std::unique_ptr<FolderLock> lock;
@@ -165,7 +165,7 @@ void SettingsStore::commit() {
             StoreUpdate view(special ? nullptr : settings_.get(), written_, p.section);
             p.update(view);
         } else if (!special) {
-            settings_->setValue(QString::fromStdString(KeyOf(p.section, p.key.c_str())),
+            settings_->setValue(QString::fromStdString(keyOf(p.section, p.key.c_str())),
                                 QString::fromStdString(p.value));
         }
     }
@@ -191,9 +191,9 @@ void SettingsStore::failed() {
     writable_ = false;
     // The reason is looked for only when someone is to be told.
     if (watch_) {
-        watch_->failure_ = Failure{path_, WhyNotWritten(path_)};
+        watch_->failure_ = Failure{path_, whyNotWritten(path_)};
     } else if (!toldStderr_) {
-        reportOnStderr(Failure{path_, WhyNotWritten(path_)});
+        reportOnStderr(Failure{path_, whyNotWritten(path_)});
     }
 }
 

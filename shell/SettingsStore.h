@@ -44,7 +44,7 @@ public:
     void SaveSetting(const char* section, const char* key, const std::string& value);
     // Runs `update` on the section as the file holds it now and saves what
     // it writes, at once (when the batch open, if any, ends).
-    void Update(const char* section, const std::function<void(SettingsUpdate&)>& update);
+    void update(const char* section, const std::function<void(SettingsUpdate&)>& update);
 
     // While a batch is open the saves wait; when the outermost one ends,
     // they are written with one write of the file.

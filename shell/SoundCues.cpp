@@ -22,14 +22,14 @@ namespace zonkball {
 
 namespace {
 
-constexpr int kCueRate = 22050;
+constexpr int CueRate = 22050;
 // No cue is anywhere near this long; a bigger file is not one of ours.
-constexpr sf_count_t kLongestFileFrames = 10 * 48000;
+constexpr sf_count_t LongestFileFrames = 10 * 48000;
 // How much the sound card buffers ahead: short, so a cue starts soon after
 // its event, long enough not to stutter on a busy machine.
-constexpr int kSinkBufferMs = 80;
+constexpr int SinkBufferMs = 80;
 
-QString ProgramDir() {
+QString programDir() {
     if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
     // Before the application object exists Qt cannot tell; Linux can.
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
@@ -37,12 +37,12 @@ QString ProgramDir() {
 
 // Reads a sound file of any layout and rate libsndfile knows into mono floats
 // at the cue rate. Empty when the file is missing, unreadable or empty.
-std::vector<float> DecodeFile(const QString& path) {
+std::vector<float> decodeFile(const QString& path) {
     SF_INFO info{};
     SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
     if (!file) return {};
     std::vector<float> mono;
-    if (info.frames > 0 && info.frames <= kLongestFileFrames && info.channels > 0 && info.samplerate > 0) {
+    if (info.frames > 0 && info.frames <= LongestFileFrames && info.channels > 0 && info.samplerate > 0) {
         std::vector<float> frames(std::size_t(info.frames) * std::size_t(info.channels));
         const sf_count_t got = sf_readf_float(file, frames.data(), info.frames);
         std::vector<float> mixed(std::size_t(std::max<sf_count_t>(got, 0)));
@@ -51,11 +51,11 @@ std::vector<float> DecodeFile(const QString& path) {
             for (int c = 0; c < info.channels; ++c) sum += frames[i * std::size_t(info.channels) + std::size_t(c)];
             mixed[i] = sum / float(info.channels);
         }
-        if (info.samplerate == kCueRate || mixed.size() < 2) {
+        if (info.samplerate == CueRate || mixed.size() < 2) {
             mono = std::move(mixed);
         } else {
             // Linear interpolation: plenty for short effects.
-            const double step = double(info.samplerate) / kCueRate;
+            const double step = double(info.samplerate) / CueRate;
             const auto count = std::size_t(std::floor(double(mixed.size() - 1) / step)) + 1;
             mono.resize(count);
             for (std::size_t i = 0; i < count; ++i) {
@@ -73,11 +73,11 @@ std::vector<float> DecodeFile(const QString& path) {
 
 // The mono cue in the stream's format: its rate, its channel count, 16-bit or
 // float samples.
-QByteArray RenderCue(const std::vector<float>& mono, const QAudioFormat& format) {
+QByteArray renderCue(const std::vector<float>& mono, const QAudioFormat& format) {
     const int channels = std::max(1, format.channelCount());
     const int rate = format.sampleRate();
-    const double step = double(kCueRate) / rate;
-    const auto frames = rate == kCueRate || mono.size() < 2
+    const double step = double(CueRate) / rate;
+    const auto frames = rate == CueRate || mono.size() < 2
                             ? mono.size()
                             : std::size_t(std::floor(double(mono.size() - 1) / step)) + 1;
     QByteArray out(qsizetype(frames) * channels * format.bytesPerSample(), Qt::Uninitialized);
@@ -85,7 +85,7 @@ QByteArray RenderCue(const std::vector<float>& mono, const QAudioFormat& format)
     auto* float32 = reinterpret_cast<float*>(out.data());
     for (std::size_t i = 0; i < frames; ++i) {
         float value;
-        if (rate == kCueRate) {
+        if (rate == CueRate) {
             value = mono[i];
         } else {
             const double at = double(i) * step;
@@ -106,7 +106,7 @@ QByteArray RenderCue(const std::vector<float>& mono, const QAudioFormat& format)
     return out;
 }
 
-QAudioFormat MakeFormat(int rate, int channels, QAudioFormat::SampleFormat sample) {
+QAudioFormat makeFormat(int rate, int channels, QAudioFormat::SampleFormat sample) {
     QAudioFormat format;
     format.setSampleRate(rate);
     format.setChannelCount(channels);
@@ -116,15 +116,15 @@ QAudioFormat MakeFormat(int rate, int channels, QAudioFormat::SampleFormat sampl
 
 // The stream's format on `device`: the cue format itself when the device
 // takes it, otherwise the device's own rate and layout in 16-bit or float.
-QAudioFormat ChooseFormat(const QAudioDevice& device) {
+QAudioFormat chooseFormat(const QAudioDevice& device) {
     const QAudioFormat preferred = device.preferredFormat();
     const int rate = preferred.sampleRate() > 0 ? preferred.sampleRate() : 44100;
     const int channels = preferred.channelCount() > 0 ? preferred.channelCount() : 2;
     const QAudioFormat candidates[] = {
-        CueFormat(),
-        MakeFormat(rate, 1, QAudioFormat::Int16),
-        MakeFormat(rate, channels, QAudioFormat::Int16),
-        MakeFormat(rate, channels, QAudioFormat::Float),
+        cueFormat(),
+        makeFormat(rate, 1, QAudioFormat::Int16),
+        makeFormat(rate, channels, QAudioFormat::Int16),
+        makeFormat(rate, channels, QAudioFormat::Float),
     };
     for (const QAudioFormat& format : candidates)
         if (device.isFormatSupported(format)) return format;
@@ -136,7 +136,7 @@ QAudioFormat ChooseFormat(const QAudioDevice& device) {
 // dropped. Everything else goes on to the handler that was there before.
 QtMessageHandler previousHandler = nullptr;
 
-void QuietAudioHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void quietAudioHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const bool audio = (context.category && std::strncmp(context.category, "qt.multimedia", 13) == 0) ||
                        message.contains(QLatin1String("PulseAudio"), Qt::CaseInsensitive) ||
                        message.contains(QLatin1String("ALSA"), Qt::CaseInsensitive);
@@ -147,13 +147,13 @@ void QuietAudioHandler(QtMsgType type, const QMessageLogContext& context, const 
 
 class QuietAudioMessages {
 public:
-    QuietAudioMessages() { previousHandler = qInstallMessageHandler(QuietAudioHandler); }
+    QuietAudioMessages() { previousHandler = qInstallMessageHandler(quietAudioHandler); }
     ~QuietAudioMessages() { qInstallMessageHandler(previousHandler); }
 };
 
 }  // namespace
 
-const std::vector<QString>& CueNames() {
+const std::vector<QString>& cueNames() {
     static const std::vector<QString> names = {
         QStringLiteral("begin.wav"),        QStringLiteral("drop.wav"),         QStringLiteral("gameover.wav"),
         QStringLiteral("sidebounce.wav"),   QStringLiteral("bottombounce.wav"), QStringLiteral("paddlebounce.wav"),
@@ -164,8 +164,8 @@ const std::vector<QString>& CueNames() {
     return names;
 }
 
-QStringList SoundFolders() {
-    const QString program = ProgramDir();
+QStringList soundFolders() {
+    const QString program = programDir();
     return {
         QDir::currentPath(),
         program + QStringLiteral("/sounds"),
@@ -173,7 +173,7 @@ QStringList SoundFolders() {
     };
 }
 
-QAudioFormat CueFormat() { return MakeFormat(kCueRate, 1, QAudioFormat::Int16); }
+QAudioFormat cueFormat() { return makeFormat(CueRate, 1, QAudioFormat::Int16); }
 
 // ---------------------------------------------------------------------------
 
@@ -183,14 +183,14 @@ CueStream::CueStream(QObject* parent) : QIODevice(parent) {
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
-void CueStream::Start(std::shared_ptr<const QByteArray> samples, const QString& name) {
+void CueStream::start(std::shared_ptr<const QByteArray> samples, const QString& name) {
     QMutexLocker lock(&mutex_);
     samples_ = samples && !samples->isEmpty() ? std::move(samples) : nullptr;
     name_ = samples_ ? name : QString();
     position_ = 0;
 }
 
-QString CueStream::Current() const {
+QString CueStream::current() const {
     QMutexLocker lock(&mutex_);
     return name_;
 }
@@ -227,70 +227,70 @@ qint64 CueStream::writeData(const char*, qint64) { return -1; }
 // ---------------------------------------------------------------------------
 
 SoundCues::SoundCues(const QStringList& folders, Output output, Opening opening)
-    : output_(output), format_(CueFormat()) {
-    for (const QString& name : CueNames()) {
+    : output_(output), format_(cueFormat()) {
+    for (const QString& name : cueNames()) {
         for (const QString& folder : folders) {
             if (folder.isEmpty()) continue;
             const QString path = QDir(folder).filePath(name);
             if (!QFileInfo(path).isFile()) continue;
-            std::vector<float> mono = DecodeFile(path);
+            std::vector<float> mono = decodeFile(path);
             if (mono.empty()) continue;
             decoded_[name] = Decoded{path, std::move(mono), nullptr};
             break;
         }
     }
-    if (output_ == Output::None || (QCoreApplication::instance() && opening == Opening::AtOnce)) OpenOutput();
+    if (output_ == Output::None || (QCoreApplication::instance() && opening == Opening::AtOnce)) openOutput();
 }
 
 SoundCues::~SoundCues() {
     if (sink_) sink_->stop();
 }
 
-void SoundCues::OpenOutput() {
+void SoundCues::openOutput() {
     if (opened_) return;
     opened_ = true;
     if (output_ == Output::DefaultDevice && QCoreApplication::instance()) {
         QuietAudioMessages quiet;
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        const QAudioFormat format = device.isNull() ? QAudioFormat() : ChooseFormat(device);
+        const QAudioFormat format = device.isNull() ? QAudioFormat() : chooseFormat(device);
         if (format.isValid()) {
             format_ = format;
             sink_ = std::make_unique<QAudioSink>(device, format_);
-            sink_->setBufferSize(format_.bytesForDuration(kSinkBufferMs * 1000));
+            sink_->setBufferSize(format_.bytesForDuration(SinkBufferMs * 1000));
             sink_->start(&stream_);
             if (sink_->error() != QAudio::NoError) sink_.reset();
         }
-        if (!sink_) format_ = CueFormat();
+        if (!sink_) format_ = cueFormat();
     }
-    Render();
+    render();
 }
 
-void SoundCues::Render() {
-    for (auto& [name, cue] : decoded_) cue.samples = std::make_shared<const QByteArray>(RenderCue(cue.mono, format_));
+void SoundCues::render() {
+    for (auto& [name, cue] : decoded_) cue.samples = std::make_shared<const QByteArray>(renderCue(cue.mono, format_));
 }
 
 bool SoundCues::sndPlaySoundA(const char* name, unsigned flags) {
     (void)flags;  // every cue plays in the background
-    if (!opened_) OpenOutput();
+    if (!opened_) openOutput();
     const auto found = name ? decoded_.find(QString::fromUtf8(name)) : decoded_.end();
     if (found == decoded_.end()) {
-        stream_.Start(nullptr, QString());
+        stream_.start(nullptr, QString());
         return false;
     }
-    stream_.Start(found->second.samples, found->first);
+    stream_.start(found->second.samples, found->first);
     return true;
 }
 
-QString SoundCues::CueFile(const QString& name) const {
+QString SoundCues::cueFile(const QString& name) const {
     const auto found = decoded_.find(name);
     return found == decoded_.end() ? QString() : found->second.file;
 }
 
-QByteArray SoundCues::CueSamples(const QString& name) const {
+QByteArray SoundCues::cueSamples(const QString& name) const {
     const auto found = decoded_.find(name);
     return found == decoded_.end() || !found->second.samples ? QByteArray() : *found->second.samples;
 }
 
-bool SoundCues::HasOutput() const { return sink_ != nullptr; }
+bool SoundCues::hasOutput() const { return sink_ != nullptr; }
 
 }  // namespace zonkball

@@ -28,16 +28,16 @@ namespace zonkball {
 inline constexpr unsigned SND_ASYNC = 1;
 
 // The cue names the game plays, in no particular order.
-const std::vector<QString>& CueNames();
+const std::vector<QString>& cueNames();
 
 // The folders a bare cue name is looked up in, in order: the working
 // directory, then the program's own sounds folder (<program dir>/sounds in the
 // build tree, <program dir>/ZONKBALL_SOUNDS_FROM_BIN when installed).
-QStringList SoundFolders();
+QStringList soundFolders();
 
 // The rate and layout every cue is decoded to: 16-bit mono at 22050 Hz, which
 // is what the wave files are made in.
-QAudioFormat CueFormat();
+QAudioFormat cueFormat();
 
 // The device the audio sink pulls from: the playing cue from its start, then
 // silence. A read never straddles a cue's end: the last bytes of a cue come on
@@ -49,9 +49,9 @@ public:
 
     // Plays `samples` (in the stream's format) from their first byte, cutting
     // off whatever was playing; null stops the stream (silence).
-    void Start(std::shared_ptr<const QByteArray> samples, const QString& name);
+    void start(std::shared_ptr<const QByteArray> samples, const QString& name);
     // The playing cue's name; empty while the stream is silent.
-    QString Current() const;
+    QString current() const;
 
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override;
@@ -81,7 +81,7 @@ public:
     // readable file of that name. The audio output is opened here when an
     // application object exists (and `opening` says so), otherwise on the
     // first cue.
-    explicit SoundCues(const QStringList& folders = SoundFolders(), Output output = Output::DefaultDevice,
+    explicit SoundCues(const QStringList& folders = soundFolders(), Output output = Output::DefaultDevice,
                        Opening opening = Opening::AtOnce);
     ~SoundCues();
     SoundCues(const SoundCues&) = delete;
@@ -93,35 +93,35 @@ public:
     bool sndPlaySoundA(const char* name, unsigned flags);
 
     // Cuts off the cue playing, if any, without opening the output.
-    void Silence() { stream_.Start(nullptr, QString()); }
+    void silence() { stream_.start(nullptr, QString()); }
 
     // How many of the fourteen cues were found and decoded.
-    int DecodedCount() const { return int(decoded_.size()); }
+    int decodedCount() const { return int(decoded_.size()); }
     // Whether `name` was decoded, and the file it came from.
-    bool HasCue(const QString& name) const { return decoded_.count(name) != 0; }
-    QString CueFile(const QString& name) const;
+    bool hasCue(const QString& name) const { return decoded_.count(name) != 0; }
+    QString cueFile(const QString& name) const;
     // The cue's samples in the stream's format (empty for an unknown name).
-    QByteArray CueSamples(const QString& name) const;
+    QByteArray cueSamples(const QString& name) const;
     // The cue playing now; empty while the stream is silent.
-    QString CurrentCue() const { return stream_.Current(); }
+    QString currentCue() const { return stream_.current(); }
     // Whether a sound card is playing the stream (false on a silent run).
-    bool HasOutput() const;
+    bool hasOutput() const;
     // Whether the output has been opened (or found missing) yet.
-    bool OutputOpened() const { return opened_; }
+    bool outputOpened() const { return opened_; }
     // The format the stream runs in.
-    QAudioFormat StreamFormat() const { return format_; }
+    QAudioFormat streamFormat() const { return format_; }
     // The stream itself, for the tests.
-    CueStream& Stream() { return stream_; }
+    CueStream& stream() { return stream_; }
 
 private:
     struct Decoded {
         QString file;
-        std::vector<float> mono;  // at CueFormat()'s rate, -1..1
+        std::vector<float> mono;  // at cueFormat()'s rate, -1..1
         std::shared_ptr<const QByteArray> samples;  // in format_
     };
 
-    void OpenOutput();
-    void Render();
+    void openOutput();
+    void render();
 
     std::map<QString, Decoded> decoded_;
     Output output_;

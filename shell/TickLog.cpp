@@ -8,7 +8,7 @@
 
 namespace zonkball {
 
-std::unique_ptr<TickLog> TickLog::FromEnvironment(frmPingolo& board) {
+std::unique_ptr<TickLog> TickLog::fromEnvironment(frmPingolo& board) {
     const char* path = std::getenv("ZONKBALL_TICK_LOG");
     if (!path || !*path) return nullptr;
     std::unique_ptr<TickLog> log(new TickLog(path));

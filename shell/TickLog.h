@@ -20,7 +20,7 @@ class TickLog {
 public:
     // A log of the board window's ticks when ZONKBALL_TICK_LOG names a file;
     // otherwise null, and nothing is recorded.
-    static std::unique_ptr<TickLog> FromEnvironment(frmPingolo& board);
+    static std::unique_ptr<TickLog> fromEnvironment(frmPingolo& board);
     ~TickLog();
 
     void record();

@@ -2,12 +2,11 @@
 #include "frmAbout.h"
 
 #include <QLabel>
-#include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 
 #include "board/Numbers.h"
 #include "Fonts.h"
+#include "SystemInfo.h"
 
 static void initUiResources() { Q_INIT_RESOURCE(ui); }
 
@@ -15,9 +14,9 @@ namespace zonkball {
 
 namespace {
 
-QRect TwipsRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
+QRect twipsRect(int left, int top, int width, int height) { return QRect(px(left), px(top), px(width), px(height)); }
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, QRect rect, const QFont& font) {
+QLabel* makeLabel(QWidget* parent, const QString& text, QRect rect, const QFont& font) {
     auto* label = new QLabel(text, parent);
     label->setFont(font);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -25,36 +24,15 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QRect rect, const QFont&
     return label;
 }
 
-void Blacken(QLabel* label) {
+void blacken(QLabel* label) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
 }
 
-// Starts only what the registry named; there is none here, so it never runs.
-class DetachedStarter final : public ProgramStarter {
-public:
-    bool StartProgram(const std::string& path) override {
-        return !path.empty() && QProcess::startDetached(QString::fromStdString(path), {});
-    }
-};
-
-class MessageBoxShower final : public MessageShower {
-public:
-    explicit MessageBoxShower(QWidget* parent) : parent_(parent) {}
-    void ShowMessage(const std::string& text, const std::string& title) override {
-        QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
-                        QMessageBox::Ok, parent_);
-        box.exec();
-    }
-
-private:
-    QWidget* parent_;
-};
-
 }  // namespace
 
-QString VersionText() {
+QString versionText() {
     return QStringLiteral("Version %1.%2.%3").arg(ZONKBALL_VERSION_MAJOR).arg(ZONKBALL_VERSION_MINOR).arg(ZONKBALL_VERSION_PATCH);
 }
 
@@ -66,7 +44,7 @@ frmAbout::frmAbout(const QIcon& icon, std::function<void(const char* cue)> playC
     setWindowTitle(QStringLiteral("About ") + title);
     setWindowIcon(icon);
     setFixedSize(296, 255);
-    move(Px(2340), Px(1935));
+    move(px(2340), px(1935));
 
     // The picture with a sunken border, the box sized to both.
     picIcon_ = new QLabel(this);
@@ -74,26 +52,26 @@ frmAbout::frmAbout(const QIcon& icon, std::function<void(const char* cue)> playC
     picIcon_->setPixmap(picture);
     picIcon_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picIcon_->setLineWidth(2);
-    picIcon_->setGeometry(Px(240), Px(240), picture.width() + 4, picture.height() + 4);
+    picIcon_->setGeometry(px(240), px(240), picture.width() + 4, picture.height() + 4);
     picIcon_->setFocusPolicy(Qt::TabFocus);
 
     cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK_->setFont(DialogFont());
-    cmdOK_->setGeometry(TwipsRect(2640, 2520, 1620, 465));
+    cmdOK_->setFont(dialogFont());
+    cmdOK_->setGeometry(twipsRect(2640, 2520, 1620, 465));
     cmdOK_->setDefault(true);
     cmdSysInfo_ = new QPushButton(QStringLiteral("&System Info..."), this);
-    cmdSysInfo_->setFont(DialogFont());
-    cmdSysInfo_->setGeometry(TwipsRect(2640, 3120, 1605, 465));
+    cmdSysInfo_->setFont(dialogFont());
+    cmdSysInfo_->setGeometry(twipsRect(2640, 3120, 1605, 465));
     cmdSysInfo_->setAutoDefault(false);
 
-    lblTitle_ = MakeLabel(this, title, TwipsRect(2520, 360, 1845, 360), DesignedFont("MS Sans Serif", 18));
-    Blacken(lblTitle_);
-    lblVersion_ = MakeLabel(this, VersionText(), TwipsRect(2640, 840, 1605, 225), DialogFont());
-    lblDisclaimer_ = MakeLabel(this,
+    lblTitle_ = makeLabel(this, title, twipsRect(2520, 360, 1845, 360), designedFont("MS Sans Serif", 18));
+    blacken(lblTitle_);
+    lblVersion_ = makeLabel(this, versionText(), twipsRect(2640, 840, 1605, 225), dialogFont());
+    lblDisclaimer_ = makeLabel(this,
                                QStringLiteral("Zonkball is free to play and share. Made for fun by the Zonkball "
                                               "developers, with no warranty of any kind."),
-                               TwipsRect(2520, 1320, 1695, 1065), DialogFont());
-    Blacken(lblDisclaimer_);
+                               twipsRect(2520, 1320, 1695, 1065), dialogFont());
+    blacken(lblDisclaimer_);
     lblDisclaimer_->setWordWrap(true);
 
     setTabOrder(cmdOK_, picIcon_);
@@ -110,9 +88,11 @@ frmAbout::frmAbout(const QIcon& icon, std::function<void(const char* cue)> playC
 void frmAbout::reject() { cmdOK_->click(); }
 
 void frmAbout::cmdSysInfo_Click() {
+    DesktopRegistry registry;
+    DesktopFiles files;
     DetachedStarter starter;
     MessageBoxShower messages(this);
-    StartSysInfo(SystemRegistry(), SystemFiles(), starter, messages, AppTitle);
+    StartSysInfo(registry, files, starter, messages, AppTitle);
 }
 
 }  // namespace zonkball

@@ -17,7 +17,7 @@ namespace zonkball {
 inline constexpr const char* AppTitle = "Zonkball";
 
 // "Version 2.0.0": the build's version.
-QString VersionText();
+QString versionText();
 
 class frmAbout : public QDialog {
     Q_OBJECT

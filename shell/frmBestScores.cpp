@@ -15,7 +15,7 @@ frmBestScores::frmBestScores(const std::vector<BestScore>& table, const QIcon& i
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Best Scores"));
     setWindowIcon(icon);
-    setFont(DialogFont());
+    setFont(dialogFont());
 
     table_ = new QTableWidget(int(table.size()), 5, this);
     table_->setHorizontalHeaderLabels(
@@ -32,10 +32,10 @@ frmBestScores::frmBestScores(const std::vector<BestScore>& table, const QIcon& i
     for (int row = 0; row < int(table.size()); ++row) {
         const BestScore& entry = table[std::size_t(row)];
         cell(row, 0, QString::number(row + 1), Qt::AlignRight);
-        cell(row, 1, QString::fromStdString(entry.Name), Qt::AlignLeft);
-        cell(row, 2, QString::fromStdString(DoubleText(entry.Score)), Qt::AlignRight);
-        cell(row, 3, QString::fromStdString(IntegerText(entry.Level)), Qt::AlignRight);
-        cell(row, 4, QString::fromStdString(entry.Date), Qt::AlignLeft);
+        cell(row, 1, QString::fromStdString(entry.name), Qt::AlignLeft);
+        cell(row, 2, QString::fromStdString(doubleText(entry.score)), Qt::AlignRight);
+        cell(row, 3, QString::fromStdString(integerText(entry.level)), Qt::AlignRight);
+        cell(row, 4, QString::fromStdString(entry.date), Qt::AlignLeft);
     }
     table_->resizeColumnsToContents();
     table_->horizontalHeader()->setStretchLastSection(true);

@@ -18,14 +18,14 @@ namespace zonkball {
 
 namespace {
 
-QRect TwipsRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
+QRect twipsRect(int left, int top, int width, int height) { return QRect(px(left), px(top), px(width), px(height)); }
 
 // The game's line breaks, as the text box shows them.
-QString Shown(const char* text) { return QString::fromLatin1(text).replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+QString shown(const char* text) { return QString::fromLatin1(text).replace(QLatin1String("\r\n"), QLatin1String("\n")); }
 
-QLabel* MakeLabel(QWidget* parent, const char* text, QRect rect, const char* colour) {
+QLabel* makeLabel(QWidget* parent, const char* text, QRect rect, const char* colour) {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->setFont(DesignedFont("MS Sans Serif", 12));
+    label->setFont(designedFont("MS Sans Serif", 12));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(QLatin1String(colour)));
     label->setPalette(palette);
@@ -36,9 +36,9 @@ QLabel* MakeLabel(QWidget* parent, const char* text, QRect rect, const char* col
     return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* text, QRect rect) {
+QPushButton* makeButton(QWidget* parent, const char* text, QRect rect) {
     auto* button = new QPushButton(QString::fromLatin1(text), parent);
-    button->setFont(DialogFont());
+    button->setFont(dialogFont());
     button->setGeometry(rect);
     return button;
 }
@@ -54,7 +54,7 @@ struct ShapeDesign {
 const ShapeDesign Shapes[] = {
     {QRect(48, 144, 10, 10), false, QColor(0x80, 0xFF, 0xFF), QColor(0x00, 0xC0, 0xC0), Qt::DiagCrossPattern},
     {QRect(24, 160, 6, 6), true, QColor(0x80, 0xFF, 0xFF), QColor(0x00, 0xC0, 0xC0), Qt::SolidPattern},
-    {TwipsRect(960, 6120, 1095, 1095), false, QColor(0x80, 0x80, 0xFF), QColor(0x00, 0x00, 0x80), Qt::SolidPattern},
+    {twipsRect(960, 6120, 1095, 1095), false, QColor(0x80, 0x80, 0xFF), QColor(0x00, 0x00, 0x80), Qt::SolidPattern},
 };
 
 }  // namespace
@@ -68,11 +68,11 @@ frmHelp::frmHelp(const PictureStore& pictures, SettingsStore& settings, std::fun
     setFixedSize(354, 420);
 
     // Back to front as designed.
-    cmdClose_ = MakeButton(this, "Close", TwipsRect(4080, 5760, 1095, 375));
-    cmdTips_ = MakeButton(this, "Tips", TwipsRect(4080, 5280, 1095, 375));
+    cmdClose_ = makeButton(this, "Close", twipsRect(4080, 5760, 1095, 375));
+    cmdTips_ = makeButton(this, "Tips", twipsRect(4080, 5280, 1095, 375));
     txtHelp_ = new QPlainTextEdit(this);
-    txtHelp_->setFont(DialogFont());
-    txtHelp_->setGeometry(TwipsRect(120, 120, 5055, 1095));
+    txtHelp_->setFont(dialogFont());
+    txtHelp_->setGeometry(twipsRect(120, 120, 5055, 1095));
     txtHelp_->setReadOnly(true);
     txtHelp_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtHelp_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -82,36 +82,36 @@ frmHelp::frmHelp(const PictureStore& pictures, SettingsStore& settings, std::fun
     textPalette.setColor(QPalette::Base, QColor(0x00, 0x80, 0x00));
     textPalette.setColor(QPalette::Text, Qt::white);
     txtHelp_->setPalette(textPalette);
-    setHelpText(HelpWelcomeText());
+    setHelpText(helpWelcomeText());
 
     // The paddle shows only its bar, the top rows of the paddle picture.
-    pictures_.push_back({"imgPaddle", HelpTopic::Paddle, TwipsRect(360, 3000, 480, 60), pictures.image(PictureId::imgPaddle0)});
+    pictures_.push_back({"imgPaddle", HelpTopic::Paddle, twipsRect(360, 3000, 480, 60), pictures.image(PictureId::imgPaddle0)});
     lblPoints_.resize(6);
-    lblPoints_[5] = MakeLabel(this, "2500", TwipsRect(1920, 3480, 615, 255), "#FF8000");
+    lblPoints_[5] = makeLabel(this, "2500", twipsRect(1920, 3480, 615, 255), "#FF8000");
     const struct {
         const char* name;
         HelpTopic topic;
         QRect rect;
         PictureId id;
     } designed[] = {
-        {"imgSeeker", HelpTopic::Seeker, TwipsRect(1680, 3480, 480, 480), PictureId::imgSeeker},
-        {"imgMine", HelpTopic::Mine, TwipsRect(1440, 1920, 480, 480), PictureId::imgMine0},
-        {"imgEnergypod", HelpTopic::Energypod, TwipsRect(2640, 1800, 720, 720), PictureId::imgEnergypod0},
-        {"imgCatfish", HelpTopic::Catfish, TwipsRect(960, 6120, 1125, 1125), PictureId::imgCatfish},
-        {"imgSidestopper", HelpTopic::Sidestopper, TwipsRect(480, 3960, 150, 1125), PictureId::imgSidestopper},
-        {"imgPointspod", HelpTopic::Pointspod, TwipsRect(4080, 2280, 600, 600), PictureId::imgPointspod},
-        {"imgClub", HelpTopic::Club, TwipsRect(2880, 4320, 480, 480), PictureId::imgClub},
-        {"imgQueen", HelpTopic::Queen, TwipsRect(3480, 4680, 480, 480), PictureId::imgQueen},
-        {"imgKnight", HelpTopic::Knight, TwipsRect(3960, 4320, 360, 330), PictureId::imgKnight},
-        {"imgDiamond", HelpTopic::Diamond, TwipsRect(3360, 3840, 360, 330), PictureId::imgDiamond},
+        {"imgSeeker", HelpTopic::Seeker, twipsRect(1680, 3480, 480, 480), PictureId::imgSeeker},
+        {"imgMine", HelpTopic::Mine, twipsRect(1440, 1920, 480, 480), PictureId::imgMine0},
+        {"imgEnergypod", HelpTopic::Energypod, twipsRect(2640, 1800, 720, 720), PictureId::imgEnergypod0},
+        {"imgCatfish", HelpTopic::Catfish, twipsRect(960, 6120, 1125, 1125), PictureId::imgCatfish},
+        {"imgSidestopper", HelpTopic::Sidestopper, twipsRect(480, 3960, 150, 1125), PictureId::imgSidestopper},
+        {"imgPointspod", HelpTopic::Pointspod, twipsRect(4080, 2280, 600, 600), PictureId::imgPointspod},
+        {"imgClub", HelpTopic::Club, twipsRect(2880, 4320, 480, 480), PictureId::imgClub},
+        {"imgQueen", HelpTopic::Queen, twipsRect(3480, 4680, 480, 480), PictureId::imgQueen},
+        {"imgKnight", HelpTopic::Knight, twipsRect(3960, 4320, 360, 330), PictureId::imgKnight},
+        {"imgDiamond", HelpTopic::Diamond, twipsRect(3360, 3840, 360, 330), PictureId::imgDiamond},
     };
     for (const auto& d : designed) pictures_.push_back({d.name, d.topic, d.rect, pictures.image(d.id)});
-    lblPoints_[4] = MakeLabel(this, "1000", TwipsRect(3240, 4320, 615, 255), "#FF8000");
-    lblPoints_[3] = MakeLabel(this, "200", TwipsRect(1200, 5760, 615, 255), "#FF8000");
-    lblPoints_[2] = MakeLabel(this, "50", TwipsRect(720, 4440, 375, 255), "#FF8000");
-    lblPoints_[1] = MakeLabel(this, "1500", TwipsRect(4200, 3000, 615, 255), "#FF8000");
-    lblPoints_[0] = MakeLabel(this, "500", TwipsRect(2760, 2520, 615, 255), "#FF8000");
-    lblHelp_ = MakeLabel(this, "Click on an object.", TwipsRect(120, 1320, 2055, 375), "#FFFF00");
+    lblPoints_[4] = makeLabel(this, "1000", twipsRect(3240, 4320, 615, 255), "#FF8000");
+    lblPoints_[3] = makeLabel(this, "200", twipsRect(1200, 5760, 615, 255), "#FF8000");
+    lblPoints_[2] = makeLabel(this, "50", twipsRect(720, 4440, 375, 255), "#FF8000");
+    lblPoints_[1] = makeLabel(this, "1500", twipsRect(4200, 3000, 615, 255), "#FF8000");
+    lblPoints_[0] = makeLabel(this, "500", twipsRect(2760, 2520, 615, 255), "#FF8000");
+    lblHelp_ = makeLabel(this, "Click on an object.", twipsRect(120, 1320, 2055, 375), "#FFFF00");
 
     setTabOrder(cmdTips_, cmdClose_);
     setTabOrder(cmdClose_, txtHelp_);
@@ -120,9 +120,9 @@ frmHelp::frmHelp(const PictureStore& pictures, SettingsStore& settings, std::fun
     connect(cmdClose_, &QPushButton::clicked, this, &frmHelp::cmdClose_Click);
 
     // Where it was last closed (twips, on the screen).
-    loadedTop_ = SingleFromText(settings_.GetSetting("Help", "Top", "400"), 400);
-    loadedLeft_ = SingleFromText(settings_.GetSetting("Help", "Left", "200"), 200);
-    move(Px(loadedLeft_), Px(loadedTop_));
+    loadedTop_ = singleFromText(settings_.GetSetting("Help", "Top", "400"), 400);
+    loadedLeft_ = singleFromText(settings_.GetSetting("Help", "Left", "200"), 200);
+    move(px(loadedLeft_), px(loadedTop_));
     setWindowIcon(pictures.icon());
     setGameRunning_(false);
     if (playCue) playCue("arsedeath.wav");
@@ -134,10 +134,10 @@ frmHelp::~frmHelp() {
 
 void frmHelp::setHelpText(const char* text) {
     helpText_ = text;
-    txtHelp_->setPlainText(Shown(text));
+    txtHelp_->setPlainText(shown(text));
 }
 
-void frmHelp::cmdTips_Click() { setHelpText(HelpTipsText()); }
+void frmHelp::cmdTips_Click() { setHelpText(helpTipsText()); }
 
 void frmHelp::cmdClose_Click() {
     if (closed_) return;
@@ -147,8 +147,8 @@ void frmHelp::cmdClose_Click() {
     setGameRunning_(true);
     {
         SettingsStore::Batch batch(settings_);  // one write of the file
-        settings_.SaveSetting("Help", "Top", SingleText(Twips(at.y(), loadedTop_)));
-        settings_.SaveSetting("Help", "Left", SingleText(Twips(at.x(), loadedLeft_)));
+        settings_.SaveSetting("Help", "Top", singleText(twips(at.y(), loadedTop_)));
+        settings_.SaveSetting("Help", "Left", singleText(twips(at.x(), loadedLeft_)));
     }
     done(QDialog::Accepted);
 }
@@ -196,11 +196,11 @@ void frmHelp::mousePressEvent(QMouseEvent* event) {
         // The paddle answers a click, the others any button going down.
         if (pressed_->topic == HelpTopic::Paddle) return;
         const QPointF local = at - QPointF(pressed_->rect.topLeft());
-        if (HelpPictureAccepts(pressed_->topic, float(local.x()), float(local.y())))
-            setHelpText(HelpTopicText(pressed_->topic));
+        if (helpPictureAccepts(pressed_->topic, float(local.x()), float(local.y())))
+            setHelpText(helpTopicText(pressed_->topic));
         return;
     }
-    if (const char* text = HelpWindowPressText(float(at.x()), float(at.y()))) setHelpText(text);
+    if (const char* text = helpWindowPressText(float(at.x()), float(at.y()))) setHelpText(text);
 }
 
 void frmHelp::mouseReleaseEvent(QMouseEvent* event) {
@@ -208,7 +208,7 @@ void frmHelp::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = nullptr;
     if (pressed && pressed->topic == HelpTopic::Paddle && event->button() == Qt::LeftButton &&
         pressed->rect.contains(event->position().toPoint()))
-        setHelpText(HelpTopicText(HelpTopic::Paddle));
+        setHelpText(helpTopicText(HelpTopic::Paddle));
 }
 
 }  // namespace zonkball

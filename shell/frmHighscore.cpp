@@ -21,9 +21,9 @@ namespace zonkball {
 
 namespace {
 
-QRect TwipsRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
+QRect twipsRect(int left, int top, int width, int height) { return QRect(px(left), px(top), px(width), px(height)); }
 
-QLabel* MakeLabel(QWidget* parent, const char* text, QRect rect, const QFont& font, const char* colour,
+QLabel* makeLabel(QWidget* parent, const char* text, QRect rect, const QFont& font, const char* colour,
                   Qt::Alignment alignment) {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
     label->setFont(font);
@@ -45,25 +45,25 @@ frmHighscore::frmHighscore(ModuleState& module, BoardHost& host, const QIcon& ic
     initUiResources();
     setWindowTitle(QStringLiteral("Congrats!"));
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(Px(5580), Px(2070));
+    setFixedSize(px(5580), px(2070));
     imgQueen_ = new QSvgRenderer(QStringLiteral(":/ui/highscore.svg"), this);
 
     // Back to front as designed.
     cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK_->setFont(DialogFont());
-    cmdOK_->setGeometry(TwipsRect(2520, 1440, 1455, 375));
+    cmdOK_->setFont(dialogFont());
+    cmdOK_->setGeometry(twipsRect(2520, 1440, 1455, 375));
     // Not the default button: Enter belongs to the name box.
     cmdOK_->setAutoDefault(false);
     cmdOK_->setDefault(false);
     txtHighscorer_ = new QLineEdit(this);
-    txtHighscorer_->setFont(DesignedFont("MS Sans Serif", 12));
-    txtHighscorer_->setGeometry(TwipsRect(2520, 720, 2775, 420));
-    lblHighscore_ = MakeLabel(this, "1234567890", TwipsRect(2520, 240, 2775, 375),
-                              DesignedFont("MS Sans Serif", 12, true), "#00FF00", Qt::AlignLeft);
-    label2_ = MakeLabel(this, "Your High Score: ", TwipsRect(240, 240, 2175, 375),
-                        DesignedFont("MS Sans Serif", 12, true), "#FFFFFF", Qt::AlignHCenter);
-    label1_ = MakeLabel(this, "Enter Your Name Here", TwipsRect(240, 840, 2175, 255),
-                        DesignedFont("MS Sans Serif", 9.75), "#FFFFFF", Qt::AlignHCenter);
+    txtHighscorer_->setFont(designedFont("MS Sans Serif", 12));
+    txtHighscorer_->setGeometry(twipsRect(2520, 720, 2775, 420));
+    lblHighscore_ = makeLabel(this, "1234567890", twipsRect(2520, 240, 2775, 375),
+                              designedFont("MS Sans Serif", 12, true), "#00FF00", Qt::AlignLeft);
+    label2_ = makeLabel(this, "Your High Score: ", twipsRect(240, 240, 2175, 375),
+                        designedFont("MS Sans Serif", 12, true), "#FFFFFF", Qt::AlignHCenter);
+    label1_ = makeLabel(this, "Enter Your Name Here", twipsRect(240, 840, 2175, 255),
+                        designedFont("MS Sans Serif", 9.75), "#FFFFFF", Qt::AlignHCenter);
     setTabOrder(txtHighscorer_, cmdOK_);
 
     connect(cmdOK_, &QPushButton::clicked, this, &frmHighscore::cmdOK_Click);
@@ -72,7 +72,7 @@ frmHighscore::frmHighscore(ModuleState& module, BoardHost& host, const QIcon& ic
 
 frmHighscore::~frmHighscore() = default;
 
-QRect frmHighscore::imgQueenRect() { return TwipsRect(960, 1320, 480, 570); }
+QRect frmHighscore::imgQueenRect() { return twipsRect(960, 1320, 480, 570); }
 
 void frmHighscore::showModal() {
     if (!shownBefore_) {
@@ -89,7 +89,7 @@ void frmHighscore::showModal() {
 
 void frmHighscore::showScore() {
     module_.Highscore = module_.Score;
-    lblHighscore_->setText(QString::fromStdString(DoubleText(module_.Highscore)));
+    lblHighscore_->setText(QString::fromStdString(doubleText(module_.Highscore)));
 }
 
 void frmHighscore::showEvent(QShowEvent* event) {
@@ -108,7 +108,7 @@ void frmHighscore::paintEvent(QPaintEvent*) {
 
 void frmHighscore::cmdOK_Click() {
     if (!isVisible()) return;
-    AcceptHighScore(module_, host_, txtHighscorer_->text().toStdString());
+    acceptHighScore(module_, host_, txtHighscorer_->text().toStdString());
     hide();
 }
 

@@ -9,9 +9,9 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "board/Numbers.h"
 #include "app/BestScores.h"
 #include "app/Options.h"
+#include "board/Numbers.h"
 #include "frmAbout.h"
 #include "frmBestScores.h"
 #include "frmHelp.h"
@@ -21,7 +21,7 @@ namespace zonkball {
 namespace {
 
 // A child of the main window with no title bar and no frame of its own.
-QMdiSubWindow* AddChild(QMdiArea* area) {
+QMdiSubWindow* addChild(QMdiArea* area) {
     auto* sub = new QMdiSubWindow(area, Qt::SubWindow | Qt::FramelessWindowHint);
     area->addSubWindow(sub);
     return sub;
@@ -36,9 +36,9 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     setWindowIcon(pictures.icon());
     // The player's choices come first: the board's very first cue asks whether sound is on.
     PlayerOptions options;
-    settings.Update(OptionsSection, [&](SettingsUpdate& stored) { options = ReadPlayerOptions(stored); });
-    module.SoundOn = options.Sound;
-    fullScreenAtStart_ = options.FullScreen;
+    settings.update(OptionsSection, [&](SettingsUpdate& stored) { options = readPlayerOptions(stored); });
+    module.soundOn = options.sound;
+    fullScreenAtStart_ = options.fullScreen;
 
     QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuNewGame_ = mnuFile->addAction(QStringLiteral("&New Game"), this, &frmMDI::mnuNewGame_Click);
@@ -49,18 +49,18 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     mnuQuit_->setShortcuts(quitKeys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)} : quitKeys);
 
     QMenu* mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
-    mnuPause_ = mnuGame->addAction(QStringLiteral("&Pause"), this, &frmMDI::mnuPause_Click);
+    mnuPause_ = mnuGame->addAction(QStringLiteral("&Pause"), this, &frmMDI::togglePause);
     mnuPause_->setCheckable(true);
     mnuPause_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
-    mnuSound_ = mnuGame->addAction(QStringLiteral("&Sound"), this, &frmMDI::mnuSound_Click);
+    mnuSound_ = mnuGame->addAction(QStringLiteral("&Sound"), this, &frmMDI::toggleSound);
     mnuSound_->setCheckable(true);
-    mnuSound_->setChecked(module.SoundOn);
+    mnuSound_->setChecked(module.soundOn);
     mnuSound_->setShortcut(QKeySequence(Qt::Key_M));
-    mnuFullScreen_ = mnuGame->addAction(QStringLiteral("&Full Screen"), this, &frmMDI::mnuFullScreen_Click);
+    mnuFullScreen_ = mnuGame->addAction(QStringLiteral("&Full Screen"), this, &frmMDI::toggleFullScreen);
     mnuFullScreen_->setCheckable(true);
     mnuFullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
     mnuGame->addSeparator();
-    mnuBestScores_ = mnuGame->addAction(QStringLiteral("&Best Scores..."), this, &frmMDI::mnuBestScores_Click);
+    mnuBestScores_ = mnuGame->addAction(QStringLiteral("&Best Scores..."), this, &frmMDI::showBestScores);
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelpWindow_ = mnuHelp->addAction(QStringLiteral("&Help Window"), this, &frmMDI::mnuHelpWindow_Click);
@@ -70,7 +70,7 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     // Esc is in no menu: it takes the window out of full screen, or pauses.
     escape_ = new QAction(this);
     escape_->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(escape_, &QAction::triggered, this, &frmMDI::Escape);
+    connect(escape_, &QAction::triggered, this, &frmMDI::escape);
     addAction(escape_);
 
     area_ = new QMdiArea(this);
@@ -81,32 +81,32 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
 
     // The score panel, then the board, each in a frameless child window
     // that this window places itself on every resize.
-    scoreWindow_ = AddChild(area_);
+    scoreWindow_ = addChild(area_);
     score_ = new frmScore(panel, scoreWindow_);
     scoreWindow_->setWidget(score_);
-    boardWindow_ = AddChild(area_);
+    boardWindow_ = addChild(area_);
     board_ = new frmPingolo(module, panel, pictures, settings, cues, boardWindow_);
     boardWindow_->setWidget(board_);
     connect(board_, &frmPingolo::mirrored, score_, &frmScore::refresh);
     connect(board_, &frmPingolo::mirrored, this, &frmMDI::mirrorGameMenu);
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, &frmMDI::ApplicationStateChanged);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &frmMDI::applicationStateChanged);
     scoreWindow_->show();
     boardWindow_->show();
 
-    form_ = std::make_unique<MdiForm>(board_->board(), board_->host(), module);
-    form_->MDIForm_Load();
+    form().MDIForm_Load();
+    loaded_ = true;
 }
 
 void frmMDI::showRestored() {
     // The stored placement, kept on the screen whatever the store said.
-    const WindowPlacement& p = form_->placement;
-    QRect frame(Px(p.Left), Px(p.Top), Px(p.Width), Px(p.Height));
+    const WindowPlacement& p = form().placement;
+    QRect frame(px(p.Left), px(p.Top), px(p.Width), px(p.Height));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect room = screen->availableGeometry();
         frame.setSize(frame.size().boundedTo(room.size()).expandedTo(QSize(1, 1)));
         if (!room.intersects(frame)) frame.moveTopLeft(room.topLeft());
     }
-    const QSize minimum(Px(MinimumMdiWidth), Px(MinimumMdiHeight));
+    const QSize minimum(px(MinimumMdiWidth), px(MinimumMdiHeight));
     frame.setSize(frame.size().expandedTo(minimum));
     // Laid out once, when it stands where it belongs.
     inLayout_ = true;
@@ -127,34 +127,34 @@ void frmMDI::showRestored() {
 
 void frmMDI::readPlacement() {
     const QRect frame = frameGeometry();
-    WindowPlacement& p = form_->placement;
-    p.Left = Twips(frame.x(), p.Left);
-    p.Top = Twips(frame.y(), p.Top);
-    p.Width = Twips(frame.width(), p.Width);
-    p.Height = Twips(frame.height(), p.Height);
+    WindowPlacement& p = form().placement;
+    p.Left = twips(frame.x(), p.Left);
+    p.Top = twips(frame.y(), p.Top);
+    p.Width = twips(frame.width(), p.Width);
+    p.Height = twips(frame.height(), p.Height);
     // Full screen is no normal placement: it is laid out as a maximised window is.
     p.WindowState = isMinimized() ? 1 : isMaximized() || isFullScreen() ? 2 : 0;
 }
 
 void frmMDI::relayout() {
-    if (inLayout_ || !form_) return;
+    if (inLayout_ || !loaded_) return;
     if (leavingFullScreen_) {
         if (!isFullScreen() && frameGeometry() == *leavingFullScreen_) return;
         leavingFullScreen_.reset();
     }
     inLayout_ = true;
     readPlacement();
-    const float width = form_->placement.Width, height = form_->placement.Height;
-    form_->MDIForm_Resize();
+    const float width = form().placement.Width, height = form().placement.Height;
+    board_->game().apply(GameEvent::window(form().placement.WindowState));
     // The smallest normal size: grow the window to it.
-    const WindowPlacement& p = form_->placement;
+    const WindowPlacement& p = form().placement;
     if (p.Width != width || p.Height != height) {
         const QSize margins = frameGeometry().size() - size();
-        resize(QSize(Px(p.Width), Px(p.Height)) - margins);
+        resize(QSize(px(p.Width), px(p.Height)) - margins);
     }
-    scoreWindow_->setGeometry(0, 0, std::max(1, Px(form_->ScoreWidth)), frmScore::OuterHeight);
-    const WindowPlacement& b = form_->boardPlacement;
-    boardWindow_->setGeometry(Px(b.Left), Px(b.Top), std::max(1, Px(b.Width)), std::max(1, Px(b.Height)));
+    scoreWindow_->setGeometry(0, 0, std::max(1, px(form().ScoreWidth)), frmScore::OuterHeight);
+    const WindowPlacement& b = form().boardPlacement;
+    boardWindow_->setGeometry(px(b.Left), px(b.Top), std::max(1, px(b.Width)), std::max(1, px(b.Height)));
     board_->mirror();  // the timer follows the board's model
     inLayout_ = false;
 }
@@ -175,28 +175,20 @@ void frmMDI::closeEvent(QCloseEvent* event) {
     readPlacement();
     {
         SettingsStore::Batch batch(settings_);
-        form_->MDIForm_QueryUnload();
+        form().MDIForm_QueryUnload();
         board_->board().Form_QueryUnload();
     }
     event->accept();
     QCoreApplication::quit();
 }
 
-void frmMDI::mnuNewGame_Click() {
-    form_->mnuNewGame_Click();
-    board_->mirror();
-}
+void frmMDI::mnuNewGame_Click() { board_->apply(GameEvent::newGame()); }
 
 void frmMDI::mnuHelpWindow_Click() {
     // The help window stops the game while it is open and starts it again
     // however it is closed.
-    Board& b = board_->board();
     frmHelp help(
-        pictures_, settings_,
-        [this, &b](bool on) {
-            b.Timer1.Enabled = on;
-            board_->mirror();
-        },
+        pictures_, settings_, [this](bool on) { board_->apply(GameEvent::help(!on)); },
         [this](const char* cue) { playCue(cue); }, this);
     help.exec();
 }
@@ -221,82 +213,76 @@ void frmMDI::playCue(const char* cue) {
 
 void frmMDI::mirrorGameMenu() {
     const Board& b = board_->board();
-    mnuPause_->setEnabled(b.Paused || b.CanPause());
-    mnuPause_->setChecked(b.Paused);
-    mnuFullScreen_->setChecked(form_ && form_->FullScreen);
+    mnuPause_->setEnabled(b.paused || b.canPause());
+    mnuPause_->setChecked(b.paused);
+    mnuFullScreen_->setChecked(form().fullScreen);
 }
 
-void frmMDI::mnuPause_Click() {
-    board_->board().TogglePause();
-    board_->mirror();
+void frmMDI::setPaused(bool on) {
+    if (board_->board().paused != on) board_->apply(GameEvent::pause(on));
+    mirrorGameMenu();
 }
 
-void frmMDI::Escape() {
-    Board& b = board_->board();
-    if (form_->FullScreen) {
+void frmMDI::togglePause() { setPaused(!board_->board().paused); }
+
+void frmMDI::escape() {
+    if (form().fullScreen) {
         setFullScreen(false);
-        b.Pause();
+        setPaused(true);
     } else {
-        b.TogglePause();
+        togglePause();
     }
-    board_->mirror();
 }
 
-void frmMDI::ApplicationStateChanged(Qt::ApplicationState state) {
-    // Away to another program, the game waits; coming back, it stays paused
-    // until the player takes it up again. Our own windows (the About box)
-    // keep the program active.
-    if (state == Qt::ApplicationActive) return;
-    board_->board().Pause();
-    board_->mirror();
+void frmMDI::applicationStateChanged(Qt::ApplicationState state) {
+    // Away to another program, the game waits; back, it stays paused until
+    // the player takes it up again. Our own windows (the About box) keep
+    // the program active.
+    if (state != Qt::ApplicationActive) setPaused(true);
 }
 
-void frmMDI::mnuSound_Click() {
-    module_.SoundOn = !module_.SoundOn;
-    if (!module_.SoundOn && cues_) cues_->Silence();
-    settings_.SaveSetting(OptionsSection, SoundKey, OptionText(module_.SoundOn));
-    mnuSound_->setChecked(module_.SoundOn);
+void frmMDI::toggleSound() {
+    module_.soundOn = !module_.soundOn;
+    if (!module_.soundOn && cues_) cues_->silence();
+    settings_.SaveSetting(OptionsSection, SoundKey, optionText(module_.soundOn));
+    mnuSound_->setChecked(module_.soundOn);
 }
 
-void frmMDI::mnuFullScreen_Click() { setFullScreen(!form_->FullScreen); }
+void frmMDI::toggleFullScreen() { setFullScreen(!form().fullScreen); }
 
 void frmMDI::setFullScreen(bool on) {
-    if (on != form_->FullScreen) {
+    if (on != form().fullScreen) {
         if (on) {
             readPlacement();
-            form_->EnterFullScreen();
+            form().enterFullScreen();
             showFullScreen();
         } else {
             // On the way out the window reports its old state while it still
             // has the screen's size for a while: that is no placement to lay
             // out or record, so the layout waits until the size has changed.
-            const WindowPlacement before = form_->LeaveFullScreen();
+            const WindowPlacement before = form().leaveFullScreen();
             leavingFullScreen_ = frameGeometry();
             if (before.WindowState == 2)
                 showMaximized();
             else
                 showNormal();
         }
-        settings_.SaveSetting(OptionsSection, FullScreenKey, OptionText(on));
+        settings_.SaveSetting(OptionsSection, FullScreenKey, optionText(on));
     }
     mirrorGameMenu();
 }
 
-void frmMDI::mnuBestScores_Click() {
-    // Like the help window, the table stops the game while it is open; it
-    // gives the timer back as it found it.
-    Board& b = board_->board();
-    const bool wasEnabled = b.Timer1.Enabled;
-    b.Timer1.Enabled = false;
-    board_->mirror();
+void frmMDI::showBestScores() {
+    // The game stands still while the table is open, as it does for the
+    // help window (the same event: a window that holds the game).
+    board_->apply(GameEvent::help(true));
     {
         std::vector<BestScore> best;
-        settings_.Update(ScoresSection, [&](SettingsUpdate& scores) { best = ReadBestScores(scores); });
+        settings_.update(ScoresSection, [&](SettingsUpdate& scores) { best = readBestScores(scores); });
         frmBestScores table(best, pictures_.icon(), this);
         table.exec();
     }
-    b.Timer1.Enabled = wasEnabled;
-    board_->mirror();
+    board_->apply(GameEvent::help(false));
 }
 
 }  // namespace zonkball

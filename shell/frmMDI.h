@@ -7,9 +7,9 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <memory>
 #include <optional>
-#include <QRect>
 
 #include "app/MdiForm.h"
 #include "frmPingolo.h"
@@ -32,7 +32,7 @@ public:
 
     frmPingolo& board() { return *board_; }
     frmScore& score() { return *score_; }
-    MdiForm& form() { return *form_; }
+    MdiForm& form() { return board_->game().mdi; }
     QAction* newGameAction() const { return mnuNewGame_; }
     QAction* quitAction() const { return mnuQuit_; }
     QAction* pauseAction() const { return mnuPause_; }
@@ -46,14 +46,14 @@ public:
     void mnuAbout_Click();
 
     // The Game menu.
-    void mnuPause_Click();
-    void mnuSound_Click();
-    void mnuFullScreen_Click();
-    void mnuBestScores_Click();
+    void togglePause();
+    void toggleSound();
+    void toggleFullScreen();
+    void showBestScores();
     // Esc: out of full screen, paused; otherwise the pause on or off.
-    void Escape();
-    // The program has lost the focus to another one (or got it back).
-    void ApplicationStateChanged(Qt::ApplicationState state);
+    void escape();
+    // The program has lost the focus to another one, or got it back.
+    void applicationStateChanged(Qt::ApplicationState state);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -65,9 +65,11 @@ private:
     void relayout();
     void readPlacement();
     void setFullScreen(bool on);
+    // The pause on or off, through the game's one way in.
+    void setPaused(bool on);
     // The Game menu's checks follow the game.
     void mirrorGameMenu();
-    // Runs a cue through the game's own cue routine (which knows whether sound is on).
+    // Plays a cue through the game's own cue routine, which knows whether sound is on.
     void playCue(const char* cue);
 
     ModuleState& module_;
@@ -89,7 +91,7 @@ private:
     QAction* escape_;
     bool fullScreenAtStart_ = false;
     std::optional<QRect> leavingFullScreen_;  // the full-screen frame, until the window has left it
-    std::unique_ptr<MdiForm> form_;  // made once the board, its host, exists
+    bool loaded_ = false;  // the stored placement has been read
     QPointer<class frmAbout> about_;  // while the box is open
     bool inLayout_ = false;
 };

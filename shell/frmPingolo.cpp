@@ -21,24 +21,11 @@ namespace zonkball {
 
 namespace {
 
-QColor ToQColor(Colour c) { return QColor(c.r, c.g, c.b); }
+QColor toQColor(Colour c) { return QColor(c.r, c.g, c.b); }
 
-
-// The mouse handlers' button and shift arguments: 1 left, 2 right, 4 middle;
-// 1 Shift, 2 Ctrl, 4 Alt.
-std::int16_t ButtonState(Qt::MouseButtons buttons) {
-    return std::int16_t((buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
-                        (buttons & Qt::MiddleButton ? 4 : 0));
-}
-
-std::int16_t ShiftState(Qt::KeyboardModifiers mods) {
-    return std::int16_t((mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::ControlModifier ? 2 : 0) |
-                        (mods & Qt::AltModifier ? 4 : 0));
-}
-
-QPushButton* MakeButton(QWidget* parent, const ControlBox& model, double points) {
+QPushButton* makeButton(QWidget* parent, const ControlBox& model, double points) {
     auto* button = new QPushButton(QString::fromStdString(model.Caption), parent);
-    button->setFont(DesignedFont("MS Sans Serif", points));
+    button->setFont(designedFont("MS Sans Serif", points));
     button->setCursor(Qt::ArrowCursor);
     button->setFocusPolicy(Qt::NoFocus);
     // The pointer over a control is not over the board: the paddle stays put.
@@ -52,7 +39,7 @@ frmPingolo::~frmPingolo() = default;
 
 frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, SettingsStore& settings,
                        SoundCues* cues, QWidget* parent)
-    : QWidget(parent), host_(module, pictures, settings, cues, this), board_(host_, module, panel) {
+    : QWidget(parent), host_(module, pictures, settings, cues, this), game_(host_, module, panel) {
     // The explosion's frames show while it waits.
     host_.setBeforeEvents([this] { mirror(); });
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -61,16 +48,16 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     board_.extents = BoardExtents{0, 0, 795, 604};
 
     // Back to front: Drop, Play, then the message label over them.
-    cmdDrop_ = MakeButton(this, board_.cmdDrop, 13.5);
-    cmdPlay_ = MakeButton(this, board_.cmdPlay, 18);
+    cmdDrop_ = makeButton(this, board_.cmdDrop, 13.5);
+    cmdPlay_ = makeButton(this, board_.cmdPlay, 18);
     label7_ = new QLabel(QString::fromStdString(board_.Label7.Caption), this);
     lblPaused_ = new QLabel(QString::fromStdString(board_.lblPaused.Caption), this);
     // Bold, as large as 24 pt as long as the longest message fits the label.
-    QFont labelFont = DesignedFont("Small Fonts", 24, true);
+    QFont labelFont = designedFont("Small Fonts", 24, true);
     // A bisection over half points, 8 to 24: a handful of measurements.
     const auto fits = [&](int halfPoints) {
         labelFont.setPointSizeF(halfPoints / 2.0);
-        return QFontMetrics(labelFont).horizontalAdvance(QStringLiteral("Insert Coin")) <= Pixel(board_.Label7.Width);
+        return QFontMetrics(labelFont).horizontalAdvance(QStringLiteral("Insert Coin")) <= pixel(board_.Label7.Width);
     };
     int low = 16, high = 48;  // in half points; `low` is taken to fit
     if (fits(high)) low = high;
@@ -89,8 +76,8 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     lblPaused_->setPalette(labelColours);
     lblPaused_->setAlignment(Qt::AlignCenter);
     lblPaused_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(cmdPlay_, &QPushButton::clicked, this, [this] { click(&Board::cmdPlay_Click); });
-    connect(cmdDrop_, &QPushButton::clicked, this, [this] { click(&Board::cmdDrop_Click); });
+    connect(cmdPlay_, &QPushButton::clicked, this, [this] { apply(GameEvent::play()); });
+    connect(cmdDrop_, &QPushButton::clicked, this, [this] { apply(GameEvent::drop()); });
 
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -111,7 +98,7 @@ void frmPingolo::timerDue() {
     // that passed while the tick ran (or while a nested loop held it) are
     // dropped, not made up for.
     const std::int64_t now = host_.nanos();
-    armTimer(schedule_.NextDeadline(std::max(now, nextDue_)));
+    armTimer(schedule_.nextDeadline(std::max(now, nextDue_)));
 }
 
 void frmPingolo::armTimer(std::int64_t deadline) {
@@ -124,35 +111,29 @@ void frmPingolo::armTimer(std::int64_t deadline) {
 void frmPingolo::tick() {
     // A tick that falls due while a tick waits in a nested event loop is
     // skipped, never run inside it.
-    if (inTick_) return;
-    inTick_ = true;
-    board_.Timer1_Timer();
-    inTick_ = false;
-    mirror();
+    if (game_.apply(GameEvent::tick())) mirror();
 }
 
-void frmPingolo::click(void (Board::*handler)()) {
-    (board_.*handler)();
+void frmPingolo::apply(const GameEvent& event) {
+    game_.apply(event);
     mirror();
 }
 
 void frmPingolo::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     host_.surface().resize(size());
-    board_.extents = BoardExtents{0, 0, float(width()), float(height())};
     // Inside the main window the board's frame is its sub-window, placed in
     // the main window's client area; on its own it is the window itself.
     const QWidget* frameWidget = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
     const QRect frame = frameWidget->isWindow() ? frameWidget->frameGeometry() : frameWidget->geometry();
     WindowPlacement& p = board_.placement;
-    p.Left = Sng(PixelsToTwips(frame.x()));
-    p.Top = Sng(PixelsToTwips(frame.y()));
-    p.Width = Sng(PixelsToTwips(frame.width()));
-    p.Height = Sng(PixelsToTwips(frame.height()));
+    p.Left = Sng(pixelsToTwips(frame.x()));
+    p.Top = Sng(pixelsToTwips(frame.y()));
+    p.Width = Sng(pixelsToTwips(frame.width()));
+    p.Height = Sng(pixelsToTwips(frame.height()));
     const Qt::WindowStates state = frameWidget->windowState();
     p.WindowState = state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0;
-    board_.Form_Resize();
-    mirror();
+    apply(GameEvent::resize(float(width()), float(height())));
 }
 
 void frmPingolo::closeEvent(QCloseEvent* event) {
@@ -162,14 +143,12 @@ void frmPingolo::closeEvent(QCloseEvent* event) {
 
 void frmPingolo::mouseMoveEvent(QMouseEvent* event) {
     const QPointF p = event->position();
-    board_.Form_MouseMove(ButtonState(event->buttons()), ShiftState(event->modifiers()), Sng(p.x()), Sng(p.y()));
-    mirror();
+    apply(GameEvent::move(Sng(p.x()), Sng(p.y())));
 }
 
 void frmPingolo::mousePressEvent(QMouseEvent* event) {
     const QPointF p = event->position();
-    board_.Form_MouseDown(ButtonState(event->button()), ShiftState(event->modifiers()), Sng(p.x()), Sng(p.y()));
-    mirror();
+    apply(GameEvent::down(Sng(p.x()), Sng(p.y())));
 }
 
 // ---- Mirroring the models ------------------------------------------------------
@@ -177,7 +156,7 @@ void frmPingolo::mousePressEvent(QMouseEvent* event) {
 QRect frmPingolo::puckRect() const {
     const ShapeControl& puck = board_.shapePuck;
     if (!puck.Visible) return {};
-    return QRect(Pixel(puck.Left), Pixel(puck.Top), Pixel(puck.Width), Pixel(puck.Height));
+    return QRect(pixel(puck.Left), pixel(puck.Top), pixel(puck.Width), pixel(puck.Height));
 }
 
 void frmPingolo::mirror() {
@@ -197,7 +176,7 @@ void frmPingolo::mirror() {
 
 void frmPingolo::mirrorControls() {
     const auto show = [](QWidget* widget, const ControlBox& model) {
-        const QRect geometry(Pixel(model.Left), Pixel(model.Top), Pixel(model.Width), Pixel(model.Height));
+        const QRect geometry(pixel(model.Left), pixel(model.Top), pixel(model.Width), pixel(model.Height));
         if (widget->geometry() != geometry) widget->setGeometry(geometry);
         if (widget->isVisibleTo(widget->parentWidget()) != model.Visible) widget->setVisible(model.Visible);
     };
@@ -211,7 +190,7 @@ void frmPingolo::mirrorControls() {
 
 void frmPingolo::syncTimer() {
     const TimerControl& model = board_.Timer1;
-    const bool runs = board_.TimerRuns();  // a pause holds the timer off
+    const bool runs = board_.timerRuns();  // a pause holds the timer off
     if (runs == timerRunning_ && (!runs || model.Interval == timerInterval_)) return;
     timerRunning_ = runs;
     timerInterval_ = model.Interval;
@@ -220,8 +199,8 @@ void frmPingolo::syncTimer() {
         return;
     }
     const std::int64_t now = host_.nanos();
-    schedule_.Start(now, DeliveredPeriod(model.Interval));
-    armTimer(schedule_.NextDeadline(now));
+    schedule_.start(now, deliveredPeriod(model.Interval));
+    armTimer(schedule_.nextDeadline(now));
 }
 
 void frmPingolo::paintEvent(QPaintEvent* event) {
@@ -232,13 +211,13 @@ void frmPingolo::paintEvent(QPaintEvent* event) {
     const ShapeControl& puck = board_.shapePuck;
     const QRect rect = puckRect();
     if (rect.isEmpty() || !event->region().intersects(rect)) return;
-    painter.setPen(QPen(ToQColor(puck.BorderColor), 1));
+    painter.setPen(QPen(toQColor(puck.BorderColor), 1));
     switch (puck.FillStyle) {
     case FillStyleCode::Solid:
-        painter.setBrush(ToQColor(puck.FillColor));
+        painter.setBrush(toQColor(puck.FillColor));
         break;
     case FillStyleCode::DiagonalCross:
-        painter.setBrush(QBrush(ToQColor(puck.FillColor), Qt::DiagCrossPattern));
+        painter.setBrush(QBrush(toQColor(puck.FillColor), Qt::DiagCrossPattern));
         break;
     default:
         painter.setBrush(Qt::NoBrush);

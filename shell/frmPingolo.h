@@ -15,6 +15,7 @@ class QPushButton;
 
 #include "board/Board.h"
 #include "board/TickSchedule.h"
+#include "play/Game.h"
 #include "GameHost.h"
 
 namespace zonkball {
@@ -27,7 +28,8 @@ public:
                SoundCues* cues = nullptr, QWidget* parent = nullptr);
     ~frmPingolo() override;
 
-    Board& board() { return board_; }
+    Board& board() { return game_.board; }
+    Game& game() { return game_; }
     GameHost& host() { return host_; }
     QPushButton* playButton() const { return cmdPlay_; }
     QPushButton* dropButton() const { return cmdDrop_; }
@@ -38,6 +40,9 @@ public:
     // Runs one tick now, as a due timer event would (skipped while a tick is
     // already running further down the stack).
     void tick();
+    // Applies an event from outside the board (the main window's menus and
+    // rules) and shows its effect.
+    void apply(const GameEvent& event);
     // Shows the effect of a handler that ran outside the window's own events.
     void mirror();
 
@@ -63,18 +68,16 @@ private:
     void armTimer(std::int64_t deadline);
     QRect puckRect() const;
     void mirrorControls();
-    // Runs a button's handler and shows its effect.
-    void click(void (Board::*handler)());
 
     GameHost host_;
-    Board board_;
+    Game game_;
+    Board& board_ = game_.board;
 
     QTimer timer_;
     TickSchedule schedule_;
     bool timerRunning_ = false;
     std::int32_t timerInterval_ = 0;
     std::int64_t nextDue_ = 0;
-    bool inTick_ = false;
 
     QPushButton* cmdDrop_;
     QPushButton* cmdPlay_;

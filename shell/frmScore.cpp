@@ -12,9 +12,9 @@ namespace zonkball {
 namespace {
 
 // A label of the panel at its designed place (twips), 12 pt, transparent.
-QLabel* MakeLabel(QWidget* parent, const QString& text, int leftTwips, int widthTwips, const char* colour, bool bold) {
+QLabel* makeLabel(QWidget* parent, const QString& text, int leftTwips, int widthTwips, const char* colour, bool bold) {
     auto* label = new QLabel(text, parent);
-    label->setFont(DesignedFont("MS Sans Serif", 12, bold));
+    label->setFont(designedFont("MS Sans Serif", 12, bold));
     // Transparent (a label fills no background of its own), in its colour.
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(QLatin1String(colour)));
@@ -23,7 +23,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int leftTwips, int width
     // Wider text is cut off at the right edge, not wrapped or shrunk.
     label->setWordWrap(false);
     const int b = frmScore::BorderPixels;
-    label->setGeometry(b + Px(leftTwips), b, Px(widthTwips), Px(375));
+    label->setGeometry(b + px(leftTwips), b, px(widthTwips), px(375));
     return label;
 }
 
@@ -32,14 +32,14 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int leftTwips, int width
 frmScore::frmScore(const ScorePanel& panel, QWidget* parent) : QWidget(parent), panel_(panel) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Back to front as designed.
-    label1_[2] = MakeLabel(this, QStringLiteral("Lives:"), 4200, 855, "#FFFFFF", false);
-    label1_[1] = MakeLabel(this, QStringLiteral("Level:"), 2760, 855, "#FFFFFF", false);
-    label1_[0] = MakeLabel(this, QStringLiteral("Score:"), 120, 855, "#FFFFFF", false);
-    lblLevel_ = MakeLabel(this, QStringLiteral("1"), 3480, 495, "#FFFF00", true);
-    lblLives_ = MakeLabel(this, QStringLiteral("3"), 4920, 375, "#FF0000", true);
-    lblScore_ = MakeLabel(this, QStringLiteral("0"), 960, 1575, "#00FF00", true);
+    label1_[2] = makeLabel(this, QStringLiteral("Lives:"), 4200, 855, "#FFFFFF", false);
+    label1_[1] = makeLabel(this, QStringLiteral("Level:"), 2760, 855, "#FFFFFF", false);
+    label1_[0] = makeLabel(this, QStringLiteral("Score:"), 120, 855, "#FFFFFF", false);
+    lblLevel_ = makeLabel(this, QStringLiteral("1"), 3480, 495, "#FFFF00", true);
+    lblLives_ = makeLabel(this, QStringLiteral("3"), 4920, 375, "#FF0000", true);
+    lblScore_ = makeLabel(this, QStringLiteral("0"), 960, 1575, "#00FF00", true);
     shown_ = {lblScore_->text().toStdString(), lblLevel_->text().toStdString(), lblLives_->text().toStdString()};
-    resize(Px(5850) + 2 * BorderPixels, OuterHeight);
+    resize(px(5850) + 2 * BorderPixels, OuterHeight);
     refresh();
 }
 

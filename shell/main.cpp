@@ -13,7 +13,7 @@
 
 namespace {
 
-void NameTheProgram() {
+void nameTheProgram() {
     QCoreApplication::setApplicationName(QStringLiteral("Zonkball"));
     QCoreApplication::setOrganizationName(QStringLiteral("Zonkball"));
     QCoreApplication::setApplicationVersion(
@@ -22,7 +22,7 @@ void NameTheProgram() {
 
 // --help and --version, as desktop programs have: they print and end the
 // program before any window (or display) is needed.
-void AnswerOptions(QCoreApplication& app) {
+void answerOptions(QCoreApplication& app) {
     QCommandLineParser options;
     options.setApplicationDescription(QStringLiteral("A mouse-driven bat-and-ball arcade game."));
     options.addHelpOption();
@@ -30,7 +30,7 @@ void AnswerOptions(QCoreApplication& app) {
     options.process(app);
 }
 
-bool AsksOnlyForInformation(int argc, char* argv[]) {
+bool asksOnlyForInformation(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg = argv[i];
         if (arg == "--help" || arg == "-h" || arg == "-?" || arg == "--help-all" || arg == "--version" || arg == "-v")
@@ -42,15 +42,15 @@ bool AsksOnlyForInformation(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (AsksOnlyForInformation(argc, argv)) {
+    if (asksOnlyForInformation(argc, argv)) {
         QCoreApplication info(argc, argv);
-        NameTheProgram();
-        AnswerOptions(info);  // prints and exits
+        nameTheProgram();
+        answerOptions(info);  // prints and exits
         return 0;
     }
     QApplication app(argc, argv);
-    NameTheProgram();
-    AnswerOptions(app);  // Qt's own options have been taken by QApplication; anything else is refused
+    nameTheProgram();
+    answerOptions(app);  // Qt's own options have been taken by QApplication; anything else is refused
     zonkball::ModuleState module;
     zonkball::ScorePanel panel;
     const zonkball::PictureStore pictures;
@@ -58,11 +58,11 @@ int main(int argc, char* argv[]) {
     zonkball::SettingsStore settings;
     // The output opens with the first cue, the start-up's own; a player who
     // has turned the sound off plays none, so it is never opened.
-    zonkball::SoundCues cues(zonkball::SoundFolders(), zonkball::SoundCues::Output::DefaultDevice,
+    zonkball::SoundCues cues(zonkball::soundFolders(), zonkball::SoundCues::Output::DefaultDevice,
                              zonkball::SoundCues::Opening::AtFirstCue);
 
     zonkball::frmMDI main(module, panel, pictures, settings, &cues);
-    const auto tickLog = zonkball::TickLog::FromEnvironment(main.board());
+    const auto tickLog = zonkball::TickLog::fromEnvironment(main.board());
     main.showRestored();
     return app.exec();
 }

@@ -11,10 +11,10 @@ namespace zonkball {
 
 namespace {
 
-std::string KeyOf(std::size_t rank) { return "Best" + std::to_string(rank); }
+std::string keyOf(std::size_t rank) { return "Best" + std::to_string(rank); }
 
 // "score level date name": three fields ended by a space each, then the name.
-bool ParseEntry(const std::string& text, BestScore& entry) {
+bool parseEntry(const std::string& text, BestScore& entry) {
     std::size_t fields[3];
     std::size_t from = 0;
     for (std::size_t& end : fields) {
@@ -25,34 +25,34 @@ bool ParseEntry(const std::string& text, BestScore& entry) {
     const std::string score = text.substr(0, fields[0]);
     const std::string level = text.substr(fields[0] + 1, fields[1] - fields[0] - 1);
     // A text that is not a number gives the fallback: a NaN, which no score is.
-    entry.Score = DoubleFromText(score, std::numeric_limits<double>::quiet_NaN());
-    if (std::isnan(entry.Score)) return false;
-    entry.Level = Int16FromText(level, -1);
-    if (entry.Level < 0) return false;
-    entry.Date = text.substr(fields[1] + 1, fields[2] - fields[1] - 1);
-    entry.Name = text.substr(fields[2] + 1);
+    entry.score = doubleFromText(score, std::numeric_limits<double>::quiet_NaN());
+    if (std::isnan(entry.score)) return false;
+    entry.level = int16FromText(level, -1);
+    if (entry.level < 0) return false;
+    entry.date = text.substr(fields[1] + 1, fields[2] - fields[1] - 1);
+    entry.name = text.substr(fields[2] + 1);
     return true;
 }
 
 }  // namespace
 
-std::string BestScoreText(const BestScore& entry) {
-    return DoubleText(entry.Score) + ' ' + IntegerText(entry.Level) + ' ' + entry.Date + ' ' + entry.Name;
+std::string bestScoreText(const BestScore& entry) {
+    return doubleText(entry.score) + ' ' + integerText(entry.level) + ' ' + entry.date + ' ' + entry.name;
 }
 
-std::vector<BestScore> ReadBestScores(SettingsUpdate& scores) {
+std::vector<BestScore> readBestScores(SettingsUpdate& scores) {
     std::vector<BestScore> table;
     for (std::size_t rank = 1; rank <= BestScoreCount; ++rank) {
         BestScore entry;
-        if (ParseEntry(scores.Read(KeyOf(rank).c_str(), ""), entry)) table.push_back(std::move(entry));
+        if (parseEntry(scores.read(keyOf(rank).c_str(), ""), entry)) table.push_back(std::move(entry));
     }
     // A store edited by hand may have them out of order.
-    std::stable_sort(table.begin(), table.end(), [](const BestScore& a, const BestScore& b) { return a.Score > b.Score; });
+    std::stable_sort(table.begin(), table.end(), [](const BestScore& a, const BestScore& b) { return a.score > b.score; });
     return table;
 }
 
-std::size_t EnterBestScore(std::vector<BestScore>& table, BestScore entry) {
-    const auto at = std::find_if(table.begin(), table.end(), [&](const BestScore& e) { return e.Score < entry.Score; });
+std::size_t enterBestScore(std::vector<BestScore>& table, BestScore entry) {
+    const auto at = std::find_if(table.begin(), table.end(), [&](const BestScore& e) { return e.score < entry.score; });
     const auto rank = std::size_t(at - table.begin()) + 1;
     if (rank > BestScoreCount) return 0;
     table.insert(at, std::move(entry));
@@ -60,20 +60,20 @@ std::size_t EnterBestScore(std::vector<BestScore>& table, BestScore entry) {
     return rank;
 }
 
-std::string BestScoreName(SettingsUpdate& scores, const std::string& loginName) {
-    return scores.Read(EnteredNameKey, loginName);
+std::string bestScoreName(SettingsUpdate& scores, const std::string& loginName) {
+    return scores.read(EnteredNameKey, loginName);
 }
 
-std::size_t RecordBestScore(SettingsUpdate& scores, const BestScore& entry) {
-    std::vector<BestScore> table = ReadBestScores(scores);
-    const std::size_t rank = EnterBestScore(table, entry);
+std::size_t recordBestScore(SettingsUpdate& scores, const BestScore& entry) {
+    std::vector<BestScore> table = readBestScores(scores);
+    const std::size_t rank = enterBestScore(table, entry);
     if (rank == 0) return 0;
     for (std::size_t n = 1; n <= BestScoreCount; ++n) {
-        const std::string key = KeyOf(n);
+        const std::string key = keyOf(n);
         if (n <= table.size())
-            scores.Write(key.c_str(), BestScoreText(table[n - 1]));
-        else if (!scores.Read(key.c_str(), "").empty())
-            scores.Write(key.c_str(), "");
+            scores.write(key.c_str(), bestScoreText(table[n - 1]));
+        else if (!scores.read(key.c_str(), "").empty())
+            scores.write(key.c_str(), "");
     }
     return rank;
 }

@@ -21,10 +21,10 @@ inline constexpr const char* EnteredNameKey = "EnteredName";
 inline constexpr std::size_t BestScoreCount = 10;
 
 struct BestScore {
-    std::string Name;
-    double Score = 0;
-    std::int16_t Level = 0;
-    std::string Date;  // YYYY-MM-DD
+    std::string name;
+    double score = 0;
+    std::int16_t level = 0;
+    std::string date;  // YYYY-MM-DD
     friend bool operator==(const BestScore&, const BestScore&) = default;
 };
 
@@ -32,23 +32,23 @@ struct BestScore {
 // "Best<n>": the score, the level and the date, each followed by one space,
 // then the name as it was given (spaces and all). An entry that does not read
 // so is left out.
-std::vector<BestScore> ReadBestScores(SettingsUpdate& scores);
-std::string BestScoreText(const BestScore& entry);
+std::vector<BestScore> readBestScores(SettingsUpdate& scores);
+std::string bestScoreText(const BestScore& entry);
 
 // Puts `entry` into the table, best first, below every entry with the same
 // score (the earlier game keeps its place), and keeps the best ten. Returns
 // its rank from 1, or 0 when it does not make the ten.
-std::size_t EnterBestScore(std::vector<BestScore>& table, BestScore entry);
+std::size_t enterBestScore(std::vector<BestScore>& table, BestScore entry);
 
 // A finished game goes in under the name last given in the high-score
 // entry, or under the player's login name before any was given.
-std::string BestScoreName(SettingsUpdate& scores, const std::string& loginName);
+std::string bestScoreName(SettingsUpdate& scores, const std::string& loginName);
 
 // Reads the stored table, enters the game and, if it made the ten, writes
 // the table back (and empties any stored entry past its end, which only a
 // damaged entry can leave). Returns its rank, or 0. Run it inside one
-// UpdateSettings of the section "Scores", so that a game another copy
+// updateSettings of the section "Scores", so that a game another copy
 // enters at the same time is not lost.
-std::size_t RecordBestScore(SettingsUpdate& scores, const BestScore& entry);
+std::size_t recordBestScore(SettingsUpdate& scores, const BestScore& entry);
 
 }  // namespace zonkball

@@ -9,11 +9,11 @@ namespace zonkball {
 MdiForm::MdiForm(Board& board, BoardHost& host, ModuleState& module) : board_(board), host_(host), module_(module) {}
 
 void MdiForm::MDIForm_Load() {
-    placement.Top = SingleFromText(host_.GetSetting("MDI", "Top", "300"), 300);
-    placement.Left = SingleFromText(host_.GetSetting("MDI", "Left", "300"), 300);
-    placement.Height = SingleFromText(host_.GetSetting("MDI", "Height", "6000"), 6000);
-    placement.Width = SingleFromText(host_.GetSetting("MDI", "Width", "7000"), 7000);
-    const std::uint8_t state = UInt8FromText(host_.GetSetting("MDI", "Windowstate", "0"), 0);
+    placement.Top = singleFromText(host_.GetSetting("MDI", "Top", "300"), 300);
+    placement.Left = singleFromText(host_.GetSetting("MDI", "Left", "300"), 300);
+    placement.Height = singleFromText(host_.GetSetting("MDI", "Height", "6000"), 6000);
+    placement.Width = singleFromText(host_.GetSetting("MDI", "Width", "7000"), 7000);
+    const std::uint8_t state = uint8FromText(host_.GetSetting("MDI", "Windowstate", "0"), 0);
     // Closed minimised, it opens normal; a state it does not know is normal too.
     placement.WindowState = state == 2 ? 2 : 0;
 }
@@ -44,19 +44,19 @@ void MdiForm::MDIForm_Resize() {
 }
 
 void MdiForm::MDIForm_QueryUnload() {
-    if (FullScreen) placement = beforeFullScreen;
+    if (fullScreen) placement = beforeFullScreen;
     SaveMDISettings();
 }
 
-void MdiForm::EnterFullScreen() {
-    if (FullScreen) return;
+void MdiForm::enterFullScreen() {
+    if (fullScreen) return;
     beforeFullScreen = placement;
-    FullScreen = true;
+    fullScreen = true;
 }
 
-const WindowPlacement& MdiForm::LeaveFullScreen() {
-    if (FullScreen) {
-        FullScreen = false;
+const WindowPlacement& MdiForm::leaveFullScreen() {
+    if (fullScreen) {
+        fullScreen = false;
         placement = beforeFullScreen;
     }
     return placement;
@@ -66,18 +66,18 @@ void MdiForm::SaveMDISettings() {
     // Closed minimised or maximised, it keeps the last normal placement (or,
     // if it was never normal in this run, the one it has).
     const bool useNormal = placement.WindowState != 0 && normalRecorded;
-    host_.SaveSetting("MDI", "Top", SingleText(useNormal ? NormalTop : placement.Top));
-    host_.SaveSetting("MDI", "Left", SingleText(useNormal ? NormalLeft : placement.Left));
-    host_.SaveSetting("MDI", "Height", SingleText(useNormal ? NormalHeight : placement.Height));
-    host_.SaveSetting("MDI", "Width", SingleText(useNormal ? NormalWidth : placement.Width));
-    host_.SaveSetting("MDI", "Windowstate", IntegerText(placement.WindowState));
+    host_.SaveSetting("MDI", "Top", singleText(useNormal ? NormalTop : placement.Top));
+    host_.SaveSetting("MDI", "Left", singleText(useNormal ? NormalLeft : placement.Left));
+    host_.SaveSetting("MDI", "Height", singleText(useNormal ? NormalHeight : placement.Height));
+    host_.SaveSetting("MDI", "Width", singleText(useNormal ? NormalWidth : placement.Width));
+    host_.SaveSetting("MDI", "Windowstate", integerText(placement.WindowState));
 }
 
 void MdiForm::mnuNewGame_Click() {
     if (module_.BoardLoaded && !module_.GameOver) {
         module_.SoundFile = "catfish.wav";
         PlaySoundFile(module_, host_);
-        if (!host_.AskYesNo("Chickening out of the current game?")) return;
+        if (!host_.askYesNo("Chickening out of the current game?")) return;
     }
     board_.ResetGame();
 }

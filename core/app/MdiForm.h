@@ -29,10 +29,10 @@ public:
     // has then is no placement of its own. The window reports it as a state
     // other than normal, so no normal placement is recorded from it, and
     // closing stores the placement and state it had before.
-    void EnterFullScreen();
+    void enterFullScreen();
     // Back to the placement and state it had before; returns that.
-    const WindowPlacement& LeaveFullScreen();
-    bool FullScreen = false;
+    const WindowPlacement& leaveFullScreen();
+    bool fullScreen = false;
     WindowPlacement beforeFullScreen;
 
     // The main window's outer frame on the screen, in twips, and its state.

@@ -10,33 +10,33 @@
 namespace zonkball {
 
 void PlaySoundFile(ModuleState& module, BoardHost& host) {
-    if (module.SoundOn) host.PlaySound(module.SoundFile);
+    if (module.soundOn) host.PlaySound(module.SoundFile);
 }
 
-std::string HighScoreCaption(const ModuleState& module) {
-    return "Zonkball High Score by " + module.Highscorer + " - " + DoubleText(module.Highscore);
+std::string highScoreCaption(const ModuleState& module) {
+    return "Zonkball High Score by " + module.Highscorer + " - " + doubleText(module.Highscore);
 }
 
-void AcceptHighScore(ModuleState& module, BoardHost& host, const std::string& name) {
+void acceptHighScore(ModuleState& module, BoardHost& host, const std::string& name) {
     module.Highscore = module.Score;
     module.Highscorer = name;
-    SaveHighScore(module, host);
+    saveHighScore(module, host);
     host.SaveSetting(ScoresSection, EnteredNameKey, name);
     host.ShowHighScoreCaption();
 }
 
-void SaveHighScore(ModuleState& module, BoardHost& host) {
-    host.UpdateSettings("Pingolo", [&module](SettingsUpdate& store) {
+void saveHighScore(ModuleState& module, BoardHost& host) {
+    host.updateSettings("Pingolo", [&module](SettingsUpdate& store) {
         // A stored score that does not read as a number is no best at all.
         const double stored =
-            DoubleFromText(store.Read("Highscore", ""), -std::numeric_limits<double>::infinity());
+            doubleFromText(store.read("Highscore", ""), -std::numeric_limits<double>::infinity());
         if (stored >= module.Highscore) {
             module.Highscore = stored;
-            module.Highscorer = store.Read("Highscorer", "Tumblewick");
+            module.Highscorer = store.read("Highscorer", "Tumblewick");
             return;
         }
-        store.Write("Highscore", DoubleText(module.Highscore));
-        store.Write("Highscorer", module.Highscorer);
+        store.write("Highscore", doubleText(module.Highscore));
+        store.write("Highscorer", module.Highscorer);
     });
 }
 

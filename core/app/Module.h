@@ -15,7 +15,7 @@ struct ModuleState {
     bool BoardLoaded = false;
     bool GameOver = false;
     std::string SoundFile;  // the next cue's file name, bare ("drop.wav")
-    bool SoundOn = true;    // the player's choice: off, no cue is played at all
+    bool soundOn = true;    // the player's choice: off, no cue is played at all
 
     ModuleState() { SoundFile.reserve(32); }
 };
@@ -32,18 +32,18 @@ struct ScorePanel {
 void PlaySoundFile(ModuleState& module, BoardHost& host);
 
 // The main window's caption: the high score and its holder.
-std::string HighScoreCaption(const ModuleState& module);
+std::string highScoreCaption(const ModuleState& module);
 
 // A new high score's holder has given a name: the current score and the
 // name become the high score, are stored at once, and the caption shows them.
 // The name is also kept as the one the best ten enters games under.
-void AcceptHighScore(ModuleState& module, BoardHost& host, const std::string& name);
+void acceptHighScore(ModuleState& module, BoardHost& host, const std::string& name);
 
 // Stores the high score and its holder together, in one step, unless the
 // store already holds a score as good or better: another copy of the game,
 // running beside this one, may have stored it since this one read it. That
 // stored best then becomes this run's high score, so a score and a name of
 // two different runs are never paired and a better best is never replaced.
-void SaveHighScore(ModuleState& module, BoardHost& host);
+void saveHighScore(ModuleState& module, BoardHost& host);
 
 }  // namespace zonkball

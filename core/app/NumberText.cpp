@@ -11,7 +11,7 @@
 
 namespace zonkball {
 
-int FormatDouble(double value, char* buf) {
+int formatDouble(double value, char* buf) {
     // %G with 15 digits drops trailing zeros and switches to the exponent
     // form at 10^15, with at least two exponent digits, as the game shows it.
     int n = std::snprintf(buf, NumberTextSize, "%.15G", value);
@@ -25,13 +25,13 @@ int FormatDouble(double value, char* buf) {
     return n;
 }
 
-int FormatInteger(std::int16_t value, char* buf) {
+int formatInteger(std::int16_t value, char* buf) {
     auto result = std::to_chars(buf, buf + NumberTextSize - 1, value);
     *result.ptr = '\0';
     return static_cast<int>(result.ptr - buf);
 }
 
-bool SetText(std::string& label, const char* text, int length) {
+bool setText(std::string& label, const char* text, int length) {
     if (label.size() == static_cast<std::size_t>(length) && std::memcmp(label.data(), text, length) == 0)
         return false;
     label.assign(text, length);
@@ -41,7 +41,7 @@ bool SetText(std::string& label, const char* text, int length) {
 namespace {
 
 // The whole text as a number, or nothing.
-bool Parse(const std::string& text, double& out) {
+bool parse(const std::string& text, double& out) {
     char buf[64] = {};
     if (text.empty() || text.size() >= sizeof buf) return false;
     std::size_t n = 0;
@@ -56,41 +56,41 @@ bool Parse(const std::string& text, double& out) {
 
 }  // namespace
 
-std::string SingleText(float value) {
+std::string singleText(float value) {
     char buf[NumberTextSize];
     int n = std::snprintf(buf, sizeof buf, "%.7G", double(value));
     if (n == 2 && buf[0] == '-' && buf[1] == '0') return "0";
     return std::string(buf, n > 0 ? n : 0);
 }
 
-std::string IntegerText(int value) { return std::to_string(value); }
+std::string integerText(int value) { return std::to_string(value); }
 
-double DoubleFromText(const std::string& text, double fallback) {
+double doubleFromText(const std::string& text, double fallback) {
     double value;
-    return Parse(text, value) && std::isfinite(value) ? value : fallback;
+    return parse(text, value) && std::isfinite(value) ? value : fallback;
 }
 
-float SingleFromText(const std::string& text, float fallback) {
+float singleFromText(const std::string& text, float fallback) {
     double value;
-    if (!Parse(text, value) || !std::isfinite(value) || std::fabs(value) > 3.4e38) return fallback;
+    if (!parse(text, value) || !std::isfinite(value) || std::fabs(value) > 3.4e38) return fallback;
     return static_cast<float>(value);
 }
 
-std::int16_t Int16FromText(const std::string& text, std::int16_t fallback) {
+std::int16_t int16FromText(const std::string& text, std::int16_t fallback) {
     double value;
-    if (!Parse(text, value) || !(value >= -32768.5 && value < 32767.5)) return fallback;
+    if (!parse(text, value) || !(value >= -32768.5 && value < 32767.5)) return fallback;
     return CInt(value);
 }
 
-std::uint8_t UInt8FromText(const std::string& text, std::uint8_t fallback) {
+std::uint8_t uint8FromText(const std::string& text, std::uint8_t fallback) {
     double value;
-    if (!Parse(text, value) || !(value >= -0.5 && value < 255.5)) return fallback;
+    if (!parse(text, value) || !(value >= -0.5 && value < 255.5)) return fallback;
     return static_cast<std::uint8_t>(CInt(value));
 }
 
-std::string DoubleText(double value) {
+std::string doubleText(double value) {
     char buf[NumberTextSize];
-    int n = FormatDouble(value, buf);
+    int n = formatDouble(value, buf);
     return std::string(buf, n);
 }
 

@@ -5,17 +5,17 @@ namespace zonkball {
 
 namespace {
 
-bool Flag(SettingsUpdate& options, const char* key, bool fallback) {
-    const std::string text = options.Read(key, OptionText(fallback));
+bool flag(SettingsUpdate& options, const char* key, bool fallback) {
+    const std::string text = options.read(key, optionText(fallback));
     return text == "1" ? true : text == "0" ? false : fallback;
 }
 
 }  // namespace
 
-PlayerOptions ReadPlayerOptions(SettingsUpdate& options) {
+PlayerOptions readPlayerOptions(SettingsUpdate& options) {
     PlayerOptions read;
-    read.Sound = Flag(options, SoundKey, read.Sound);
-    read.FullScreen = Flag(options, FullScreenKey, read.FullScreen);
+    read.sound = flag(options, SoundKey, read.sound);
+    read.fullScreen = flag(options, FullScreenKey, read.fullScreen);
     return read;
 }
 

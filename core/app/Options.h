@@ -12,14 +12,14 @@ inline constexpr const char* SoundKey = "Sound";
 inline constexpr const char* FullScreenKey = "FullScreen";
 
 struct PlayerOptions {
-    bool Sound = true;
-    bool FullScreen = false;
+    bool sound = true;
+    bool fullScreen = false;
 };
 
 // Reads the section "Options": each choice reads "1" or "0"; anything else
 // gives its default.
-PlayerOptions ReadPlayerOptions(SettingsUpdate& options);
+PlayerOptions readPlayerOptions(SettingsUpdate& options);
 // The stored text of a choice.
-inline const char* OptionText(bool on) { return on ? "1" : "0"; }
+inline const char* optionText(bool on) { return on ? "1" : "0"; }
 
 }  // namespace zonkball

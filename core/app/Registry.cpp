@@ -2,8 +2,6 @@
 #include "app/Registry.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace zonkball {
 
@@ -51,41 +49,10 @@ void StartSysInfo(Registry& reg, FileProbe& files, ProgramStarter& starter, Mess
     } else if (GetKeyValue(reg, RegRoot::HKEY_LOCAL_MACHINE, SysInfoLocationKey, SysInfoLocationValue, path)) {
         // A folder: the program must be in it.
         path += SysInfoProgram;
-        found = files.FileExists(path);
+        found = files.fileExists(path);
     }
-    if (found && starter.StartProgram(path)) return;
-    messages.ShowMessage(SysInfoUnavailable, title);
-}
-
-namespace {
-
-class NoRegistry final : public Registry {
-public:
-    std::optional<RegHandle> RegOpenKeyExA(RegRoot, const std::string&) override { return std::nullopt; }
-    std::optional<RegValueInfo> RegQueryValueExA(RegHandle, const std::string&, RegValueBuffer&) override {
-        return std::nullopt;
-    }
-    void RegCloseKey(RegHandle) override {}
-};
-
-class LocalFiles final : public FileProbe {
-public:
-    bool FileExists(const std::string& path) override {
-        std::error_code error;
-        return std::filesystem::is_regular_file(path, error);
-    }
-};
-
-}  // namespace
-
-Registry& SystemRegistry() {
-    static NoRegistry registry;
-    return registry;
-}
-
-FileProbe& SystemFiles() {
-    static LocalFiles files;
-    return files;
+    if (found && starter.startProgram(path)) return;
+    messages.showMessage(SysInfoUnavailable, title);
 }
 
 }  // namespace zonkball

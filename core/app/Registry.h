@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The About box's System Info button: where the system information program
 // is looked up, and how it is started. The lookups go through a small
-// registry interface of our own, so the rules run against a fake in the
-// tests. On Linux there is no registry: every key fails to open and the
-// button only says that system information is unavailable.
+// registry interface of our own: the shell gives the desktop's (on Linux no
+// key opens, so the button only says that system information is
+// unavailable), the tests a fake.
 #pragma once
 
 #include <array>
@@ -52,21 +52,21 @@ public:
 class FileProbe {
 public:
     virtual ~FileProbe() = default;
-    virtual bool FileExists(const std::string& path) = 0;
+    virtual bool fileExists(const std::string& path) = 0;
 };
 
 class ProgramStarter {
 public:
     virtual ~ProgramStarter() = default;
     // Starts the program at `path` without waiting for it; false if it could not start.
-    virtual bool StartProgram(const std::string& path) = 0;
+    virtual bool startProgram(const std::string& path) = 0;
 };
 
 class MessageShower {
 public:
     virtual ~MessageShower() = default;
     // A message box with an OK button only.
-    virtual void ShowMessage(const std::string& text, const std::string& title) = 0;
+    virtual void showMessage(const std::string& text, const std::string& title) = 0;
 };
 
 // Reads a value of a key. False, with KeyVal emptied, when the key does not
@@ -90,10 +90,5 @@ inline constexpr const char* SysInfoUnavailable = "System Information Is Unavail
 // shows SysInfoUnavailable titled `title`.
 void StartSysInfo(Registry& reg, FileProbe& files, ProgramStarter& starter, MessageShower& messages,
                   const std::string& title);
-
-// This system's registry: there is none, so no key ever opens.
-Registry& SystemRegistry();
-// This system's files.
-FileProbe& SystemFiles();
 
 }  // namespace zonkball

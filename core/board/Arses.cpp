@@ -20,7 +20,7 @@ struct Course {
 };
 
 // The eight plain or gray arses of a wave, by slot.
-constexpr std::array<Course, 8> kWave{{
+constexpr std::array<Course, 8> WaveCourses{{
     {0.7, 0.7, &Board::Speed1, &Board::Speed2},
     {1, -1, &Board::Speed3, &Board::Speed4},
     {-1.2, 1.2, &Board::Speed5, &Board::Speed6},
@@ -32,21 +32,21 @@ constexpr std::array<Course, 8> kWave{{
 }};
 
 // The Queen levels.
-constexpr Course kQueen{1.7, 1.7, &Board::Speed1, &Board::Speed2};
-constexpr Course kKnight{2, -2, &Board::Speed3, &Board::Speed4};
+constexpr Course QueenCourse{1.7, 1.7, &Board::Speed1, &Board::Speed2};
+constexpr Course KnightCourse{2, -2, &Board::Speed3, &Board::Speed4};
 // A swarm: Arse(s), Arse(s + 4), GrayArse(s), GrayArse(s + 4), where s is 0
 // for the swarm the Queen's death lets out and 1 for the Knight's.
-constexpr Course kSwarmArse{0.7, 0.7, &Board::Speed1, &Board::Speed2};
-constexpr Course kSwarmArse4{-0.4, 0.4, &Board::Speed2, &Board::Speed4};
-constexpr Course kSwarmGray{0.7, -0.7, &Board::Speed1, &Board::Speed2};
-constexpr Course kSwarmGray4{-0.4, -0.4, &Board::Speed2, &Board::Speed4};
+constexpr Course SwarmArseCourse{0.7, 0.7, &Board::Speed1, &Board::Speed2};
+constexpr Course SwarmArse4Course{-0.4, 0.4, &Board::Speed2, &Board::Speed4};
+constexpr Course SwarmGrayCourse{0.7, -0.7, &Board::Speed1, &Board::Speed2};
+constexpr Course SwarmGray4Course{-0.4, -0.4, &Board::Speed2, &Board::Speed4};
 
 // The level changes, by the KillCount value the check sees at the kill
 // that ends the level before.
 struct LevelChange {
     std::int16_t killCount, level, kind, energizedDuration;
 };
-constexpr std::array<LevelChange, 8> kLevelChanges{{
+constexpr std::array<LevelChange, 8> LevelChanges{{
     {15, 2, 2, 120},
     {31, 3, 3, 100},
     {51, 4, 1, 80},
@@ -62,15 +62,15 @@ constexpr std::int16_t WinningKillCount = 155;
 
 // ---- The arse step of the tick ---------------------------------------------
 
-void Board::ArseStep() {
+void Board::arseStep() {
     const auto move = [this](SpriteRecord& rec, const Course& c) {
         MoveArse(rec, c.XFactor, c.YFactor, this->*c.XSpeed, this->*c.YSpeed, 0);
     };
     const auto moveSwarm = [&](int s) {
-        move(Arse[s], kSwarmArse);
-        move(Arse[s + 4], kSwarmArse4);
-        move(GrayArse[s], kSwarmGray);
-        move(GrayArse[s + 4], kSwarmGray4);
+        move(Arse[s], SwarmArseCourse);
+        move(Arse[s + 4], SwarmArse4Course);
+        move(GrayArse[s], SwarmGrayCourse);
+        move(GrayArse[s + 4], SwarmGray4Course);
     };
     const auto uncloakSwarm = [&](int s, const SpriteRecord& from) {
         for (SpriteRecord* rec : {&Arse[s], &Arse[s + 4], &GrayArse[s], &GrayArse[s + 4]}) {
@@ -83,12 +83,12 @@ void Board::ArseStep() {
     // one block lets the next block run in the same tick. Dead records are
     // moved too; that only moves and wraps them.
     if (LevelKind == 1)
-        for (int i = 0; i <= 7; ++i) move(Arse[i], kWave[i]);
+        for (int i = 0; i <= 7; ++i) move(Arse[i], WaveCourses[i]);
     if (LevelKind == 2)
-        for (int i = 0; i <= 7; ++i) move(GrayArse[i], kWave[i]);
+        for (int i = 0; i <= 7; ++i) move(GrayArse[i], WaveCourses[i]);
     if (LevelKind == 3) {
         if (QueenArse.Visible) {
-            move(QueenArse, kQueen);
+            move(QueenArse, QueenCourse);
             if (!QueenArse.Visible) {
                 // The Knight and the first swarm come out where the Knight waited.
                 KnightArse.Visible = true;
@@ -97,7 +97,7 @@ void Board::ArseStep() {
         }
         if (!QueenArse.Visible) moveSwarm(0);
         if (KnightArse.Visible) {
-            move(KnightArse, kKnight);
+            move(KnightArse, KnightCourse);
             if (KnightArse.Visible) return;
             // The second swarm comes out where the Queen died.
             uncloakSwarm(1, QueenArse);
@@ -109,7 +109,7 @@ void Board::ArseStep() {
 
 // ---- One record for one tick -------------------------------------------------
 
-bool Board::PuckOverlaps(float x, float y, float width, float height) const {
+bool Board::puckOverlaps(float x, float y, float width, float height) const {
     return Sng(PuckRight) > x && Sng(double(x) + width) > Sng(PuckLeft) && Sng(PuckBottom) > y &&
            Sng(double(y) + height) > Sng(PuckTop);
 }
@@ -146,17 +146,17 @@ void Board::MoveArse(SpriteRecord& rec, double XFactor, double YFactor, double& 
         if (!apart && rec.Visible && m.Visible) {
             ArseKilled = true;
             rec.Visible = false;
-            Cue("arsedeath.wav");
+            playCue("arsedeath.wav");
             host.PaintPicture(m.Mask, m.X, m.Y);
             m.Visible = false;
         }
     }
 
     // The puck: it kills the record, and is lost unless it is energized.
-    if (!PuckBlownUp && rec.Visible && shapePuck.Visible && PuckOverlaps(rec.X, rec.Y, rec.Width, rec.Height)) {
+    if (!PuckBlownUp && rec.Visible && shapePuck.Visible && puckOverlaps(rec.X, rec.Y, rec.Width, rec.Height)) {
         rec.Visible = false;
         ArseKilled = true;
-        Cue("arsedeath.wav");
+        playCue("arsedeath.wav");
         if (!Energized) {
             Lives = std::int16_t(Lives - 1);
             BlowUp(HomingMode == 0 && KillCount + 1 == WinningKillCount);
@@ -165,29 +165,29 @@ void Board::MoveArse(SpriteRecord& rec, double XFactor, double YFactor, double& 
 
     if (rec.Visible) host.PaintPicture(rec.Picture, rec.X, rec.Y);
 
-    if (ArseKilled) ScoreKill(HomingMode);
+    if (ArseKilled) scoreKill(HomingMode);
 }
 
 // ---- Kills, levels and the win -----------------------------------------------
 
-void Board::ScoreKill(std::uint8_t HomingMode) {
+void Board::scoreKill(std::uint8_t HomingMode) {
     module.Score += 1000;
     if (HomingMode == 1) module.Score += 1500;  // a Seeker is worth 2500
     // A counted kill moves the counter by two, one on each side of the
     // check: after the k-th counted kill the check saw 2k - 1.
     if (HomingMode == 0) ++KillCount;
-    for (const LevelChange& change : kLevelChanges) {
+    for (const LevelChange& change : LevelChanges) {
         if (KillCount != change.killCount) continue;
         // No new level when this kill also cost the last puck.
-        if (Lives > 0) ChangeLevel(change.level, change.kind, change.energizedDuration);
+        if (Lives > 0) changeLevel(change.level, change.kind, change.energizedDuration);
         break;
     }
-    if (KillCount == WinningKillCount) Win();
+    if (KillCount == WinningKillCount) win();
     if (HomingMode == 0) ++KillCount;
     if (HomingMode == 1) SeekerTimer = 0;
 }
 
-void Board::ChangeLevel(std::int16_t level, std::int16_t kind, std::int16_t energizedDuration) {
+void Board::changeLevel(std::int16_t level, std::int16_t kind, std::int16_t energizedDuration) {
     Lives = std::int16_t(Lives + 1);  // a bonus puck for each level reached
     LevelKind = kind;
     Level = level;
@@ -207,18 +207,18 @@ void Board::ChangeLevel(std::int16_t level, std::int16_t kind, std::int16_t ener
     EnergizedDuration = energizedDuration;
 }
 
-void Board::Win() {
-    ShowEndMessage("You Win !!");
+void Board::win() {
+    showEndMessage("You Win !!");
     PuckInPlay = false;
     module.GameOver = true;
     ParkPuck();
-    Cue("goodjob.wav");
-    OfferHighScore();
+    playCue("goodjob.wav");
+    offerHighScore();
 }
 
 // ---- Level set-up ------------------------------------------------------------
 
-void Board::CenterSprite(SpriteRecord& rec) {
+void Board::centerSprite(SpriteRecord& rec) {
     rec.X = Sng((double(BoardWidth()) - BoardLeft() - rec.Width) / 2);
     rec.Y = Sng((double(BoardHeight()) - BoardTop() - rec.Height) / 2);
 }
@@ -227,13 +227,13 @@ void Board::SetupLevel() {
     // Every arse of both tables dead at the centre; the caller revives the
     // ones the level needs.
     for (int i = 0; i <= 7; ++i) {
-        CenterSprite(Arse[i]);
+        centerSprite(Arse[i]);
         Arse[i].Visible = false;
-        CenterSprite(GrayArse[i]);
+        centerSprite(GrayArse[i]);
         GrayArse[i].Visible = false;
     }
-    CenterSprite(QueenArse);
-    CenterSprite(KnightArse);
+    centerSprite(QueenArse);
+    centerSprite(KnightArse);
     QueenArse.Visible = false;
     KnightArse.Visible = false;
 

@@ -30,6 +30,10 @@
 
 namespace zonkball {
 
+class Board;
+template <typename Visit>
+void visitState(Board& b, ModuleState& m, ScorePanel& p, Visit&& visit);
+
 class Board {
 public:
     Board(BoardHost& host, ModuleState& module, ScorePanel& panel);
@@ -59,37 +63,37 @@ public:
     void PlaceButtons();
     void PlaceInsertCoin();
     // Centres a label 10 px above the Play button.
-    void PlaceAbovePlay(ControlBox& label);
+    void placeAbovePlay(ControlBox& label);
 
     // ---- Arses and levels ---------------------------------------------------
-    void ArseStep();
+    void arseStep();
     void MoveArse(SpriteRecord& rec, double XFactor, double YFactor, double& XSpeed, double& YSpeed,
                   std::uint8_t HomingMode);
     void SetupLevel();
-    void CenterSprite(SpriteRecord& rec);
+    void centerSprite(SpriteRecord& rec);
     void ReviveArses();
     void ReviveGrayArses();
     void ReviveQueen();
     static void CopyPosition(SpriteRecord& dst, const SpriteRecord& src);
 
     // ---- Catfish, Energypod and the energized puck -----------------------------
-    void CatfishStep();
-    void EnergypodStep();
+    void catfishStep();
+    void energypodStep();
     double Checkdistance1();
-    void EnergizedClockStep();
+    void energizedClockStep();
     // The energized look: a 12-px square with a diagonal-cross fill.
-    void EnergizedLook();
+    void energizedLook();
 
     // ---- Pointspod and Sidestopper ---------------------------------------------
-    void PointspodStep();
-    void SidestopperStep();
+    void pointspodStep();
+    void sidestopperStep();
 
     // ---- Jester mines -----------------------------------------------------------
-    void MineStep();
+    void mineStep();
     void MoveMine(SpriteRecord& mine);
 
     // ---- Seekers ------------------------------------------------------------------
-    void SeekerStep();
+    void seekerStep();
 
     // ---- Explosion -----------------------------------------------------------
     // `winFollows`: the kill that cost the puck is the game's winning one, so
@@ -99,7 +103,7 @@ public:
     void ParkPuck();
 
     // ---- Puck ------------------------------------------------------------
-    void PuckStep();
+    void puckStep();
     void MoveShape(double& increment);
     void SetPuckEdges();
 
@@ -111,15 +115,14 @@ public:
 
     // ---- The player's pause ------------------------------------------------
     // Only a game in progress (in play or waiting for a drop) can be paused.
-    bool CanPause() const;
+    bool canPause() const;
     // The game stands still: the timer holds off, the paddle stays where it
     // is, "Paused" shows over the board. Nothing happens outside a game.
-    void Pause();
+    void pause();
     // The game goes on where it stopped.
-    void Resume();
-    void TogglePause();
+    void resume();
     // Whether the timer delivers ticks: the timer's own switch, held off by a pause.
-    bool TimerRuns() const { return Timer1.Enabled && !Paused; }
+    bool timerRuns() const { return Timer1.Enabled && !paused; }
 
     // ---- Board extents, read at every use ---------------------------------
     float BoardLeft() const { return extents.ScaleLeft; }
@@ -128,15 +131,15 @@ public:
     float BoardHeight() const { return extents.ScaleHeight; }
 
     // ---- Controls ---------------------------------------------------------
-    ShapeControl shapePuck = DesignedPuck();
+    ShapeControl shapePuck = designedPuck();
     TimerControl Timer1;
     BoardExtents extents;
-    ControlBox cmdDrop = DesignedControl(360, 1680, 2175, 615, false, "Drop");
-    ControlBox cmdPlay = DesignedControl(360, 960, 2175, 615, true, "Play");
-    ControlBox Label7 = DesignedControl(360, 3120, 2535, 495, false, "Insert Coin");
+    ControlBox cmdDrop = designedControl(360, 1680, 2175, 615, false, "Drop");
+    ControlBox cmdPlay = designedControl(360, 960, 2175, 615, true, "Play");
+    ControlBox Label7 = designedControl(360, 3120, 2535, 495, false, "Insert Coin");
     // "Paused", in the message label's look and size, shown only while paused.
-    ControlBox lblPaused = DesignedControl(360, 3120, 2535, 495, false, "Paused");
-    bool Paused = false;
+    ControlBox lblPaused = designedControl(360, 3120, 2535, 495, false, "Paused");
+    bool paused = false;
     std::string Caption;        // the board window's own caption
     WindowPlacement placement;  // the board window in the main window, twips
 
@@ -206,29 +209,33 @@ public:
     ScorePanel& panel;
 
 private:
+    // A recording's header carries the whole state, these too.
+    template <typename Visit>
+    friend void visitState(Board& b, ModuleState& m, ScorePanel& p, Visit&& visit);
+
     // Names the cue in SoundFile and plays it.
-    void Cue(const char* fileName);
+    void playCue(const char* fileName);
     // The score panel's three value labels (first thing in every tick).
-    void WriteScorePanel();
-    void WriteScore();
+    void writeScorePanel();
+    void writeScore();
     // What the panel's labels show now, so that their texts are made only on a change.
     double shownScore_ = -1;
     std::int16_t shownLevel_ = -32768;
     std::int16_t shownReserve_ = -32768;
     // Tick step 1: once the last puck is gone, the game over is announced once.
-    void GameOverCheck();
+    void gameOverCheck();
     // What the game over and the win share: the message over the Play button...
-    void ShowEndMessage(const char* caption);
+    void showEndMessage(const char* caption);
     // ...and the high-score entry when the score beats the best, then the caption.
-    void OfferHighScore();
+    void offerHighScore();
     // Kill scoring, counting, the level change and the win, for a record that
     // died in MoveArse.
-    void ScoreKill(std::uint8_t HomingMode);
-    void ChangeLevel(std::int16_t level, std::int16_t kind, std::int16_t energizedDuration);
-    void Win();
+    void scoreKill(std::uint8_t HomingMode);
+    void changeLevel(std::int16_t level, std::int16_t kind, std::int16_t energizedDuration);
+    void win();
     // The puck's stored edges overlap the box: every operand in single precision.
-    bool PuckOverlaps(float x, float y, float width, float height) const;
-    void LaunchSeeker(SpriteRecord& seeker);
+    bool puckOverlaps(float x, float y, float width, float height) const;
+    void launchSeeker(SpriteRecord& seeker);
 };
 
 }  // namespace zonkball

@@ -17,8 +17,8 @@ namespace zonkball {
 class SettingsUpdate {
 public:
     // The text stored now, or `defaultValue` when the key is not there.
-    virtual std::string Read(const char* key, const std::string& defaultValue) = 0;
-    virtual void Write(const char* key, const std::string& value) = 0;
+    virtual std::string read(const char* key, const std::string& defaultValue) = 0;
+    virtual void write(const char* key, const std::string& value) = 0;
 
 protected:
     ~SettingsUpdate() = default;
@@ -45,6 +45,10 @@ public:
     virtual float Rnd() = 0;
     // Seeds the random source from the clock.
     virtual void Randomize() = 0;
+    // Where the random source stands (its seed and the draws taken since),
+    // for a recording to start from; false for a host whose draws cannot be
+    // told that way (scripted ones).
+    virtual bool randomPosition(std::uint32_t& /*seed*/, std::uint64_t& /*drawn*/) const { return false; }
     // A monotonic clock in seconds.
     virtual double Timer() = 0;
     // Lets the window system handle pending events, then returns.
@@ -58,31 +62,31 @@ public:
     // writes at once. Another copy of the game may share the store: nothing
     // it saves comes between the reads and the writes. A host whose store no
     // one else writes does it with GetSetting and SaveSetting, as here.
-    virtual void UpdateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) {
+    virtual void updateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) {
         struct Direct final : SettingsUpdate {
             BoardHost& host;
             const char* section;
             Direct(BoardHost& h, const char* s) : host(h), section(s) {}
-            std::string Read(const char* key, const std::string& defaultValue) override {
+            std::string read(const char* key, const std::string& defaultValue) override {
                 return host.GetSetting(section, key, defaultValue);
             }
-            void Write(const char* key, const std::string& value) override { host.SaveSetting(section, key, value); }
+            void write(const char* key, const std::string& value) override { host.SaveSetting(section, key, value); }
         } direct(*this, section);
         update(direct);
     }
 
     // Shows the high-score entry modally and returns when it has closed.
-    virtual void ShowHighscoreDialog() = 0;
-    // Writes HighScoreCaption() into the main window's caption.
+    virtual void showHighscoreDialog() = 0;
+    // Writes highScoreCaption() into the main window's caption.
     virtual void ShowHighScoreCaption() = 0;
     // A question with Yes and No buttons, titled with the program's title;
     // true for Yes.
-    virtual bool AskYesNo(const std::string& question) = 0;
+    virtual bool askYesNo(const std::string& question) = 0;
 
     // A game has ended (lost or won), after the high-score entry: its score
     // and the level reached, for the best ten. A host that keeps no table
     // lets it go.
-    virtual void GameFinished(double /*score*/, std::int16_t /*level*/) {}
+    virtual void gameFinished(double /*score*/, std::int16_t /*level*/) {}
 };
 
 }  // namespace zonkball

@@ -68,7 +68,7 @@ struct WindowPlacement {
 };
 
 // Controls at their designed places (twips converted to pixels).
-inline ShapeControl DesignedPuck() {
+inline ShapeControl designedPuck() {
     ShapeControl s;
     s.Left = 104;
     s.Top = 16;
@@ -82,10 +82,10 @@ inline ShapeControl DesignedPuck() {
     return s;
 }
 
-inline ControlBox DesignedControl(double leftTw, double topTw, double widthTw, double heightTw, bool visible,
+inline ControlBox designedControl(double leftTw, double topTw, double widthTw, double heightTw, bool visible,
                                   std::string caption) {
-    return ControlBox{Sng(TwipsToPixels(leftTw)), Sng(TwipsToPixels(topTw)), Sng(TwipsToPixels(widthTw)),
-                      Sng(TwipsToPixels(heightTw)), visible, std::move(caption)};
+    return ControlBox{Sng(twipsToPixels(leftTw)), Sng(twipsToPixels(topTw)), Sng(twipsToPixels(widthTw)),
+                      Sng(twipsToPixels(heightTw)), visible, std::move(caption)};
 }
 
 }  // namespace zonkball

@@ -10,7 +10,7 @@ void Board::BlowUp(bool winFollows) {
     PauseTime = 0.004;
     PuckBlownUp = true;  // no more hits, catches or mine drops until the next tick
     shapePuck.Visible = false;
-    Cue("blowup.wav");
+    playCue("blowup.wav");
 
     // The puck stays where it was, so its box says where the burst goes:
     // each 32 x 32 frame is centred on it. First the frames, then their erasers.

@@ -16,10 +16,10 @@ constexpr std::int16_t WarningTicks = 30;  // the warning look shows this long b
 
 }  // namespace
 
-void Board::CatfishStep() {
+void Board::catfishStep() {
     // It swims left along the bottom with only its back showing; its eraser
     // is fetched from the picture store at each use.
-    host.PaintPicture(PictureOf(PictureId::img75x75mask), CatfishX, CatfishY);
+    host.PaintPicture(pictureOf(PictureId::img75x75mask), CatfishX, CatfishY);
     CatfishX = Sng(double(CatfishX) - Speed3);
     host.PaintPicture(CatfishPicture, CatfishX, CatfishY);
     if (Sng(double(BoardLeft()) - CatfishWidth) > CatfishX) CatfishX = Sng(double(BoardWidth()) - BoardLeft());
@@ -31,12 +31,12 @@ void Board::CatfishStep() {
         shapePuck.Top = Sng(double(CatfishY) - shapePuck.Height);
         XMove = 0;
         YMove = -25;
-        Cue("catfish.wav");
+        playCue("catfish.wav");
         module.Score += 200;
     }
 }
 
-void Board::EnergypodStep() {
+void Board::energypodStep() {
     // Erased with the eraser of the frame drawn in the previous tick.
     host.PaintPicture(EnergypodMasks[FrameCounter == 0 ? 3 : FrameCounter - 1], EnergypodX, EnergypodY);
 
@@ -61,7 +61,7 @@ void Board::EnergypodStep() {
     if (Distance < EnergypodReach && shapePuck.Visible) {
         Increment = 4.0;
         Energized = true;
-        EnergizedLook();
+        energizedLook();
         EnergizedTicks = 0;
         EnergizedStart = 0;
         PaddleWidth = PaddleWidthEnergized;
@@ -69,7 +69,7 @@ void Board::EnergypodStep() {
         XMove = -XMove;  // back the way it came
         YMove = -YMove;
         Pointspod.Visible = true;  // uncloaked where it was last hit
-        Cue("energypod.wav");
+        playCue("energypod.wav");
         module.Score += 500;
         SetPuckEdges();
     }
@@ -84,7 +84,7 @@ double Board::Checkdistance1() {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-void Board::EnergizedLook() {
+void Board::energizedLook() {
     // The size changes towards the right and the bottom: Left and Top stay.
     shapePuck.Shape = ShapeCode::Square;
     shapePuck.Width = shapePuck.Height = Sng(double(PuckSize) + 4);
@@ -92,7 +92,7 @@ void Board::EnergizedLook() {
     shapePuck.FillColor = EnergizedFill;
 }
 
-void Board::EnergizedClockStep() {
+void Board::energizedClockStep() {
     const std::int16_t end = std::int16_t(EnergizedDuration + EnergizedStart);
     // The warning look (square kept) for the last 30 ticks.
     if (EnergizedTicks == end - WarningTicks && Energized) {

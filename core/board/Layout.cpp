@@ -16,9 +16,9 @@ void Board::PlaceButtons() {
     CenterControl(cmdPlay);
 }
 
-void Board::PlaceInsertCoin() { PlaceAbovePlay(Label7); }
+void Board::PlaceInsertCoin() { placeAbovePlay(Label7); }
 
-void Board::PlaceAbovePlay(ControlBox& label) {
+void Board::placeAbovePlay(ControlBox& label) {
     // Centred, 10 px above the Play button (which PlaceButtons has placed).
     label.Left = Sng((double(BoardWidth()) - label.Width) / 2);
     label.Top = Sng(double(cmdPlay.Top) - label.Height - 10);
@@ -29,7 +29,7 @@ void Board::Form_Resize() {
     CatfishY = Sng(double(BoardHeight()) - double(CatfishHeight) * (1.0 / 6));
     PlaceButtons();
     PlaceInsertCoin();
-    PlaceAbovePlay(lblPaused);  // where the game-over message would stand
+    placeAbovePlay(lblPaused);  // where the game-over message would stand
     if (placement.WindowState == 0) {
         NormalTop = placement.Top;
         NormalLeft = placement.Left;

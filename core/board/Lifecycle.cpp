@@ -12,19 +12,19 @@ namespace zonkball {
 Board::Board(BoardHost& host_, ModuleState& module_, ScorePanel& panel_)
     : host(host_), module(module_), panel(panel_) {}
 
-void Board::Cue(const char* fileName) {
+void Board::playCue(const char* fileName) {
     module.SoundFile = fileName;
     PlaySoundFile(module, host);
 }
 
 void Board::Form_Load() {
     // The board's own placement, then the best score and its holder.
-    placement.Top = SingleFromText(host.GetSetting("Pingolo", "Top", "400"), 400);
-    placement.Left = SingleFromText(host.GetSetting("Pingolo", "Left", "100"), 100);
-    placement.Height = SingleFromText(host.GetSetting("Pingolo", "Height", "4000"), 4000);
-    placement.Width = SingleFromText(host.GetSetting("Pingolo", "Width", "4000"), 4000);
-    placement.WindowState = Int16FromText(host.GetSetting("Pingolo", "Windowstate", "0"), 0);
-    module.Highscore = DoubleFromText(host.GetSetting("Pingolo", "Highscore", "0"), 0);
+    placement.Top = singleFromText(host.GetSetting("Pingolo", "Top", "400"), 400);
+    placement.Left = singleFromText(host.GetSetting("Pingolo", "Left", "100"), 100);
+    placement.Height = singleFromText(host.GetSetting("Pingolo", "Height", "4000"), 4000);
+    placement.Width = singleFromText(host.GetSetting("Pingolo", "Width", "4000"), 4000);
+    placement.WindowState = int16FromText(host.GetSetting("Pingolo", "Windowstate", "0"), 0);
+    module.Highscore = doubleFromText(host.GetSetting("Pingolo", "Highscore", "0"), 0);
     module.Highscorer = host.GetSetting("Pingolo", "Highscorer", "Tumblewick");
     // The window sets the cross-hair pointer and the icon before it calls in.
     module.BoardLoaded = true;
@@ -37,9 +37,9 @@ void Board::Form_Load() {
 void Board::StartOver() {
     module.GameOver = true;
     module.Score = 0;
-    WriteScore();
+    writeScore();
     host.SetBackColor(Black);
-    Cue("begin.wav");
+    playCue("begin.wav");
     SetupLevel();
     shapePuck.Visible = false;
     cmdPlay.Visible = true;
@@ -67,35 +67,35 @@ void Board::cmdPlay_Click() {
     SetupLevel();
     ReviveArses();
     Timer1.Enabled = true;
-    Cue("drop.wav");
+    playCue("drop.wav");
 }
 
 void Board::cmdDrop_Click() {
     setdropvars();
     shapePuck.Visible = true;
     cmdDrop.Visible = false;
-    Cue("drop.wav");
+    playCue("drop.wav");
 }
 
 void Board::ResetGame() {
-    Resume();  // a pause ends with its game
+    resume();  // a pause ends with its game
     Timer1.Enabled = false;
     StartOver();
     setvars();
     setdropvars();
 }
 
-void Board::GameOverCheck() {
+void Board::gameOverCheck() {
     if (Lives != 0 || module.GameOver) return;
     Lives = -1;  // announced once
-    ShowEndMessage("Insert Coin");
+    showEndMessage("Insert Coin");
     shapePuck.Visible = false;
     module.GameOver = true;
-    Cue("gameover.wav");
-    OfferHighScore();
+    playCue("gameover.wav");
+    offerHighScore();
 }
 
-void Board::ShowEndMessage(const char* caption) {
+void Board::showEndMessage(const char* caption) {
     PlaceButtons();
     PlaceInsertCoin();
     Label7.Caption = caption;
@@ -103,11 +103,11 @@ void Board::ShowEndMessage(const char* caption) {
     cmdPlay.Visible = true;
 }
 
-void Board::OfferHighScore() {
+void Board::offerHighScore() {
     // Only a score strictly better than the best asks for a name.
-    if (module.Score > module.Highscore) host.ShowHighscoreDialog();
+    if (module.Score > module.Highscore) host.showHighscoreDialog();
     host.ShowHighScoreCaption();
-    host.GameFinished(module.Score, Level);
+    host.gameFinished(module.Score, Level);
 }
 
 void Board::Form_QueryUnload() {
@@ -118,12 +118,12 @@ void Board::Form_QueryUnload() {
 void Board::SavePingoloSettings() {
     // Closed minimised or maximised, the board keeps its last normal placement.
     const bool normal = placement.WindowState == 0;
-    host.SaveSetting("Pingolo", "Top", SingleText(normal ? placement.Top : NormalTop));
-    host.SaveSetting("Pingolo", "Left", SingleText(normal ? placement.Left : NormalLeft));
-    host.SaveSetting("Pingolo", "Height", SingleText(normal ? placement.Height : NormalHeight));
-    host.SaveSetting("Pingolo", "Width", SingleText(normal ? placement.Width : NormalWidth));
-    host.SaveSetting("Pingolo", "Windowstate", IntegerText(placement.WindowState));
-    SaveHighScore(module, host);
+    host.SaveSetting("Pingolo", "Top", singleText(normal ? placement.Top : NormalTop));
+    host.SaveSetting("Pingolo", "Left", singleText(normal ? placement.Left : NormalLeft));
+    host.SaveSetting("Pingolo", "Height", singleText(normal ? placement.Height : NormalHeight));
+    host.SaveSetting("Pingolo", "Width", singleText(normal ? placement.Width : NormalWidth));
+    host.SaveSetting("Pingolo", "Windowstate", integerText(placement.WindowState));
+    saveHighScore(module, host);
 }
 
 void Board::setvars() {

@@ -16,8 +16,8 @@ constexpr float FallPerTick = 4;
 
 void Board::Form_MouseDown(std::int16_t /*button*/, std::int16_t /*shift*/, float x, float y) {
     // A click on a paused board only takes the game up again.
-    if (Paused) {
-        Resume();
+    if (paused) {
+        resume();
         return;
     }
     // Only while a puck is in play; any button.
@@ -33,7 +33,7 @@ void Board::Form_MouseDown(std::int16_t /*button*/, std::int16_t /*shift*/, floa
     }
 }
 
-void Board::MineStep() {
+void Board::mineStep() {
     for (int slot = 0; slot < MineSlots; ++slot)
         if (Mines[slot].Visible) MoveMine(Mines[slot]);
 }

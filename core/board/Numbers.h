@@ -26,8 +26,8 @@ inline double Int(double x) { return std::floor(x); }
 
 // Window placement is in twips, the board in pixels.
 inline constexpr int TwipsPerPixel = 15;
-constexpr double TwipsToPixels(double twips) { return twips / TwipsPerPixel; }
-constexpr double PixelsToTwips(double pixels) { return pixels * TwipsPerPixel; }
+constexpr double twipsToPixels(double twips) { return twips / TwipsPerPixel; }
+constexpr double pixelsToTwips(double pixels) { return pixels * TwipsPerPixel; }
 
 }  // namespace zonkball
 
@@ -37,18 +37,18 @@ namespace zonkball {
 // beyond any screen (or not a number at all, which only a broken settings
 // file could give) it stops at a million pixels either way, or 0, rather
 // than overflow.
-inline int Pixel(double x) {
+inline int pixel(double x) {
     constexpr double Limit = 1'000'000;
     if (!(x == x)) return 0;
     return static_cast<int>(std::nearbyint(x < -Limit ? -Limit : x > Limit ? Limit : x));
 }
 
 // A measure in twips as the window's pixels show it.
-inline int Px(double twips) { return Pixel(TwipsToPixels(twips)); }
+inline int px(double twips) { return pixel(twipsToPixels(twips)); }
 
 // A window's measure in pixels back in twips: the twips it was set from
 // while they still land on the same pixel (a stored 7000 stays 7000, not the
 // 7005 that 467 px would give), else the pixels converted.
-inline float Twips(int pixels, float previous) { return Px(previous) == pixels ? previous : Sng(PixelsToTwips(pixels)); }
+inline float twips(int pixels, float previous) { return px(previous) == pixels ? previous : Sng(pixelsToTwips(pixels)); }
 
 }  // namespace zonkball

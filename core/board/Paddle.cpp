@@ -8,7 +8,7 @@
 namespace zonkball {
 
 void Board::Form_MouseMove(std::int16_t /*button*/, std::int16_t /*shift*/, float x, float y) {
-    if (Paused) return;  // the paddle waits where it is
+    if (paused) return;  // the paddle waits where it is
     MouseX = x;
     MouseY = y;
     DrawPaddle();

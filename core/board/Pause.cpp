@@ -7,25 +7,18 @@
 
 namespace zonkball {
 
-bool Board::CanPause() const { return module.BoardLoaded && !module.GameOver; }
+bool Board::canPause() const { return module.BoardLoaded && !module.GameOver; }
 
-void Board::Pause() {
-    if (Paused || !CanPause()) return;
-    Paused = true;
-    PlaceAbovePlay(lblPaused);
+void Board::pause() {
+    if (paused || !canPause()) return;
+    paused = true;
+    placeAbovePlay(lblPaused);
     lblPaused.Visible = true;
 }
 
-void Board::Resume() {
-    Paused = false;
+void Board::resume() {
+    paused = false;
     lblPaused.Visible = false;
-}
-
-void Board::TogglePause() {
-    if (Paused)
-        Resume();
-    else
-        Pause();
 }
 
 }  // namespace zonkball

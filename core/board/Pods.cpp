@@ -6,7 +6,7 @@
 
 namespace zonkball {
 
-void Board::PointspodStep() {
+void Board::pointspodStep() {
     SpriteRecord& pod = Pointspod;
     // Cloaked, it neither moves nor shows; it stays where it was hit.
     if (pod.Visible) {
@@ -18,7 +18,7 @@ void Board::PointspodStep() {
     if (pod.Y > BoardHeight()) pod.Y = Sng(double(BoardTop()) - pod.Height);
     if (pod.X > BoardWidth()) pod.X = Sng(double(BoardLeft()) - pod.Width);
 
-    if (PuckOverlaps(pod.X, pod.Y, pod.Width, pod.Height) && pod.Visible && shapePuck.Visible) {
+    if (puckOverlaps(pod.X, pod.Y, pod.Width, pod.Height) && pod.Visible && shapePuck.Visible) {
         host.PaintPicture(pod.Mask, pod.X, pod.Y);
         pod.Visible = false;
         // Off along a diagonal at the old vertical speed; the old sideways
@@ -28,18 +28,18 @@ void Board::PointspodStep() {
         YMove = -oldYMove;
         PaddleWidth = PaddleWidthEnergized;
         PaddleImage = 1;
-        Cue("pointspod.wav");
+        playCue("pointspod.wav");
         module.Score += 1500;
         // Energized, at the speed it had, and with its stored edges left as
         // they were for the rest of this tick.
         Energized = true;
-        EnergizedLook();
+        energizedLook();
         EnergizedTicks = 0;
         EnergizedStart = 0;
     }
 }
 
-void Board::SidestopperStep() {
+void Board::sidestopperStep() {
     SpriteRecord& rod = Sidestopper;
     host.PaintPicture(rod.Mask, rod.X, rod.Y);
     rod.X = Sng(double(rod.X) - Speed2);
@@ -49,10 +49,10 @@ void Board::SidestopperStep() {
     if (Sng(double(BoardLeft()) - rod.Width) > rod.X) rod.X = Sng(double(BoardWidth()) - BoardLeft());
 
     // Every tick of contact stops the puck again and scores again.
-    if (PuckOverlaps(rod.X, rod.Y, rod.Width, rod.Height) && rod.Visible && shapePuck.Visible) {
+    if (puckOverlaps(rod.X, rod.Y, rod.Width, rod.Height) && rod.Visible && shapePuck.Visible) {
         XMove = 0;
         YMove = 0;
-        Cue("sidestopper.wav");
+        playCue("sidestopper.wav");
         module.Score += 50;
     }
 }

@@ -19,7 +19,7 @@ constexpr float WallMargin = 3;          // a side bounce puts the puck this far
 
 }  // namespace
 
-void Board::PuckStep() {
+void Board::puckStep() {
     ShapeControl& puck = shapePuck;
 
     // Right wall.
@@ -27,27 +27,27 @@ void Board::PuckStep() {
         XMove = -XMove;
         Increment = std::pow(Increment, WallDecay);
         puck.Left = Sng(double(BoardWidth()) - puck.Width - WallMargin);
-        Cue("sidebounce.wav");
+        playCue("sidebounce.wav");
     }
     // Left wall.
     if (puck.Left < BoardLeft()) {
         XMove = -XMove;
         Increment = std::pow(Increment, WallDecay);
         puck.Left = Sng(double(BoardLeft()) + WallMargin);
-        Cue("sidebounce.wav");
+        playCue("sidebounce.wav");
     }
     // Top.
     if (puck.Top < BoardTop()) {
         YMove = -YMove;
         Increment = std::pow(Increment, WallDecay);
         puck.Top = BoardTop();
-        Cue("sidebounce.wav");
+        playCue("sidebounce.wav");
     }
     // Bottom: a wall like the others, the puck is never lost here.
     if (Sng(double(BoardHeight()) - BoardTop()) < Sng(double(puck.Height) + puck.Top)) {
         YMove = -YMove;
         puck.Top = Sng(double(BoardHeight()) - puck.Height);
-        Cue("bottombounce.wav");
+        playCue("bottombounce.wav");
     }
 
     // Over the paddle: the centre right of the paddle's left end, and the
@@ -70,13 +70,13 @@ void Board::PuckStep() {
     if (!PuckBelowPaddle && Sng(double(puck.Height) + puck.Top) > PaddleTop && overPaddle()) {
         deflect();
         puck.Top = Sng(double(PaddleTop) - puck.Height);
-        Cue("paddlebounce.wav");
+        playCue("paddlebounce.wav");
     }
     // Paddle, from below: the puck hangs just under the line.
     if (PuckBelowPaddle && puck.Top < PaddleTop && overPaddle()) {
         deflect();
         puck.Top = PaddleTop;
-        Cue("paddlebounce.wav");
+        playCue("paddlebounce.wav");
     }
 
     // Which side of the paddle line the puck's bottom is on; exactly on the

@@ -6,26 +6,26 @@
 
 namespace zonkball {
 
-void Board::LaunchSeeker(SpriteRecord& seeker) {
-    Cue("seeker3.wav");
+void Board::launchSeeker(SpriteRecord& seeker) {
+    playCue("seeker3.wav");
     seeker.Y = Sng(double(host.Rnd()) * BoardHeight());
     seeker.X = -seeker.Width;  // just outside the left edge; first drawn after its first move
     seeker.Visible = true;
 }
 
-void Board::SeekerStep() {
+void Board::seekerStep() {
     ++SeekerTimer;
     if (SeekerTimer > 200) {
         SeekerTimer = 0;
-        if (!Seeker[0].Visible && PuckInPlay) LaunchSeeker(Seeker[0]);
+        if (!Seeker[0].Visible && PuckInPlay) launchSeeker(Seeker[0]);
     }
     if (SeekerTimer > 100 && Seeker[0].Visible) {
         SeekerTimer = 0;
-        if (!Seeker[1].Visible && PuckInPlay) LaunchSeeker(Seeker[1]);
+        if (!Seeker[1].Visible && PuckInPlay) launchSeeker(Seeker[1]);
     }
     if (SeekerTimer > 50 && Seeker[1].Visible) {
         SeekerTimer = 0;
-        if (!Seeker[2].Visible && PuckInPlay) LaunchSeeker(Seeker[2]);
+        if (!Seeker[2].Visible && PuckInPlay) launchSeeker(Seeker[2]);
     }
     // Homing ignores the course; it follows the puck even while it is hidden.
     double noSpeed = 0;

@@ -6,25 +6,25 @@
 
 namespace zonkball {
 
-void Board::WriteScore() {
+void Board::writeScore() {
     // The text is made only when the score has changed since it was last shown.
     if (module.Score == shownScore_ && !panel.lblScore.empty()) return;
     char text[NumberTextSize];
-    SetText(panel.lblScore, text, FormatDouble(module.Score, text));
+    setText(panel.lblScore, text, formatDouble(module.Score, text));
     shownScore_ = module.Score;
 }
 
-void Board::WriteScorePanel() {
-    WriteScore();
+void Board::writeScorePanel() {
+    writeScore();
     char text[NumberTextSize];
     if (Level != shownLevel_) {
-        SetText(panel.lblLevel, text, FormatInteger(Level, text));
+        setText(panel.lblLevel, text, formatInteger(Level, text));
         shownLevel_ = Level;
     }
     // The panel shows the pucks in reserve, not the one in play.
     const std::int16_t reserve = Lives < 1 ? std::int16_t{0} : std::int16_t(Lives - 1);
     if (reserve != shownReserve_) {
-        SetText(panel.lblLives, text, FormatInteger(reserve, text));
+        setText(panel.lblLives, text, formatInteger(reserve, text));
         shownReserve_ = reserve;
     }
 }
@@ -32,26 +32,26 @@ void Board::WriteScorePanel() {
 void Board::Timer1_Timer() {
     // 1. Score panel; the puck has not been blown up in this tick yet; the
     //    game over, once the last puck is gone.
-    WriteScorePanel();
+    writeScorePanel();
     PuckBlownUp = false;
-    GameOverCheck();
+    gameOverCheck();
 
     // 2. The puck.
-    if (shapePuck.Visible) PuckStep();
+    if (shapePuck.Visible) puckStep();
 
     // 3. The Catfish and its catch.
-    CatfishStep();
+    catfishStep();
     // 4. The Energypod, then whether the puck touches it.
-    EnergypodStep();
+    energypodStep();
     // 5. The energized clock, tested before step 10 advances it.
-    EnergizedClockStep();
+    energizedClockStep();
     // 6. The jester mines.
-    MineStep();
+    mineStep();
     // 7. The arses: kills, levels and the win.
-    ArseStep();
+    arseStep();
     // 8. The Pointspod, then the Sidestopper.
-    PointspodStep();
-    SidestopperStep();
+    pointspodStep();
+    sidestopperStep();
 
     // 9. The paddle, over this tick's sprites and under the Seekers.
     DrawPaddle();
@@ -61,7 +61,7 @@ void Board::Timer1_Timer() {
     if (++EnergizedTicks > 200) EnergizedTicks = 0;
 
     // 11. The Seekers come last, over everything else.
-    SeekerStep();
+    seekerStep();
 }
 
 }  // namespace zonkball

@@ -17,7 +17,7 @@ inline constexpr std::int64_t NanosPerSecond = 1'000'000'000;
 inline constexpr std::int64_t MinimumTimerPeriod = NanosPerSecond / 64;  // 15.625 ms
 
 // The period a request of `intervalMs` is delivered at, in nanoseconds.
-constexpr std::int64_t DeliveredPeriod(std::int32_t intervalMs) {
+constexpr std::int64_t deliveredPeriod(std::int32_t intervalMs) {
     const std::int64_t requested = std::int64_t(intervalMs) * 1'000'000;
     return requested < MinimumTimerPeriod ? MinimumTimerPeriod : requested;
 }
@@ -25,15 +25,15 @@ constexpr std::int64_t DeliveredPeriod(std::int32_t intervalMs) {
 class TickSchedule {
 public:
     // Starts counting periods of `period` ns from `now`.
-    void Start(std::int64_t now, std::int64_t period) {
+    void start(std::int64_t now, std::int64_t period) {
         start_ = now;
         period_ = period;
     }
 
-    std::int64_t Period() const { return period_; }
+    std::int64_t period() const { return period_; }
 
     // The first deadline strictly after `now`: start + k * period.
-    std::int64_t NextDeadline(std::int64_t now) const {
+    std::int64_t nextDeadline(std::int64_t now) const {
         if (now < start_) return start_ + period_;
         const std::int64_t k = (now - start_) / period_ + 1;
         return start_ + k * period_;

@@ -11,7 +11,7 @@ namespace {
 using K = PictureKind;
 using P = PictureId;
 
-constexpr std::array<PictureInfo, static_cast<std::size_t>(P::Count) - 1> kPictures{{
+constexpr std::array<PictureInfo, static_cast<std::size_t>(P::Count) - 1> PictureTable{{
     {P::imgClub, "imgClub", K::Icon, 4, 32, 32},
     {P::imgArsemask, "imgArsemask", K::Icon, 4, 32, 32},
     {P::imgDiamond, "imgDiamond", K::Bitmap, 24, 24, 22},
@@ -63,8 +63,8 @@ constexpr std::array<PictureInfo, static_cast<std::size_t>(P::Count) - 1> kPictu
 
 // The table is indexed by id - 1; keep it in enum order.
 constexpr bool tableInEnumOrder() {
-    for (std::size_t i = 0; i < kPictures.size(); ++i)
-        if (static_cast<std::size_t>(kPictures[i].id) != i + 1) return false;
+    for (std::size_t i = 0; i < PictureTable.size(); ++i)
+        if (static_cast<std::size_t>(PictureTable[i].id) != i + 1) return false;
     return true;
 }
 static_assert(tableInEnumOrder(), "picture table out of PictureId order");
@@ -77,15 +77,15 @@ PictureId offset(PictureId first, int i, int count) {
 
 }  // namespace
 
-std::span<const PictureInfo> AllPictures() { return kPictures; }
+std::span<const PictureInfo> allPictures() { return PictureTable; }
 
-const PictureInfo& InfoOf(PictureId id) {
+const PictureInfo& infoOf(PictureId id) {
     assert(id != PictureId::None && id != PictureId::Count);
-    return kPictures[static_cast<std::size_t>(id) - 1];
+    return PictureTable[static_cast<std::size_t>(id) - 1];
 }
 
-PictureRef PictureOf(PictureId id) {
-    const PictureInfo& info = InfoOf(id);
+PictureRef pictureOf(PictureId id) {
+    const PictureInfo& info = infoOf(id);
     return PictureRef{id, info.width, info.height};
 }
 

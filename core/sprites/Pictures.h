@@ -87,9 +87,9 @@ struct PictureRef {
 };
 
 // Every picture of the store, in PictureId order (None excluded).
-std::span<const PictureInfo> AllPictures();
-const PictureInfo& InfoOf(PictureId id);
-PictureRef PictureOf(PictureId id);
+std::span<const PictureInfo> allPictures();
+const PictureInfo& infoOf(PictureId id);
+PictureRef pictureOf(PictureId id);
 
 // Elements of the image control arrays.
 PictureId imgMine(int i);            // 0..5

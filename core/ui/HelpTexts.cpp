@@ -5,16 +5,16 @@
 
 namespace zonkball {
 
-const char* HelpWelcomeText() { return "Welcome to Zonk Ball, the mindless video game.\r\n"; }
+const char* helpWelcomeText() { return "Welcome to Zonk Ball, the mindless video game.\r\n"; }
 
-const char* HelpTipsText() {
+const char* helpTipsText() {
     return "Vary the window size to change the game's feel.\r\n"
            "The energized time grows shorter at higher levels.\r\n"
            "Use the very tip of the paddle to quickly shoot the puck sideways.\r\n"
            "Kill all the arses on level 9 to win the game.";
 }
 
-const char* HelpTopicText(HelpTopic topic) {
+const char* helpTopicText(HelpTopic topic) {
     switch (topic) {
         case HelpTopic::Paddle:
             return "Paddle: Use the mouse to move this wacky paddle around to hit the puck.";
@@ -55,7 +55,7 @@ const char* HelpTopicText(HelpTopic topic) {
     return "";
 }
 
-bool HelpPictureAccepts(HelpTopic topic, float x, float y) {
+bool helpPictureAccepts(HelpTopic topic, float x, float y) {
     switch (topic) {
         case HelpTopic::Club:
         case HelpTopic::Queen:
@@ -68,17 +68,17 @@ bool HelpPictureAccepts(HelpTopic topic, float x, float y) {
     }
 }
 
-bool HelpShapeHit(const HelpShape& shape, float x, float y) {
+bool helpShapeHit(const HelpShape& shape, float x, float y) {
     return x > shape.Left && x < Sng(double(shape.Left) + shape.Width) && y > shape.Top &&
            y < Sng(double(shape.Top) + shape.Height);
 }
 
-const char* HelpWindowPressText(float x, float y) {
+const char* helpWindowPressText(float x, float y) {
     // The puck first, then the energized puck: a press on both would leave
     // the second's text.
     const char* text = nullptr;
-    if (HelpShapeHit(HelpPuck, x, y)) text = HelpTopicText(HelpTopic::Puck);
-    if (HelpShapeHit(HelpEnergizedPuck, x, y)) text = HelpTopicText(HelpTopic::EnergizedPuck);
+    if (helpShapeHit(HelpPuck, x, y)) text = helpTopicText(HelpTopic::Puck);
+    if (helpShapeHit(HelpEnergizedPuck, x, y)) text = helpTopicText(HelpTopic::EnergizedPuck);
     return text;
 }
 

@@ -23,16 +23,16 @@ enum class HelpTopic {
 };
 
 // The text box's text when the window opens, and after Tips.
-const char* HelpWelcomeText();
-const char* HelpTipsText();
+const char* helpWelcomeText();
+const char* helpTipsText();
 
 // The explanation of one topic.
-const char* HelpTopicText(HelpTopic topic);
+const char* helpTopicText(HelpTopic topic);
 
 // A press at (x, y) px inside a picture's control counts only on the part
 // the picture draws: the arses' and the mine's 24 x 22 body, the Seeker's
 // 15 x 15; the other pictures count everywhere.
-bool HelpPictureAccepts(HelpTopic topic, float x, float y);
+bool helpPictureAccepts(HelpTopic topic, float x, float y);
 
 // A shape on the help window, in the window's pixels.
 struct HelpShape {
@@ -45,10 +45,10 @@ inline constexpr HelpShape HelpPuck{24, 160, 6, 6};
 inline constexpr HelpShape HelpEnergizedPuck{48, 144, 10, 10};
 
 // Strictly inside the shape's box (its edges do not count).
-bool HelpShapeHit(const HelpShape& shape, float x, float y);
+bool helpShapeHit(const HelpShape& shape, float x, float y);
 
 // A mouse down on the window itself at (x, y) px: the text it puts in the
 // text box, or nullptr when it missed both pucks (the text stays).
-const char* HelpWindowPressText(float x, float y);
+const char* helpWindowPressText(float x, float y);
 
 }  // namespace zonkball

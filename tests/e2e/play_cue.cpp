@@ -24,15 +24,15 @@ int main(int argc, char** argv) {
     const QByteArray cue = argv[2];
     const int times = std::atoi(argv[3]);
     const double gap = std::atof(argv[4]);
-    if (!cues.HasOutput()) {
+    if (!cues.hasOutput()) {
         std::fprintf(stderr, "no audio output\n");
         return 3;
     }
-    if (!cues.HasCue(QString::fromUtf8(cue))) {
+    if (!cues.hasCue(QString::fromUtf8(cue))) {
         std::fprintf(stderr, "%s was not decoded from %s\n", argv[2], argv[1]);
         return 1;
     }
-    const double seconds = cues.StreamFormat().durationForBytes(qint32(cues.CueSamples(QString::fromUtf8(cue)).size())) / 1e6;
+    const double seconds = cues.streamFormat().durationForBytes(qint32(cues.cueSamples(QString::fromUtf8(cue)).size())) / 1e6;
     const int every = int((seconds + gap) * 1000);
     // The first cue comes a moment after start-up, as in the game.
     const int lead = 300;

@@ -4,9 +4,10 @@
 # prefix, started on a private X server (with a window manager) from an empty
 # working directory and an empty settings folder, and driven with xdotool.
 #
-#   play_installed.sh BUILD_DIR
+#   play_installed.sh BUILD_DIR [PROGRAM_DIR]   (PROGRAM_DIR: bin or games)
 set -uo pipefail
 build=$1
+program_dir=${2:-bin}
 for tool in Xvfb openbox xdotool wmctrl xwininfo import convert compare; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
@@ -35,7 +36,7 @@ openbox > "$work/openbox.log" 2>&1 &
 wmpid=$!
 sleep 0.5
 
-(cd "$work/empty" && exec "$work/prefix/bin/zonkball") > "$work/game.log" 2>&1 &
+(cd "$work/empty" && exec "$work/prefix/$program_dir/zonkball") > "$work/game.log" 2>&1 &
 game=$!
 caption="Zonkball High Score by Tumblewick - 0"
 window=$(xdotool search --sync --onlyvisible --name "^$caption\$" 2>/dev/null | head -1)

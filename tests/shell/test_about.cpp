@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "Fonts.h"
+#include "SystemInfo.h"
 #include "frmAbout.h"
 
 namespace zonkball {
@@ -18,7 +22,7 @@ namespace {
 
 class AboutBox : public ::testing::Test {
 protected:
-    std::unique_ptr<frmAbout> Open() {
+    std::unique_ptr<frmAbout> open() {
         auto about = std::make_unique<frmAbout>(QIcon(QPixmap(16, 16)), [this](const char* cue) { cues.push_back(cue); });
         about->show();
         QCoreApplication::processEvents();
@@ -28,7 +32,7 @@ protected:
 };
 
 TEST_F(AboutBox, ItsControlsStandWhereTheyWereDesigned) {
-    auto about = Open();
+    auto about = open();
     EXPECT_EQ(about->windowTitle(), "About Zonkball");
     EXPECT_EQ(about->size(), QSize(296, 255));
     EXPECT_EQ(about->minimumSize(), about->maximumSize());
@@ -60,7 +64,7 @@ TEST_F(AboutBox, ItsControlsStandWhereTheyWereDesigned) {
         SCOPED_TRACE(b.name);
         EXPECT_EQ(b.button->text(), b.text);
         EXPECT_EQ(b.button->geometry(), b.rect);
-        EXPECT_EQ(b.button->font(), DialogFont());
+        EXPECT_EQ(b.button->font(), dialogFont());
     }
     EXPECT_TRUE(about->cmdOK()->isDefault());
     EXPECT_TRUE(about->cmdOK()->hasFocus());
@@ -71,9 +75,9 @@ TEST_F(AboutBox, ItsControlsStandWhereTheyWereDesigned) {
         QRect rect;
         QFont font;
     } labels[] = {
-        {"lblTitle", about->lblTitle(), QRect(168, 24, 123, 24), DesignedFont("MS Sans Serif", 18)},
-        {"lblVersion", about->lblVersion(), QRect(176, 56, 107, 15), DialogFont()},
-        {"lblDisclaimer", about->lblDisclaimer(), QRect(168, 88, 113, 71), DialogFont()},
+        {"lblTitle", about->lblTitle(), QRect(168, 24, 123, 24), designedFont("MS Sans Serif", 18)},
+        {"lblVersion", about->lblVersion(), QRect(176, 56, 107, 15), dialogFont()},
+        {"lblDisclaimer", about->lblDisclaimer(), QRect(168, 88, 113, 71), dialogFont()},
     };
     for (const auto& l : labels) {
         SCOPED_TRACE(l.name);
@@ -92,7 +96,7 @@ TEST_F(AboutBox, ItsControlsStandWhereTheyWereDesigned) {
 }
 
 TEST_F(AboutBox, ItShowsTheBuildsVersion) {
-    auto about = Open();
+    auto about = open();
     EXPECT_EQ(about->lblVersion()->text(), QStringLiteral("Version %1.%2.%3")
                                                  .arg(ZONKBALL_VERSION_MAJOR)
                                                  .arg(ZONKBALL_VERSION_MINOR)
@@ -101,15 +105,15 @@ TEST_F(AboutBox, ItShowsTheBuildsVersion) {
 }
 
 TEST_F(AboutBox, EachOpeningPlaysTheCue) {
-    Open();
-    Open();
+    open();
+    open();
     EXPECT_EQ(cues, (std::vector<std::string>{"arsedeath.wav", "arsedeath.wav"}));
 }
 
 TEST_F(AboutBox, EnterAndEscPressOk) {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         SCOPED_TRACE(key);
-        auto about = Open();
+        auto about = open();
         QSignalSpy pressed(about->cmdOK(), &QPushButton::clicked);
         QTest::keyClick(about.get(), key);
         EXPECT_EQ(pressed.count(), 1);
@@ -118,7 +122,7 @@ TEST_F(AboutBox, EnterAndEscPressOk) {
 }
 
 TEST_F(AboutBox, SystemInfoSaysItIsUnavailableAndTheBoxStaysOpen) {
-    auto about = Open();
+    auto about = open();
     QString title, text;
     int buttons = 0;
     QTimer::singleShot(0, [&] {
@@ -134,6 +138,27 @@ TEST_F(AboutBox, SystemInfoSaysItIsUnavailableAndTheBoxStaysOpen) {
     EXPECT_EQ(text, "System Information Is Unavailable At This Time");
     EXPECT_EQ(buttons, 1);
     EXPECT_TRUE(about->isVisible());
+}
+
+TEST(DesktopRegistry, OpensNoKey) {
+    DesktopRegistry registry;
+    std::string value = "old";
+    EXPECT_FALSE(GetKeyValue(registry, RegRoot::HKEY_LOCAL_MACHINE, SysInfoKey, SysInfoValue, value));
+    EXPECT_EQ(value, "");
+}
+
+TEST(DesktopFiles, OnlyARegularFileExists) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath("MSINFO32.EXE"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    DesktopFiles files;
+    EXPECT_TRUE(files.fileExists(dir.filePath("MSINFO32.EXE").toStdString()));
+    EXPECT_FALSE(files.fileExists(dir.filePath("folder").toStdString()));
+    EXPECT_FALSE(files.fileExists(dir.filePath("missing").toStdString()));
+    EXPECT_FALSE(files.fileExists(""));
 }
 
 }  // namespace

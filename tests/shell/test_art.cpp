@@ -31,39 +31,39 @@ namespace {
 
 using P = PictureId;
 
-const PictureStore& Store() {
+const PictureStore& store() {
     static const PictureStore store;  // also registers the art resources
     return store;
 }
 
-bool IsIcon(const PictureInfo& info) { return info.kind == PictureKind::Icon; }
+bool isIcon(const PictureInfo& info) { return info.kind == PictureKind::Icon; }
 
-QString FileName(const PictureInfo& info) {
-    return QString::fromLatin1(info.name) + (IsIcon(info) ? QStringLiteral(".ico") : QStringLiteral(".bmp"));
+QString fileName(const PictureInfo& info) {
+    return QString::fromLatin1(info.name) + (isIcon(info) ? QStringLiteral(".ico") : QStringLiteral(".bmp"));
 }
 
-QByteArray RawFile(const PictureInfo& info) {
-    Store();
-    QFile file(QStringLiteral(":/art/") + FileName(info));
+QByteArray rawFile(const PictureInfo& info) {
+    store();
+    QFile file(QStringLiteral(":/art/") + fileName(info));
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
 }
 
-std::uint32_t U16(const QByteArray& b, qsizetype at) {
+std::uint32_t u16(const QByteArray& b, qsizetype at) {
     return static_cast<std::uint8_t>(b[at]) | static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[at + 1])) << 8;
 }
-std::uint32_t U32(const QByteArray& b, qsizetype at) { return U16(b, at) | U16(b, at + 2) << 16; }
-std::int32_t I32(const QByteArray& b, qsizetype at) { return static_cast<std::int32_t>(U32(b, at)); }
+std::uint32_t u32(const QByteArray& b, qsizetype at) { return u16(b, at) | u16(b, at + 2) << 16; }
+std::int32_t i32(const QByteArray& b, qsizetype at) { return static_cast<std::int32_t>(u32(b, at)); }
 
-qsizetype Stride(int width, int bits) { return (qsizetype{width} * bits + 31) / 32 * 4; }
+qsizetype stride(int width, int bits) { return (qsizetype{width} * bits + 31) / 32 * 4; }
 
 // The large jester and the program's icon carry a 16 x 16 version too.
-bool HoldsTwoImages(PictureId id) {
+bool holdsTwoImages(PictureId id) {
     return id == P::imgMine3 || id == P::imgMine4 || id == P::imgMine5 || id == P::appIcon;
 }
 
 // The opaque pixels' bounding box; null when nothing is opaque.
-QRect OpaqueBox(const QImage& img) {
+QRect opaqueBox(const QImage& img) {
     QRect box;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
@@ -72,7 +72,7 @@ QRect OpaqueBox(const QImage& img) {
 }
 
 // Pixels whose alpha is neither 0 nor 255 (icons carry a 1-bit mask).
-int PartlyTransparent(const QImage& img) {
+int partlyTransparent(const QImage& img) {
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
@@ -82,7 +82,7 @@ int PartlyTransparent(const QImage& img) {
     return n;
 }
 
-QSet<QRgb> OpaqueColours(const QImage& img) {
+QSet<QRgb> opaqueColours(const QImage& img) {
     QSet<QRgb> colours;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
@@ -92,7 +92,7 @@ QSet<QRgb> OpaqueColours(const QImage& img) {
 
 // Where each picture is drawn. Erasers are not listed: they must match their
 // sprites exactly (see the eraser test). nullopt: anywhere in the picture.
-std::optional<QRect> DrawnArea(PictureId id) {
+std::optional<QRect> drawnArea(PictureId id) {
     static const std::map<PictureId, QRect> areas{
         {P::imgClub, {0, 0, 24, 22}},       {P::imgQueen, {0, 0, 24, 22}},
         {P::imgMine0, {0, 0, 24, 22}},      {P::imgMine1, {0, 0, 24, 22}},
@@ -109,7 +109,7 @@ std::optional<QRect> DrawnArea(PictureId id) {
 }
 
 // Every eraser with the sprites it erases.
-const std::vector<std::pair<PictureId, PictureId>>& SpritesAndErasers() {
+const std::vector<std::pair<PictureId, PictureId>>& spritesAndErasers() {
     static const std::vector<std::pair<PictureId, PictureId>> pairs = [] {
         std::vector<std::pair<PictureId, PictureId>> v{
             {P::imgClub, P::imgArsemask},          {P::imgQueen, P::imgQueenmask},
@@ -127,8 +127,8 @@ const std::vector<std::pair<PictureId, PictureId>>& SpritesAndErasers() {
     return pairs;
 }
 
-bool IsEraser(PictureId id) {
-    for (const auto& [sprite, eraser] : SpritesAndErasers())
+bool isEraser(PictureId id) {
+    for (const auto& [sprite, eraser] : spritesAndErasers())
         if (eraser == id) return true;
     return false;
 }
@@ -139,30 +139,30 @@ class ArtPicture : public ::testing::TestWithParam<PictureInfo> {};
 // large jester) at the catalogued depth, or a bottom-up bitmap at it.
 TEST_P(ArtPicture, FileIsStoredInItsFormatAndDepth) {
     const PictureInfo& info = GetParam();
-    const QByteArray f = RawFile(info);
+    const QByteArray f = rawFile(info);
     ASSERT_GE(f.size(), 54) << "missing or truncated in the resources";
     const int bits = info.bitsPerPixel;
 
-    if (!IsIcon(info)) {
+    if (!isIcon(info)) {
         const qsizetype paletteBytes = bits == 24 ? 0 : (qsizetype{4} << bits);
         const qsizetype dataAt = 14 + 40 + paletteBytes;
         EXPECT_EQ(f.left(2), QByteArray("BM"));
-        EXPECT_EQ(U32(f, 2), static_cast<std::uint32_t>(f.size()));
-        EXPECT_EQ(U32(f, 10), static_cast<std::uint32_t>(dataAt));
-        EXPECT_EQ(U32(f, 14), 40u);
-        EXPECT_EQ(I32(f, 18), info.width);
-        EXPECT_EQ(I32(f, 22), info.height) << "a positive height: stored bottom-up";
-        EXPECT_EQ(U16(f, 26), 1u);
-        EXPECT_EQ(U16(f, 28), static_cast<std::uint32_t>(bits)) << "biBitCount";
-        EXPECT_EQ(U32(f, 30), 0u) << "uncompressed";
-        EXPECT_EQ(f.size(), dataAt + Stride(info.width, bits) * info.height);
+        EXPECT_EQ(u32(f, 2), static_cast<std::uint32_t>(f.size()));
+        EXPECT_EQ(u32(f, 10), static_cast<std::uint32_t>(dataAt));
+        EXPECT_EQ(u32(f, 14), 40u);
+        EXPECT_EQ(i32(f, 18), info.width);
+        EXPECT_EQ(i32(f, 22), info.height) << "a positive height: stored bottom-up";
+        EXPECT_EQ(u16(f, 26), 1u);
+        EXPECT_EQ(u16(f, 28), static_cast<std::uint32_t>(bits)) << "biBitCount";
+        EXPECT_EQ(u32(f, 30), 0u) << "uncompressed";
+        EXPECT_EQ(f.size(), dataAt + stride(info.width, bits) * info.height);
         return;
     }
 
-    const std::uint32_t count = HoldsTwoImages(info.id) ? 2 : 1;
-    EXPECT_EQ(U16(f, 0), 0u);
-    EXPECT_EQ(U16(f, 2), 1u) << "resource type: icon";
-    ASSERT_EQ(U16(f, 4), count) << "images in the icon";
+    const std::uint32_t count = holdsTwoImages(info.id) ? 2 : 1;
+    EXPECT_EQ(u16(f, 0), 0u);
+    EXPECT_EQ(u16(f, 2), 1u) << "resource type: icon";
+    ASSERT_EQ(u16(f, 4), count) << "images in the icon";
     qsizetype end = 6 + 16 * qsizetype{count};
     for (std::uint32_t i = 0; i < count; ++i) {
         SCOPED_TRACE("image " + std::to_string(i));
@@ -171,9 +171,9 @@ TEST_P(ArtPicture, FileIsStoredInItsFormatAndDepth) {
         EXPECT_EQ(static_cast<std::uint8_t>(f[e]), size);
         EXPECT_EQ(static_cast<std::uint8_t>(f[e + 1]), i == 0 ? info.height : 16);
         EXPECT_EQ(static_cast<std::uint8_t>(f[e + 2]), bits == 4 ? 16 : 0) << "colour count";
-        EXPECT_EQ(U16(f, e + 4), 1u) << "planes";
-        EXPECT_EQ(U16(f, e + 6), static_cast<std::uint32_t>(bits)) << "bit count";
-        const qsizetype bytes = U32(f, e + 8), at = U32(f, e + 12);
+        EXPECT_EQ(u16(f, e + 4), 1u) << "planes";
+        EXPECT_EQ(u16(f, e + 6), static_cast<std::uint32_t>(bits)) << "bit count";
+        const qsizetype bytes = u32(f, e + 8), at = u32(f, e + 12);
         EXPECT_EQ(at, end) << "images follow one another";
         ASSERT_LE(at + bytes, f.size());
         end = at + bytes;
@@ -181,21 +181,21 @@ TEST_P(ArtPicture, FileIsStoredInItsFormatAndDepth) {
         // The image itself: its header, palette, colour bits and 1-bit mask.
         const int w = size, h = i == 0 ? info.height : 16;
         const qsizetype paletteAt = at + 40, colourAt = paletteAt + (qsizetype{4} << bits);
-        const qsizetype maskAt = colourAt + Stride(w, bits) * h;
-        EXPECT_EQ(U32(f, at), 40u);
-        EXPECT_EQ(I32(f, at + 4), w);
-        EXPECT_EQ(I32(f, at + 8), 2 * h) << "the height covers colour bits and mask";
-        EXPECT_EQ(U16(f, at + 14), static_cast<std::uint32_t>(bits));
-        EXPECT_EQ(U32(f, at + 16), 0u) << "uncompressed";
-        ASSERT_EQ(bytes, maskAt + Stride(w, 1) * h - at);
+        const qsizetype maskAt = colourAt + stride(w, bits) * h;
+        EXPECT_EQ(u32(f, at), 40u);
+        EXPECT_EQ(i32(f, at + 4), w);
+        EXPECT_EQ(i32(f, at + 8), 2 * h) << "the height covers colour bits and mask";
+        EXPECT_EQ(u16(f, at + 14), static_cast<std::uint32_t>(bits));
+        EXPECT_EQ(u32(f, at + 16), 0u) << "uncompressed";
+        ASSERT_EQ(bytes, maskAt + stride(w, 1) * h - at);
 
         // Icons carry no inverting pixels: wherever the mask lets the board
         // show through, the colour part is black.
         int inverting = 0;
         for (int row = 0; row < h; ++row)
             for (int x = 0; x < w; ++x) {
-                const bool clear = (static_cast<std::uint8_t>(f[maskAt + row * Stride(w, 1) + x / 8]) >> (7 - x % 8)) & 1;
-                const std::uint8_t b = static_cast<std::uint8_t>(f[colourAt + row * Stride(w, bits) + x * bits / 8]);
+                const bool clear = (static_cast<std::uint8_t>(f[maskAt + row * stride(w, 1) + x / 8]) >> (7 - x % 8)) & 1;
+                const std::uint8_t b = static_cast<std::uint8_t>(f[colourAt + row * stride(w, bits) + x * bits / 8]);
                 const int index = bits == 8 ? b : (x % 2 == 0 ? b >> 4 : b & 0x0f);
                 const qsizetype colour = paletteAt + 4 * index;
                 if (clear && (f[colour] != 0 || f[colour + 1] != 0 || f[colour + 2] != 0)) ++inverting;
@@ -205,7 +205,7 @@ TEST_P(ArtPicture, FileIsStoredInItsFormatAndDepth) {
     EXPECT_EQ(end, f.size());
 }
 
-int OpaqueCount(const QImage& img) {
+int opaqueCount(const QImage& img) {
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) n += qAlpha(img.pixel(x, y)) == 255;
@@ -214,70 +214,70 @@ int OpaqueCount(const QImage& img) {
 
 TEST_P(ArtPicture, LoadsAtItsNaturalSizeAndCoversItsArea) {
     const PictureInfo& info = GetParam();
-    const QImage& img = Store().image(info.id);
+    const QImage& img = store().image(info.id);
     ASSERT_FALSE(img.isNull());
     EXPECT_EQ(img.size(), QSize(info.width, info.height));
     EXPECT_EQ(img.format(), QImage::Format_ARGB32_Premultiplied);
 
-    if (!IsIcon(info)) {
-        EXPECT_EQ(OpaqueCount(img), info.width * info.height) << "a bitmap covers its whole rectangle";
+    if (!isIcon(info)) {
+        EXPECT_EQ(opaqueCount(img), info.width * info.height) << "a bitmap covers its whole rectangle";
         return;
     }
-    EXPECT_EQ(PartlyTransparent(img), 0);
-    const QRect box = OpaqueBox(img);
+    EXPECT_EQ(partlyTransparent(img), 0);
+    const QRect box = opaqueBox(img);
     ASSERT_FALSE(box.isNull()) << "nothing drawn";
-    if (const std::optional<QRect> area = DrawnArea(info.id)) {
+    if (const std::optional<QRect> area = drawnArea(info.id)) {
         EXPECT_EQ(box, *area);
     }
     if (info.id == P::imgPaddle0 || info.id == P::imgPaddlemask0) {
-        EXPECT_EQ(OpaqueCount(img), 32 * 4) << "the bat is a solid bar";
+        EXPECT_EQ(opaqueCount(img), 32 * 4) << "the bat is a solid bar";
     }
 }
 
-std::string NameOf(const ::testing::TestParamInfo<PictureInfo>& p) { return p.param.name; }
+std::string nameOf(const ::testing::TestParamInfo<PictureInfo>& p) { return p.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, ArtPicture, ::testing::ValuesIn(AllPictures().begin(), AllPictures().end()),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(Catalogue, ArtPicture, ::testing::ValuesIn(allPictures().begin(), allPictures().end()),
+                         nameOf);
 
 // Drawn sprites (not erasers) are real pictures: several colours, and on
 // icons no opaque pure black, which would vanish on the black board (the
 // program's icon is a yellow figure on a black field of its own).
 TEST(ArtSprites, AreDrawnInColour) {
-    for (const PictureInfo& info : AllPictures()) {
-        if (IsEraser(info.id)) continue;
+    for (const PictureInfo& info : allPictures()) {
+        if (isEraser(info.id)) continue;
         SCOPED_TRACE(info.name);
-        const QImage& img = Store().image(info.id);
+        const QImage& img = store().image(info.id);
         ASSERT_FALSE(img.isNull());
-        const QSet<QRgb> colours = OpaqueColours(img);
+        const QSet<QRgb> colours = opaqueColours(img);
         EXPECT_GE(colours.size(), 4);
-        if (IsIcon(info) && info.id != P::appIcon) {
+        if (isIcon(info) && info.id != P::appIcon) {
             EXPECT_FALSE(colours.contains(qRgb(0, 0, 0)));
         }
     }
 }
 
 TEST(ArtResources, HoldEveryPictureOfTheCatalogueAndNothingElse) {
-    Store();
+    store();
     QStringList expected;
-    for (const PictureInfo& info : AllPictures()) expected << FileName(info);
+    for (const PictureInfo& info : allPictures()) expected << fileName(info);
     QStringList present = QDir(QStringLiteral(":/art")).entryList(QDir::Files);
     expected.sort();
     present.sort();
     EXPECT_EQ(present, expected);
-    EXPECT_TRUE(Store().complete());
+    EXPECT_TRUE(store().complete());
 }
 
 // Erasing a sprite with its eraser must clear exactly the pixels the sprite
 // painted: same size, same transparency, every opaque pixel black.
 TEST(ArtErasers, AreTheBlackSilhouettesOfTheirSprites) {
-    for (const auto& [sprite, eraser] : SpritesAndErasers()) {
-        SCOPED_TRACE(std::string(InfoOf(sprite).name) + " / " + InfoOf(eraser).name);
-        const QImage& s = Store().image(sprite);
-        const QImage& e = Store().image(eraser);
+    for (const auto& [sprite, eraser] : spritesAndErasers()) {
+        SCOPED_TRACE(std::string(infoOf(sprite).name) + " / " + infoOf(eraser).name);
+        const QImage& s = store().image(sprite);
+        const QImage& e = store().image(eraser);
         ASSERT_FALSE(s.isNull());
         ASSERT_FALSE(e.isNull());
         ASSERT_EQ(e.size(), s.size());
-        EXPECT_EQ(InfoOf(eraser).kind, InfoOf(sprite).kind);
+        EXPECT_EQ(infoOf(eraser).kind, infoOf(sprite).kind);
         int differ = 0, notBlack = 0;
         for (int y = 0; y < s.height(); ++y)
             for (int x = 0; x < s.width(); ++x) {
@@ -292,29 +292,29 @@ TEST(ArtErasers, AreTheBlackSilhouettesOfTheirSprites) {
 
 // The burst dies down through the frames it grew by.
 TEST(ArtExplosion, LastFramesRepeatTheEarlierOnes) {
-    EXPECT_EQ(Store().image(P::imgExplosion4), Store().image(P::imgExplosion2));
-    EXPECT_EQ(Store().image(P::imgExplosion5), Store().image(P::imgExplosion0));
-    EXPECT_EQ(RawFile(InfoOf(P::imgExplosion4)), RawFile(InfoOf(P::imgExplosion2)));
-    EXPECT_EQ(RawFile(InfoOf(P::imgExplosion5)), RawFile(InfoOf(P::imgExplosion0)));
+    EXPECT_EQ(store().image(P::imgExplosion4), store().image(P::imgExplosion2));
+    EXPECT_EQ(store().image(P::imgExplosion5), store().image(P::imgExplosion0));
+    EXPECT_EQ(rawFile(infoOf(P::imgExplosion4)), rawFile(infoOf(P::imgExplosion2)));
+    EXPECT_EQ(rawFile(infoOf(P::imgExplosion5)), rawFile(infoOf(P::imgExplosion0)));
 }
 
 // The large jester also holds a 16 x 16 version of itself, in the same
 // colours as its 32 x 32 image.
 TEST(ArtJester, SmallVersionIsTheSameFigure) {
     for (PictureId id : {P::imgMine3, P::imgMine4, P::imgMine5}) {
-        SCOPED_TRACE(InfoOf(id).name);
-        Store();
-        QImageReader reader(QStringLiteral(":/art/") + FileName(InfoOf(id)));
+        SCOPED_TRACE(infoOf(id).name);
+        store();
+        QImageReader reader(QStringLiteral(":/art/") + fileName(infoOf(id)));
         ASSERT_EQ(reader.imageCount(), 2);
         const QImage big = reader.read().convertToFormat(QImage::Format_ARGB32);
         ASSERT_TRUE(reader.jumpToNextImage());
         const QImage small = reader.read().convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(small.size(), QSize(16, 16));
-        EXPECT_EQ(PartlyTransparent(small), 0);
-        const QRect box = OpaqueBox(small);
+        EXPECT_EQ(partlyTransparent(small), 0);
+        const QRect box = opaqueBox(small);
         EXPECT_GE(box.width(), 14);
         EXPECT_GE(box.height(), 14);
-        const QSet<QRgb> bigColours = OpaqueColours(big), smallColours = OpaqueColours(small);
+        const QSet<QRgb> bigColours = opaqueColours(big), smallColours = opaqueColours(small);
         EXPECT_GE(smallColours.size(), 6);
         for (QRgb c : smallColours) EXPECT_TRUE(bigColours.contains(c)) << std::hex << c;
     }

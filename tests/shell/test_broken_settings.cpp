@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whatever the settings file holds, the game starts, on the screen, with
-// sound numbers: a table of broken files, each opened by the real windows.
+// Whatever the settings file holds, or whatever stands in its place, the
+// game starts, on the screen, with sound numbers: a table of broken files,
+// each opened by the real windows.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,21 +12,62 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <cmath>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "frmMDI.h"
 
 namespace zonkball {
 namespace {
 
-QString StorePath() {
+QString storePath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Zonkball/Zonkball.ini";
 }
+
+// What stands where the settings file should be.
+enum class Node { File, Folder, Fifo, Socket, Device };
 
 struct BrokenFile {
     const char* what;
     QByteArray content;
-    bool asFolder = false;  // a folder where the file should be: unreadable
+    Node node = Node::File;
 };
+
+// Makes the node at `path`; false if it cannot be made.
+bool makeNode(const QString& path, const BrokenFile& c) {
+    const QByteArray name = QFile::encodeName(path);
+    switch (c.node) {
+    case Node::File: {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(c.content) == c.content.size();
+    }
+    case Node::Folder: return QDir().mkpath(path);
+    case Node::Fifo: return ::mkfifo(name.constData(), 0600) == 0;
+    case Node::Socket: {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (std::size_t(name.size()) >= sizeof address.sun_path) return false;
+        std::memcpy(address.sun_path, name.constData(), name.size());
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);  // the socket's name stays in the folder
+        return bound;
+    }
+    case Node::Device: return QFile::link(QStringLiteral("/dev/zero"), path);  // a link to a device
+    }
+    return false;
+}
+
+// The kind of node at `path`, links followed, and whether it is a link.
+std::pair<mode_t, bool> nodeAt(const QString& path) {
+    struct stat st {}, lst {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    ::lstat(QFile::encodeName(path).constData(), &lst);
+    return {st.st_mode & S_IFMT, S_ISLNK(lst.st_mode)};
+}
 
 TEST(BrokenSettings, EveryFileGivesAPlayableGameOnTheScreen) {
     const BrokenFile cases[] = {
@@ -39,25 +81,28 @@ TEST(BrokenSettings, EveryFileGivesAPlayableGameOnTheScreen) {
         {"negative placements", "[MDI]\nTop=-99999\nLeft=-99999\nWidth=-7000\nHeight=-6000\n"},
         {"enormous placements", "[MDI]\nTop=1e30\nLeft=3e38\nWidth=1e30\nHeight=3.4e38\nWindowstate=1e9\n"
                                 "[Pingolo]\nHighscore=1e308\nHeight=1e30\nWidth=1e30\n"},
-        {"unreadable", "", true},
+        {"a folder", "", Node::Folder},
+        {"a FIFO: opening it would wait for ever", "", Node::Fifo},
+        {"a socket", "", Node::Socket},
+        {"a link to a device", "", Node::Device},
     };
     const PictureStore pictures;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     for (const BrokenFile& c : cases) {
         SCOPED_TRACE(c.what);
-        QFile::remove(StorePath());
-        QDir(StorePath()).removeRecursively();
-        QDir().mkpath(QFileInfo(StorePath()).path());
-        if (c.asFolder) {
-            ASSERT_TRUE(QDir().mkpath(StorePath()));
-        } else {
-            QFile file(StorePath());
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.content);
-        }
+        QFile::remove(storePath());
+        QDir(storePath()).removeRecursively();
+        QDir().mkpath(QFileInfo(storePath()).path());
+        ASSERT_TRUE(makeNode(storePath(), c));
+        const auto node = nodeAt(storePath());
         ModuleState module;
         ScorePanel panel;
+        ::testing::internal::CaptureStderr();
         SettingsStore settings;
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        // Anything but a file is never opened, and the player's terminal says so.
+        if (c.node != Node::File)
+            EXPECT_NE(said.find("zonkball: " + storePath().toStdString() + " is a"), std::string::npos) << said;
         frmMDI window(module, panel, pictures, settings, nullptr);
         window.showRestored();
         QCoreApplication::processEvents();
@@ -75,8 +120,15 @@ TEST(BrokenSettings, EveryFileGivesAPlayableGameOnTheScreen) {
         window.board().playButton()->click();
         for (int i = 0; i < 5; ++i) window.board().tick();
         EXPECT_FALSE(module.GameOver);
+        if (c.node != Node::File) {
+            EXPECT_EQ(module.Highscore, 0);  // the defaults
+            EXPECT_EQ(module.Highscorer, "Tumblewick");
+        }
         window.close();
-        QDir(StorePath()).removeRecursively();
+        // Closing leaves anything but a file as it was.
+        if (c.node != Node::File) EXPECT_EQ(nodeAt(storePath()), node);
+        QFile::remove(storePath());
+        QDir(storePath()).removeRecursively();
     }
 }
 

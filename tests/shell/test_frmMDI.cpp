@@ -5,13 +5,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -33,13 +36,13 @@ protected:
         }
     };
     // A main window over the user's (test) store, shown as the program shows it.
-    std::unique_ptr<frmMDI> Open() {
+    std::unique_ptr<frmMDI> open() {
         auto window = std::make_unique<frmMDI>(module, panel, *pictures, settings, nullptr);
         window->showRestored();
         QCoreApplication::processEvents();
         return window;
     }
-    static void AnswerNextQuestion(QMessageBox::StandardButton answer) {
+    static void answerNextQuestion(QMessageBox::StandardButton answer) {
         QTimer::singleShot(0, [answer] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
@@ -56,7 +59,7 @@ protected:
 PictureStore* MainWindow::pictures = nullptr;
 
 TEST_F(MainWindow, AFirstRunOpensAtTheDefaultPlacementWithItsCaptionAndMenus) {
-    auto w = Open();
+    auto w = open();
     EXPECT_EQ(w->frameGeometry(), QRect(20, 20, 467, 400));
     EXPECT_EQ(w->windowTitle(), "Zonkball High Score by Tumblewick - 0");
     QStringList menus;
@@ -73,14 +76,14 @@ TEST_F(MainWindow, AFirstRunOpensAtTheDefaultPlacementWithItsCaptionAndMenus) {
 }
 
 TEST_F(MainWindow, ItSnapsBackToItsMinimumSize) {
-    auto w = Open();
+    auto w = open();
     w->resize(267, 200);  // 4000 x 3000 twips
     QCoreApplication::processEvents();
     EXPECT_EQ(w->frameGeometry().size(), QSize(400, 333));
 }
 
 TEST_F(MainWindow, MinimisingPausesTheGameAndRestoringResumesIt) {
-    auto w = Open();
+    auto w = open();
     w->showMinimized();
     QCoreApplication::processEvents();
     EXPECT_FALSE(w->board().board().Timer1.Enabled);
@@ -91,7 +94,7 @@ TEST_F(MainWindow, MinimisingPausesTheGameAndRestoringResumesIt) {
 
 TEST_F(MainWindow, ClosedMaximisedItOpensMaximisedAtTheNormalPlacement) {
     {
-        auto w = Open();
+        auto w = open();
         w->showMaximized();
         QCoreApplication::processEvents();
         w->close();
@@ -109,15 +112,15 @@ TEST_F(MainWindow, ClosedMaximisedItOpensMaximisedAtTheNormalPlacement) {
 }
 
 TEST_F(MainWindow, NewGameDuringPlayAsksAndNoLeavesTheGame) {
-    auto w = Open();
+    auto w = open();
     w->board().playButton()->click();
     ASSERT_FALSE(module.GameOver);
     module.Score = 3000;
-    AnswerNextQuestion(QMessageBox::No);
+    answerNextQuestion(QMessageBox::No);
     w->newGameAction()->trigger();
     EXPECT_FALSE(module.GameOver);
     EXPECT_EQ(module.Score, 3000);
-    AnswerNextQuestion(QMessageBox::Yes);
+    answerNextQuestion(QMessageBox::Yes);
     w->newGameAction()->trigger();
     EXPECT_TRUE(module.GameOver);
     EXPECT_FALSE(w->board().board().Timer1.Enabled);
@@ -127,7 +130,7 @@ TEST_F(MainWindow, NewGameDuringPlayAsksAndNoLeavesTheGame) {
 }
 
 TEST_F(MainWindow, ClosingDuringAnExplosionSavesAndEndsCleanly) {
-    auto w = Open();
+    auto w = open();
     w->board().playButton()->click();
     Board& b = w->board().board();
     // The next tick loses the puck to a lone arse right on it.
@@ -161,7 +164,7 @@ TEST_F(MainWindow, ClosingDuringAnExplosionSavesAndEndsCleanly) {
 }
 
 TEST_F(MainWindow, WhileTheNameIsAskedForNoTickRunsAndTheNameIsStoredBeforeItCloses) {
-    auto w = Open();
+    auto w = open();
     w->board().playButton()->click();
     Board& b = w->board().board();
     b.Lives = 0;  // the last puck is gone: the next tick announces the game over
@@ -191,8 +194,59 @@ TEST_F(MainWindow, WhileTheNameIsAskedForNoTickRunsAndTheNameIsStoredBeforeItClo
     EXPECT_EQ(w->windowTitle(), "Zonkball High Score by Nested - 4200");
 }
 
+TEST_F(MainWindow, AHighScoreThatCannotBeSavedIsToldOnceAndTheGameGoesOn) {
+    // A regular file where the settings folder should be: every save fails.
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath("Zonkball"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString path = dir.filePath("Zonkball/Zonkball.ini");
+    SettingsStore failing(path);
+    frmMDI w(module, panel, *pictures, failing, nullptr);
+    w.showRestored();
+    QCoreApplication::processEvents();
+    Board& b = w.board().board();
+
+    QStringList messages;
+    // Ends a game with a new best; the name is given and any message box answered.
+    const auto newBest = [&](double score) {
+        w.board().playButton()->click();
+        b.Lives = 0;
+        module.Score = score;
+        QTimer answering;
+        QObject::connect(&answering, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                messages << box->text();
+                box->button(QMessageBox::Ok)->click();
+            } else if (modal) {
+                QTest::keyClick(modal->findChild<QLineEdit*>(), Qt::Key_Return);
+            }
+        });
+        answering.start(10);
+        w.board().tick();
+        answering.stop();
+    };
+    ::testing::internal::CaptureStderr();
+    newBest(5000);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(path)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("Not a directory")) << messages[0].toStdString();
+    // The game goes on, the best kept in memory.
+    EXPECT_EQ(module.Highscore, 5000);
+    EXPECT_EQ(w.windowTitle(), "Zonkball High Score by  - 5000");
+    newBest(6000);  // told once: the second goes to stderr
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(module.Highscore, 6000);
+    w.close();  // and so does nothing more
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    const QStringList ours = QString::fromStdString(err).split('\n').filter(QRegularExpression("^zonkball: "));
+    ASSERT_EQ(ours.size(), 1) << err;
+    EXPECT_EQ(ours[0], "zonkball: the settings could not be saved in " + path + ": Not a directory");
+}
+
 TEST_F(MainWindow, ThePanelShowsWholeNumbersAndCutsWhatDoesNotFit) {
-    auto w = Open();
+    auto w = open();
     panel.lblScore = "1234567";
     w->board().mirror();
     EXPECT_EQ(w->score().lblScore()->text(), "1234567");

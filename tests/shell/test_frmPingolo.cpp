@@ -21,7 +21,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(pictures->complete()) << "the art did not load"; }
     static void TearDownTestSuite() { delete pictures; }
 
-    void MoveMouse(QPointF p) {
+    void moveMouse(QPointF p) {
         QMouseEvent move(QEvent::MouseMove, p, window.mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&window, &move);
     }
@@ -58,7 +58,7 @@ TEST_F(BoardWindow, OpensAtItsDesignedSizeReadyForTheAttractState) {
 }
 
 TEST_F(BoardWindow, ThePointerDrawsThePaddleUnderIt) {
-    MoveMouse(QPointF(100, 200));
+    moveMouse(QPointF(100, 200));
     const Board& b = window.board();
     EXPECT_FLOAT_EQ(b.MouseX, 100);
     EXPECT_FLOAT_EQ(b.MouseY, 200);
@@ -70,14 +70,14 @@ TEST_F(BoardWindow, ThePointerDrawsThePaddleUnderIt) {
     EXPECT_EQ(img.pixelColor(83, 199), QColor(Qt::black));
     EXPECT_EQ(img.pixelColor(116, 199), QColor(Qt::black));
     // Moving on erases the old bar.
-    MoveMouse(QPointF(300, 400));
+    moveMouse(QPointF(300, 400));
     EXPECT_EQ(img.pixelColor(100, 199), QColor(Qt::black));
     EXPECT_NE(img.pixelColor(300, 398), QColor(Qt::black));
 }
 
 TEST_F(BoardWindow, ATickRepaintsOnlyWhatMovedAndThePuckIsDrawnOverTheSurface) {
     window.show();
-    MoveMouse(QPointF(600, 500));
+    moveMouse(QPointF(600, 500));
     Drop();
     window.tick();
     // The puck and the paddle: a few small areas, never the whole board.
@@ -131,7 +131,7 @@ TEST_F(BoardWindow, TheButtonsAndTheLabelMirrorTheirModels) {
 
 TEST_F(BoardWindow, ThePointerOverAButtonDoesNotMoveThePaddle) {
     window.show();
-    MoveMouse(QPointF(100, 100));
+    moveMouse(QPointF(100, 100));
     QMouseEvent over(QEvent::MouseMove, QPointF(10, 10), window.playButton()->mapToGlobal(QPointF(10, 10)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(window.playButton(), &over);
@@ -167,7 +167,7 @@ TEST_F(BoardWindow, AClickOnTheBoardDropsAMineThatTheNextTickDraws) {
     // painted at its new place: compare its opaque pixels.
     const QImage& img = window.surface().image();
     const QImage& picture = pictures->image(PictureId::imgMine0);
-    const int x = Pixel(mine.X), y = Pixel(mine.Y);
+    const int x = pixel(mine.X), y = pixel(mine.Y);
     int compared = 0;
     for (int py = 0; py < 22; ++py)
         for (int px = 0; px < 24; ++px)

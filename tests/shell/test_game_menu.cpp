@@ -116,7 +116,7 @@ TEST_F(GameMenu, PPauseAndEscHoldTheGameAndTakeItUpAgain) {
     for (int key : {Qt::Key_P, Qt::Key_Pause, Qt::Key_Escape}) {
         SCOPED_TRACE(key);
         Key(*w, key);
-        ASSERT_TRUE(b.Paused);
+        ASSERT_TRUE(b.paused);
         EXPECT_TRUE(w->pauseAction()->isChecked());
         EXPECT_TRUE(w->board().pausedLabel()->isVisible());
         EXPECT_EQ(w->board().pausedLabel()->text(), "Paused");
@@ -126,7 +126,7 @@ TEST_F(GameMenu, PPauseAndEscHoldTheGameAndTakeItUpAgain) {
         EXPECT_EQ(TicksDuring(*w, 150), 0);
         EXPECT_EQ(b.shapePuck.Top, puck.Top);
         Key(*w, key);
-        EXPECT_FALSE(b.Paused);
+        EXPECT_FALSE(b.paused);
         EXPECT_FALSE(w->pauseAction()->isChecked());
         EXPECT_FALSE(w->board().pausedLabel()->isVisible());
         EXPECT_TRUE(Ticks(*w));
@@ -136,7 +136,7 @@ TEST_F(GameMenu, PPauseAndEscHoldTheGameAndTakeItUpAgain) {
     w->board().mirror();
     EXPECT_FALSE(w->pauseAction()->isEnabled());
     Key(*w, Qt::Key_P);
-    EXPECT_FALSE(b.Paused);
+    EXPECT_FALSE(b.paused);
 }
 
 TEST_F(GameMenu, LosingTheFocusToAnotherProgramPausesButTheAboutBoxDoesNot) {
@@ -145,16 +145,16 @@ TEST_F(GameMenu, LosingTheFocusToAnotherProgramPausesButTheAboutBoxDoesNot) {
     Board& b = w->board().board();
     w->mnuAbout_Click();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(b.Paused);
+    EXPECT_FALSE(b.paused);
     EXPECT_EQ(QGuiApplication::applicationState(), Qt::ApplicationActive);
     // Another program takes the focus, then gives it back.
-    w->ApplicationStateChanged(Qt::ApplicationInactive);
-    EXPECT_TRUE(b.Paused);
-    w->ApplicationStateChanged(Qt::ApplicationActive);
-    EXPECT_TRUE(b.Paused);
+    w->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_TRUE(b.paused);
+    w->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(b.paused);
     // A click on the board takes the game up again and drops no mine.
     QTest::mouseClick(&w->board(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
-    EXPECT_FALSE(b.Paused);
+    EXPECT_FALSE(b.paused);
     for (const SpriteRecord& mine : b.Mines) EXPECT_FALSE(mine.Visible);
     QTest::mouseClick(&w->board(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
     EXPECT_TRUE(b.Mines[0].Visible);
@@ -171,7 +171,7 @@ TEST_F(GameMenu, APausedGameStaysPausedThroughMinimiseAndRestore) {
     w->showNormal();
     QCoreApplication::processEvents();
     EXPECT_TRUE(b.Timer1.Enabled);  // restored as ever...
-    EXPECT_TRUE(b.Paused);          // ...and still paused
+    EXPECT_TRUE(b.paused);          // ...and still paused
     EXPECT_EQ(TicksDuring(*w, 150), 0);
 }
 
@@ -180,21 +180,21 @@ TEST_F(GameMenu, SoundOffIsKeptAndNeverOpensTheOutput) {
         auto w = Open();
         EXPECT_TRUE(w->soundAction()->isChecked());
         Key(*w, Qt::Key_M);
-        EXPECT_FALSE(module.SoundOn);
+        EXPECT_FALSE(module.soundOn);
         EXPECT_FALSE(w->soundAction()->isChecked());
         EXPECT_EQ(Stored("Options/Sound"), "0");
         Key(*w, Qt::Key_M);
-        EXPECT_TRUE(module.SoundOn);
+        EXPECT_TRUE(module.soundOn);
         EXPECT_EQ(Stored("Options/Sound"), "1");
     }
     Store("Options/Sound", "0");
-    SoundCues cues(SoundFolders(), SoundCues::Output::DefaultDevice, SoundCues::Opening::AtFirstCue);
+    SoundCues cues(soundFolders(), SoundCues::Output::DefaultDevice, SoundCues::Opening::AtFirstCue);
     ModuleState next;
     ScorePanel nextPanel;
     SettingsStore nextSettings;
     frmMDI w(next, nextPanel, *pictures, nextSettings, &cues);
     w.showRestored();
-    EXPECT_FALSE(next.SoundOn);
+    EXPECT_FALSE(next.soundOn);
     EXPECT_FALSE(w.soundAction()->isChecked());
     // The start-up's cue, Play, the help window and the About box: no cue, no output.
     w.board().playButton()->click();
@@ -203,8 +203,8 @@ TEST_F(GameMenu, SoundOffIsKeptAndNeverOpensTheOutput) {
     });
     w.mnuHelpWindow_Click();
     w.mnuAbout_Click();
-    EXPECT_FALSE(cues.OutputOpened());
-    EXPECT_TRUE(cues.CurrentCue().isEmpty());
+    EXPECT_FALSE(cues.outputOpened());
+    EXPECT_TRUE(cues.currentCue().isEmpty());
 }
 
 TEST_F(GameMenu, FullScreenAndBackLeavesTheNormalPlacementToBeStored) {
@@ -222,7 +222,7 @@ TEST_F(GameMenu, FullScreenAndBackLeavesTheNormalPlacementToBeStored) {
         // Esc leaves it, and pauses.
         Key(*w, Qt::Key_Escape);
         EXPECT_FALSE(w->isFullScreen());
-        EXPECT_TRUE(w->board().board().Paused);
+        EXPECT_TRUE(w->board().board().paused);
         EXPECT_EQ(Stored("Options/FullScreen"), "0");
         QCoreApplication::processEvents();
         EXPECT_EQ(w->frameGeometry(), normal);
@@ -269,7 +269,7 @@ TEST_F(GameMenu, BestScoresShowsTheTableAndTheGameWaitsMeanwhile) {
             for (int c = 0; c < table->columnCount(); ++c) cells << table->item(r, c)->text();
             rows << cells.join('|');
         }
-        timerWhileOpen = b.TimerRuns();
+        timerWhileOpen = b.timerRuns();
         ticksWhileOpen = TicksDuring(*w, 100);
         dialog->accept();
     });
@@ -327,24 +327,24 @@ TEST(BestTen, TwoCopiesFinishingGamesLoseNothingOfEachOther) {
     GameHost a(moduleA, *std::make_unique<PictureStore>(), storeA, nullptr, nullptr);
     storeB.GetSetting("Scores", "Best1", "");  // B has read the file before A wrote
     GameHost b(moduleB, *std::make_unique<PictureStore>(), storeB, nullptr, nullptr);
-    b.GameFinished(5000, 5);  // no name given yet: the login name
-    AcceptHighScore(moduleA, a, "Ann");
-    a.GameFinished(3000, 3);
-    b.GameFinished(4000, 4);  // the name given in A's entry is the player's, B's too
+    b.gameFinished(5000, 5);  // no name given yet: the login name
+    acceptHighScore(moduleA, a, "Ann");
+    a.gameFinished(3000, 3);
+    b.gameFinished(4000, 4);  // the name given in A's entry is the player's, B's too
     SettingsStore fresh(path);
     std::vector<BestScore> table;
-    fresh.Update(ScoresSection, [&](SettingsUpdate& scores) { table = ReadBestScores(scores); });
+    fresh.update(ScoresSection, [&](SettingsUpdate& scores) { table = readBestScores(scores); });
     ASSERT_EQ(table.size(), 3u);
     const passwd* account = getpwuid(getuid());
     ASSERT_NE(account, nullptr);
-    EXPECT_EQ(table[0].Name, account->pw_name);
-    EXPECT_EQ(table[0].Score, 5000);
-    EXPECT_EQ(table[0].Level, 5);
-    EXPECT_EQ(table[0].Date, QDate::currentDate().toString(Qt::ISODate).toStdString());
-    EXPECT_EQ(table[1].Name, "Ann");
-    EXPECT_EQ(table[1].Score, 4000);
-    EXPECT_EQ(table[2].Name, "Ann");
-    EXPECT_EQ(table[2].Score, 3000);
+    EXPECT_EQ(table[0].name, account->pw_name);
+    EXPECT_EQ(table[0].score, 5000);
+    EXPECT_EQ(table[0].level, 5);
+    EXPECT_EQ(table[0].date, QDate::currentDate().toString(Qt::ISODate).toStdString());
+    EXPECT_EQ(table[1].name, "Ann");
+    EXPECT_EQ(table[1].score, 4000);
+    EXPECT_EQ(table[2].name, "Ann");
+    EXPECT_EQ(table[2].score, 3000);
 }
 
 }  // namespace

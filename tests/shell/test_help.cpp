@@ -21,8 +21,8 @@ namespace zonkball {
 namespace {
 
 TEST(HelpTexts, APressOnTheWindowExplainsAPuckOnlyStrictlyInsideItsBox) {
-    const char* puck = HelpTopicText(HelpTopic::Puck);
-    const char* energized = HelpTopicText(HelpTopic::EnergizedPuck);
+    const char* puck = helpTopicText(HelpTopic::Puck);
+    const char* energized = helpTopicText(HelpTopic::EnergizedPuck);
     const struct {
         float x, y;
         const char* expected;
@@ -35,7 +35,7 @@ TEST(HelpTexts, APressOnTheWindowExplainsAPuckOnlyStrictlyInsideItsBox) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y);
-        EXPECT_EQ(HelpWindowPressText(c.x, c.y), c.expected);
+        EXPECT_EQ(helpWindowPressText(c.x, c.y), c.expected);
     }
 }
 
@@ -54,7 +54,7 @@ TEST(HelpTexts, TheArsesTheMineAndTheSeekerAnswerOnlyOnTheirDrawnPart) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << int(c.topic) << " at " << c.x << ", " << c.y);
-        EXPECT_EQ(HelpPictureAccepts(c.topic, c.x, c.y), c.accepted);
+        EXPECT_EQ(helpPictureAccepts(c.topic, c.x, c.y), c.accepted);
     }
 }
 
@@ -63,7 +63,7 @@ protected:
     static void SetUpTestSuite() { pictures = new PictureStore; }
     static void TearDownTestSuite() { delete pictures; }
 
-    std::unique_ptr<frmHelp> Open() {
+    std::unique_ptr<frmHelp> open() {
         auto help = std::make_unique<frmHelp>(
             *pictures, settings, [this](bool on) { running.push_back(on); },
             [this](const char* cue) { cues.push_back(cue); });
@@ -71,7 +71,7 @@ protected:
         QCoreApplication::processEvents();
         return help;
     }
-    static std::string Text(const frmHelp& help) { return help.helpText(); }
+    static std::string text(const frmHelp& help) { return help.helpText(); }
 
     static PictureStore* pictures;
     QTemporaryDir dir;
@@ -82,7 +82,7 @@ protected:
 PictureStore* HelpWindow::pictures = nullptr;
 
 TEST_F(HelpWindow, ItsControlsStandWhereTheyWereDesigned) {
-    auto help = Open();
+    auto help = open();
     EXPECT_EQ(help->windowTitle(), "Help");
     EXPECT_EQ(help->size(), QSize(354, 420));
     EXPECT_EQ(help->minimumSize(), help->maximumSize());
@@ -102,7 +102,7 @@ TEST_F(HelpWindow, ItsControlsStandWhereTheyWereDesigned) {
     EXPECT_TRUE(txt->isReadOnly());
     EXPECT_EQ(txt->palette().color(QPalette::Base), QColor(0, 128, 0));
     EXPECT_EQ(txt->palette().color(QPalette::Text), QColor(255, 255, 255));
-    EXPECT_EQ(Text(*help), "Welcome to Zonk Ball, the mindless video game.\r\n");
+    EXPECT_EQ(text(*help), "Welcome to Zonk Ball, the mindless video game.\r\n");
     EXPECT_EQ(txt->toPlainText(), "Welcome to Zonk Ball, the mindless video game.\n");
 
     const struct {
@@ -148,7 +148,7 @@ TEST_F(HelpWindow, ItsControlsStandWhereTheyWereDesigned) {
 }
 
 TEST_F(HelpWindow, ItDrawsThePicturesAndTheShapesOverThem) {
-    auto help = Open();
+    auto help = open();
     const QImage shot = help->grab().toImage();
     // The puck: solid inside a light border; the energized puck: a hatched
     // square whose border is light; the Catfish's blue box over its picture.
@@ -172,7 +172,7 @@ TEST_F(HelpWindow, ItDrawsThePicturesAndTheShapesOverThem) {
 
 TEST_F(HelpWindow, OpeningStopsTheGamePlaysItsCueAndPlacesItWhereItWasLeft) {
     {
-        auto help = Open();
+        auto help = open();
         EXPECT_EQ(running, std::vector<bool>{false});
         EXPECT_EQ(cues, std::vector<std::string>{"arsedeath.wav"});
         EXPECT_EQ(help->pos(), QPoint(13, 27));  // 200, 400 twips
@@ -180,10 +180,10 @@ TEST_F(HelpWindow, OpeningStopsTheGamePlaysItsCueAndPlacesItWhereItWasLeft) {
     }
     settings.SaveSetting("Help", "Top", "1500");
     settings.SaveSetting("Help", "Left", "3000");
-    auto help = Open();
+    auto help = open();
     EXPECT_EQ(help->pos(), QPoint(200, 100));
     settings.SaveSetting("Help", "Left", "far");
-    EXPECT_EQ(Open()->pos(), QPoint(13, 100)) << "a stored text that is no number gives the default";
+    EXPECT_EQ(open()->pos(), QPoint(13, 100)) << "a stored text that is no number gives the default";
 }
 
 TEST_F(HelpWindow, EachPictureAndEachPuckExplainsItself) {
@@ -195,23 +195,23 @@ TEST_F(HelpWindow, EachPictureAndEachPuckExplainsItself) {
         {{200, 300}, Qt::LeftButton, "Arse: Killing these enemies is the goal of the game. Each level has a set amount "
                                      "various arses to be killed. Be careful - hitting the deadly arse kills the puck "
                                      "unless energized."},
-        {{200, 300}, Qt::RightButton, HelpTopicText(HelpTopic::Club)},
+        {{200, 300}, Qt::RightButton, helpTopicText(HelpTopic::Club)},
         {{216, 300}, Qt::LeftButton, nullptr},  // beside the Club's body
-        {{230, 260}, Qt::LeftButton, HelpTopicText(HelpTopic::Diamond)},
+        {{230, 260}, Qt::LeftButton, helpTopicText(HelpTopic::Diamond)},
         {{240, 320}, Qt::LeftButton, "Queen Arse: When killed, this special arse will uncloak a swarm of other arses, "
                                      "including a Knight Arse"},
         {{270, 295}, Qt::LeftButton, "Knight Arse: This special arse will uncloak a swarm of other arses when killed."},
         {{118, 238}, Qt::LeftButton, "Seeker Arse: After a while, these annoying pests come in from the left and hunt "
                                      "you down."},
         {{130, 240}, Qt::LeftButton, nullptr},  // the Seeker's empty part, under a points label
-        {{100, 140}, Qt::MiddleButton, HelpTopicText(HelpTopic::Mine)},
+        {{100, 140}, Qt::MiddleButton, helpTopicText(HelpTopic::Mine)},
         {{200, 140}, Qt::LeftButton, "Energypod:  Hit this to energize the puck an uncloak the Pointspod. Always "
                                      "wandering around somewhere."},
         {{290, 170}, Qt::LeftButton, "Pointspod:  Hit this to energize the puck and cloak the Pointspod. Hit an "
                                      "Energypod to uncloak this friendly points getter."},
         {{36, 300}, Qt::LeftButton, "Sidestopper: This magnetic iron rod will stop a puck in its tracks."},
         {{138, 410}, Qt::LeftButton, "Catfish: This will shoot any puck straight upward."},
-        {{100, 415}, Qt::LeftButton, HelpTopicText(HelpTopic::Catfish)},  // through the Catfish's box
+        {{100, 415}, Qt::LeftButton, helpTopicText(HelpTopic::Catfish)},  // through the Catfish's box
         {{27, 163}, Qt::LeftButton, "The Puck: Knock the puck around with the paddle and try to hit Energypods and "
                                     "Pointspods to get energized. Hitting an arse with a unenergized puck kills both "
                                     "arse and puck, but when energized the puck enjoys immunity."},
@@ -223,36 +223,36 @@ TEST_F(HelpWindow, EachPictureAndEachPuckExplainsItself) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.at.x() << ", " << c.at.y() << " button " << int(c.button));
-        auto help = Open();
-        const std::string before = Text(*help);
+        auto help = open();
+        const std::string before = text(*help);
         QTest::mousePress(help.get(), c.button, {}, c.at);
-        EXPECT_EQ(Text(*help), c.expected ? c.expected : before);
+        EXPECT_EQ(text(*help), c.expected ? c.expected : before);
         QTest::mouseRelease(help.get(), c.button, {}, c.at);
         help->cmdClose()->click();
     }
 }
 
 TEST_F(HelpWindow, ThePaddleAnswersAWholeLeftClickOnly) {
-    auto help = Open();
-    const std::string welcome = Text(*help);
+    auto help = open();
+    const std::string welcome = text(*help);
     QTest::mousePress(help.get(), Qt::LeftButton, {}, QPoint(40, 201));
-    EXPECT_EQ(Text(*help), welcome) << "the press alone is no click";
+    EXPECT_EQ(text(*help), welcome) << "the press alone is no click";
     QTest::mouseRelease(help.get(), Qt::LeftButton, {}, QPoint(40, 201));
-    EXPECT_EQ(Text(*help), "Paddle: Use the mouse to move this wacky paddle around to hit the puck.");
+    EXPECT_EQ(text(*help), "Paddle: Use the mouse to move this wacky paddle around to hit the puck.");
 
     help->cmdTips()->click();
     QTest::mouseClick(help.get(), Qt::RightButton, {}, QPoint(40, 201));
-    EXPECT_EQ(Text(*help), HelpTipsText()) << "a right click";
+    EXPECT_EQ(text(*help), helpTipsText()) << "a right click";
     QTest::mousePress(help.get(), Qt::LeftButton, {}, QPoint(40, 201));
     QTest::mouseRelease(help.get(), Qt::LeftButton, {}, QPoint(40, 150));
-    EXPECT_EQ(Text(*help), HelpTipsText()) << "released off the paddle";
+    EXPECT_EQ(text(*help), helpTipsText()) << "released off the paddle";
 }
 
 TEST_F(HelpWindow, TipsReplacesTheText) {
-    auto help = Open();
+    auto help = open();
     QTest::mousePress(help.get(), Qt::LeftButton, {}, QPoint(200, 300));
     help->cmdTips()->click();
-    EXPECT_EQ(Text(*help),
+    EXPECT_EQ(text(*help),
               "Vary the window size to change the game's feel.\r\n"
               "The energized time grows shorter at higher levels.\r\n"
               "Use the very tip of the paddle to quickly shoot the puck sideways.\r\n"
@@ -278,7 +278,7 @@ TEST_F(HelpWindow, EveryWayOfClosingResumesTheGameOnceAndStoresThePlace) {
         running.clear();
         settings.SaveSetting("Help", "Top", "400");
         settings.SaveSetting("Help", "Left", "200");
-        auto help = Open();
+        auto help = open();
         help->move(100, 50);
         way.close(*help);
         EXPECT_FALSE(help->isVisible());
@@ -293,7 +293,7 @@ TEST_F(HelpWindow, EveryWayOfClosingResumesTheGameOnceAndStoresThePlace) {
 TEST_F(HelpWindow, AWindowLeftWhereItOpenedKeepsItsStoredPlaceExactly) {
     settings.SaveSetting("Help", "Top", "400");
     settings.SaveSetting("Help", "Left", "212.5");
-    auto help = Open();
+    auto help = open();
     help->cmdClose()->click();
     EXPECT_EQ(settings.GetSetting("Help", "Top", ""), "400");
     EXPECT_EQ(settings.GetSetting("Help", "Left", ""), "212.5");
@@ -310,7 +310,7 @@ TEST_F(HelpWindow, OpenedModallyItReturnsWhenClosedWithTheGameRunning) {
 }
 
 TEST_F(HelpWindow, AWindowThatGoesWithoutClosingStillResumesTheGame) {
-    Open().reset();
+    open().reset();
     EXPECT_EQ(running, (std::vector<bool>{false, true}));
 }
 

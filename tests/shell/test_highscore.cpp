@@ -27,7 +27,7 @@ protected:
     }
     // Shows the entry modally and runs `answer` inside its loop; should the
     // answer not close it, the test still ends.
-    static void ShowAndAnswer(frmHighscore& d, const std::function<void(frmHighscore&)>& answer) {
+    static void showAndAnswer(frmHighscore& d, const std::function<void(frmHighscore&)>& answer) {
         QTimer answering, guard;
         answering.setSingleShot(true);
         guard.setSingleShot(true);
@@ -44,7 +44,7 @@ protected:
         d.showModal();
         EXPECT_FALSE(d.isVisible());
     }
-    void ShowAndAnswer(const std::function<void(frmHighscore&)>& answer) { ShowAndAnswer(dialog, answer); }
+    void showAndAnswer(const std::function<void(frmHighscore&)>& answer) { showAndAnswer(dialog, answer); }
 
     ModuleState module;
     testing::FakeHost host;
@@ -90,7 +90,7 @@ TEST_F(HighscoreEntry, ItsControlsStandWhereTheyWereDesigned) {
 }
 
 TEST_F(HighscoreEntry, ItShowsTheScoreAndDrawsItsFigure) {
-    ShowAndAnswer([this](frmHighscore& d) {
+    showAndAnswer([this](frmHighscore& d) {
         EXPECT_EQ(module.Highscore, 123450);
         EXPECT_EQ(d.lblHighscore()->text(), "123450");
         EXPECT_EQ(d.focusWidget(), d.txtHighscorer());
@@ -146,7 +146,7 @@ TEST_F(HighscoreEntry, EachWayOfLeavingStoresTheName) {
         frmHighscore d(module, host, icon);
         host.settings.clear();
         host.captions.clear();
-        ShowAndAnswer(d, way.leave);
+        showAndAnswer(d, way.leave);
         EXPECT_EQ(module.Highscorer, way.stored);
         EXPECT_EQ(module.Highscore, 123450);
         EXPECT_EQ(host.settings["Pingolo/Highscorer"], way.stored);
@@ -156,12 +156,12 @@ TEST_F(HighscoreEntry, EachWayOfLeavingStoresTheName) {
 }
 
 TEST_F(HighscoreEntry, TheNextShowingOffersTheLastNameAndTheNewScore) {
-    ShowAndAnswer([](frmHighscore& d) {
+    showAndAnswer([](frmHighscore& d) {
         QTest::keyClicks(d.txtHighscorer(), "Eve");
         QTest::keyClick(d.txtHighscorer(), Qt::Key_Enter);
     });
     module.Score = 200000;
-    ShowAndAnswer([this](frmHighscore& d) {
+    showAndAnswer([this](frmHighscore& d) {
         EXPECT_EQ(d.txtHighscorer()->text(), "Eve");
         EXPECT_EQ(d.lblHighscore()->text(), "200000");
         EXPECT_EQ(module.Highscore, 200000);

@@ -36,7 +36,7 @@ TEST(Layouts, TheScorePanelsSixLabels) {
         SCOPED_TRACE(d.name);
         const QLabel* label = d.of(score);
         EXPECT_EQ(label->text(), d.text);
-        EXPECT_EQ(label->geometry(), QRect(1 + Pixel(d.left / 15.0), 1, Pixel(d.width / 15.0), 25));
+        EXPECT_EQ(label->geometry(), QRect(1 + pixel(d.left / 15.0), 1, pixel(d.width / 15.0), 25));
         EXPECT_EQ(label->font().pointSizeF(), 12);
         EXPECT_EQ(label->font().bold(), d.bold);
         EXPECT_EQ(label->font().family(), "Liberation Sans");
@@ -70,7 +70,7 @@ TEST(Layouts, TheBoardsControls) {
     EXPECT_TRUE(label->font().bold());
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0xFF, 0x80, 0x00));
     EXPECT_FALSE(label->isVisibleTo(&board));
-    const ShapeControl puck = DesignedPuck();
+    const ShapeControl puck = designedPuck();
     EXPECT_EQ(QRectF(puck.Left, puck.Top, puck.Width, puck.Height), QRectF(104, 16, 9, 9));
 }
 

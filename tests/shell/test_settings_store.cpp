@@ -49,9 +49,9 @@ private:
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
-    QString File() const { return dir.filePath("Zonkball.ini"); }
-    void Write(const QByteArray& text) {
-        QFile file(File());
+    QString iniPath() const { return dir.filePath("Zonkball.ini"); }
+    void write(const QByteArray& text) {
+        QFile file(iniPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(SettingsStoreTest, MissingKeysGiveTheirDefaults) {
-    SettingsStore store(File());
+    SettingsStore store(iniPath());
     EXPECT_EQ(store.GetSetting("Pingolo", "Highscorer", "Tumblewick"), "Tumblewick");
     EXPECT_EQ(store.GetSetting("MDI", "Top", "300"), "300");
 }
@@ -67,12 +67,12 @@ TEST_F(SettingsStoreTest, MissingKeysGiveTheirDefaults) {
 TEST_F(SettingsStoreTest, WritesAreStoredAtOnceAndReadBackUnchanged) {
     const std::string names[] = {"  Ada  Lovelace ", "Zoë Ångström", "Smith, John", "semi;colon = \"quoted\"", "#1"};
     for (const std::string& name : names) {
-        SettingsStore store(File());
+        SettingsStore store(iniPath());
         store.SaveSetting("Pingolo", "Highscorer", name);
         store.SaveSetting("Pingolo", "Highscore", "1234567");
         EXPECT_TRUE(store.writable());
         // A program ended right after the write still finds it at the next start.
-        SettingsStore next(File());
+        SettingsStore next(iniPath());
         EXPECT_EQ(next.GetSetting("Pingolo", "Highscorer", "Tumblewick"), name);
         EXPECT_EQ(next.GetSetting("Pingolo", "Highscore", "0"), "1234567");
     }
@@ -81,25 +81,25 @@ TEST_F(SettingsStoreTest, WritesAreStoredAtOnceAndReadBackUnchanged) {
 TEST_F(SettingsStoreTest, AWriteReplacesTheFileWholeNeverInPlace) {
     // Each write goes to a new file that then takes the old one's name, so a
     // crash at any moment leaves the old file or the new one, never half of one.
-    SettingsStore store(File());
+    SettingsStore store(iniPath());
     store.SaveSetting("Pingolo", "Highscore", "1");
     struct stat before {};
-    ASSERT_EQ(::stat(File().toLocal8Bit().constData(), &before), 0);
+    ASSERT_EQ(::stat(iniPath().toLocal8Bit().constData(), &before), 0);
     store.SaveSetting("Pingolo", "Highscore", "2");
     struct stat after {};
-    ASSERT_EQ(::stat(File().toLocal8Bit().constData(), &after), 0);
+    ASSERT_EQ(::stat(iniPath().toLocal8Bit().constData(), &after), 0);
     EXPECT_NE(before.st_ino, after.st_ino);
     QStringList leftovers = QDir(dir.path()).entryList(QDir::Files);
     EXPECT_EQ(leftovers, QStringList{"Zonkball.ini"});  // no temporary file left behind
-    EXPECT_EQ(SettingsStore(File()).GetSetting("Pingolo", "Highscore", "0"), "2");
+    EXPECT_EQ(SettingsStore(iniPath()).GetSetting("Pingolo", "Highscore", "0"), "2");
 }
 
 TEST_F(SettingsStoreTest, AFileWithOddValuesGivesTheirTextsToTheGame) {
     // The game converts the texts (and falls back to its defaults); the
     // store hands them over as they stand, and a broken file is no reason
     // to stop.
-    Write("[MDI]\nTop=-450\nLeft=twelve\nWidth=1e39\nHeight=\n\n[Pingolo\ngarbage line\n[Help]\nTop=400\n");
-    SettingsStore store(File());
+    write("[MDI]\nTop=-450\nLeft=twelve\nWidth=1e39\nHeight=\n\n[Pingolo\ngarbage line\n[Help]\nTop=400\n");
+    SettingsStore store(iniPath());
     EXPECT_EQ(store.GetSetting("MDI", "Top", "300"), "-450");
     EXPECT_EQ(store.GetSetting("MDI", "Left", "300"), "twelve");
     EXPECT_EQ(store.GetSetting("MDI", "Width", "7000"), "1e39");
@@ -110,26 +110,26 @@ TEST_F(SettingsStoreTest, AFileWithOddValuesGivesTheirTextsToTheGame) {
 TEST_F(SettingsStoreTest, AnUnwritableStoreKeepsTheValuesForTheRun) {
     // A regular file where the store's folder should be: nothing can be
     // written below it, even by root.
-    Write("not a folder");
-    SettingsStore store(File() + "/Zonkball.ini");
+    write("not a folder");
+    SettingsStore store(iniPath() + "/Zonkball.ini");
     store.SaveSetting("Pingolo", "Highscore", "9000");
     EXPECT_FALSE(store.writable());
     EXPECT_EQ(store.GetSetting("Pingolo", "Highscore", "0"), "9000");
 }
 
 TEST_F(SettingsStoreTest, AnUpdateDecidesOnWhatAnotherCopySavedSinceAndKeepsTheOthersKeys) {
-    SettingsStore store(File());
+    SettingsStore store(iniPath());
     store.SaveSetting("MDI", "Top", "300");
     EXPECT_EQ(store.GetSetting("Pingolo", "Highscore", "0"), "0");
     // Another copy of the game saves, in its own process: here, straight into the file.
-    Write("[MDI]\nTop=310\nLeft=77\n\n[Pingolo]\nHighscore=44650\nHighscorer=Winner\n");
+    write("[MDI]\nTop=310\nLeft=77\n\n[Pingolo]\nHighscore=44650\nHighscorer=Winner\n");
     std::string seen;
-    store.Update("Pingolo", [&](SettingsUpdate& stored) {
-        seen = stored.Read("Highscore", "");
-        stored.Write("Highscorer", "Me");
+    store.update("Pingolo", [&](SettingsUpdate& stored) {
+        seen = stored.read("Highscore", "");
+        stored.write("Highscorer", "Me");
     });
     EXPECT_EQ(seen, "44650");
-    QSettings file(File(), QSettings::IniFormat);
+    QSettings file(iniPath(), QSettings::IniFormat);
     EXPECT_EQ(file.value("MDI/Top").toString(), "310");  // its keys, saved after this copy's, stay
     EXPECT_EQ(file.value("MDI/Left").toString(), "77");
     EXPECT_EQ(file.value("Pingolo/Highscore").toString(), "44650");
@@ -137,20 +137,20 @@ TEST_F(SettingsStoreTest, AnUpdateDecidesOnWhatAnotherCopySavedSinceAndKeepsTheO
 }
 
 TEST_F(SettingsStoreTest, EverySaveIsOneWriteOfTheFile) {
-    SettingsStore store(File());
+    SettingsStore store(iniPath());
     FileWrites writes(dir.path(), "Zonkball.ini");
     store.SaveSetting("Help", "Top", "400");
-    store.Update("Pingolo", [](SettingsUpdate& stored) { stored.Write("Highscore", "10"); });
+    store.update("Pingolo", [](SettingsUpdate& stored) { stored.write("Highscore", "10"); });
     EXPECT_EQ(writes.take(), 2);  // each at once
     {
         SettingsStore::Batch batch(store);
         for (const char* key : {"Top", "Left", "Width", "Height", "Windowstate"}) store.SaveSetting("MDI", key, "1");
-        store.Update("Pingolo", [](SettingsUpdate& stored) { stored.Write("Highscore", "20"); });
+        store.update("Pingolo", [](SettingsUpdate& stored) { stored.write("Highscore", "20"); });
         EXPECT_EQ(store.GetSetting("MDI", "Left", "300"), "1");  // read back before it is written
         EXPECT_EQ(writes.take(), 0);
     }
     EXPECT_EQ(writes.take(), 1);
-    QSettings file(File(), QSettings::IniFormat);
+    QSettings file(iniPath(), QSettings::IniFormat);
     EXPECT_EQ(file.value("MDI/Windowstate").toString(), "1");
     EXPECT_EQ(file.value("Pingolo/Highscore").toString(), "20");
 }

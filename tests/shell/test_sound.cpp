@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <sndfile.h>
 #include <vector>
@@ -21,13 +20,13 @@ namespace {
 
 // A cue of our own whose every sample says which file it is and where in it
 // it lies, so a read shows exactly what the stream is playing.
-std::vector<qint16> Pattern(int id, int length) {
+std::vector<qint16> pattern(int id, int length) {
     std::vector<qint16> samples(static_cast<std::size_t>(length));
     for (int i = 0; i < length; ++i) samples[std::size_t(i)] = qint16(id * 1000 + i % 997);
     return samples;
 }
 
-void WriteWave(const QString& path, const std::vector<qint16>& samples, int rate = 22050, int channels = 1) {
+void writeWave(const QString& path, const std::vector<qint16>& samples, int rate = 22050, int channels = 1) {
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = channels;
@@ -38,57 +37,57 @@ void WriteWave(const QString& path, const std::vector<qint16>& samples, int rate
     sf_close(file);
 }
 
-QByteArray Bytes(const std::vector<qint16>& samples) {
+QByteArray bytes(const std::vector<qint16>& samples) {
     return QByteArray(reinterpret_cast<const char*>(samples.data()), qsizetype(samples.size() * sizeof(qint16)));
 }
 
-QByteArray Read(CueStream& stream, qint64 size) {
+QByteArray read(CueStream& stream, qint64 size) {
     QByteArray bytes(size, '\x55');
     const qint64 got = stream.read(bytes.data(), size);
     bytes.resize(got < 0 ? 0 : got);
     return bytes;
 }
 
-bool Silent(const QByteArray& bytes) {
+bool silent(const QByteArray& bytes) {
     return !bytes.isEmpty() && std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == 0; });
 }
 
 // Two sound folders: `near` holds drop.wav only, `far` every cue. Cue k of
-// CueNames() in `far` is Pattern(k + 1, 300 + 37 * k); drop.wav in `near` is
-// Pattern(50, 500).
+// cueNames() in `far` is pattern(k + 1, 300 + 37 * k); drop.wav in `near` is
+// pattern(50, 500).
 class SoundFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(nearDir.isValid() && farDir.isValid());
-        for (std::size_t k = 0; k < CueNames().size(); ++k)
-            WriteWave(farDir.filePath(CueNames()[k]), FarCue(int(k)));
-        WriteWave(nearDir.filePath(QStringLiteral("drop.wav")), NearDrop());
+        for (std::size_t k = 0; k < cueNames().size(); ++k)
+            writeWave(farDir.filePath(cueNames()[k]), farCue(int(k)));
+        writeWave(nearDir.filePath(QStringLiteral("drop.wav")), nearDrop());
     }
-    static std::vector<qint16> FarCue(int k) { return Pattern(k + 1, 300 + 37 * k); }
-    static std::vector<qint16> FarCue(const QString& name) {
-        const auto& names = CueNames();
-        return FarCue(int(std::find(names.begin(), names.end(), name) - names.begin()));
+    static std::vector<qint16> farCue(int k) { return pattern(k + 1, 300 + 37 * k); }
+    static std::vector<qint16> farCue(const QString& name) {
+        const auto& names = cueNames();
+        return farCue(int(std::find(names.begin(), names.end(), name) - names.begin()));
     }
-    static std::vector<qint16> NearDrop() { return Pattern(50, 500); }
-    QStringList Folders() const { return {nearDir.path(), farDir.path()}; }
+    static std::vector<qint16> nearDrop() { return pattern(50, 500); }
+    QStringList folders() const { return {nearDir.path(), farDir.path()}; }
 
     QTemporaryDir nearDir, farDir;
 };
 
 TEST_F(SoundFixture, EachCueComesFromTheFirstFolderThatHasIt) {
-    SoundCues cues(Folders(), SoundCues::Output::None);
-    EXPECT_EQ(cues.DecodedCount(), 14);
-    EXPECT_EQ(cues.CueFile(QStringLiteral("drop.wav")), nearDir.filePath(QStringLiteral("drop.wav")));
-    EXPECT_EQ(cues.CueFile(QStringLiteral("goodjob.wav")), farDir.filePath(QStringLiteral("goodjob.wav")));
-    EXPECT_EQ(cues.CueSamples(QStringLiteral("drop.wav")), Bytes(NearDrop()));
-    for (const QString& name : CueNames())
+    SoundCues cues(folders(), SoundCues::Output::None);
+    EXPECT_EQ(cues.decodedCount(), 14);
+    EXPECT_EQ(cues.cueFile(QStringLiteral("drop.wav")), nearDir.filePath(QStringLiteral("drop.wav")));
+    EXPECT_EQ(cues.cueFile(QStringLiteral("goodjob.wav")), farDir.filePath(QStringLiteral("goodjob.wav")));
+    EXPECT_EQ(cues.cueSamples(QStringLiteral("drop.wav")), bytes(nearDrop()));
+    for (const QString& name : cueNames())
         if (name != QLatin1String("drop.wav")) {
-            EXPECT_EQ(cues.CueSamples(name), Bytes(FarCue(name))) << name.toStdString();
+            EXPECT_EQ(cues.cueSamples(name), bytes(farCue(name))) << name.toStdString();
         }
 }
 
 TEST_F(SoundFixture, TheWorkingDirectoryComesFirst) {
-    const QStringList folders = SoundFolders();
+    const QStringList folders = soundFolders();
     ASSERT_EQ(folders.size(), 3);
     EXPECT_EQ(folders[0], QDir::currentPath());
     EXPECT_EQ(folders[1], QCoreApplication::applicationDirPath() + QStringLiteral("/sounds"));
@@ -96,22 +95,22 @@ TEST_F(SoundFixture, TheWorkingDirectoryComesFirst) {
 
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(nearDir.path()));
-    SoundCues cues(SoundFolders() + QStringList{farDir.path()}, SoundCues::Output::None);
+    SoundCues cues(soundFolders() + QStringList{farDir.path()}, SoundCues::Output::None);
     QDir::setCurrent(before);
-    EXPECT_EQ(cues.CueSamples(QStringLiteral("drop.wav")), Bytes(NearDrop()));
-    EXPECT_EQ(cues.CueSamples(QStringLiteral("begin.wav")), Bytes(FarCue(QStringLiteral("begin.wav"))));
+    EXPECT_EQ(cues.cueSamples(QStringLiteral("drop.wav")), bytes(nearDrop()));
+    EXPECT_EQ(cues.cueSamples(QStringLiteral("begin.wav")), bytes(farCue(QStringLiteral("begin.wav"))));
 }
 
 TEST_F(SoundFixture, CuesAreDecodedAtStartUpNotWhenPlayed) {
-    SoundCues cues(Folders(), SoundCues::Output::None);
+    SoundCues cues(folders(), SoundCues::Output::None);
     // The files go away (or change) after start-up: the game still plays what it decoded.
     ASSERT_TRUE(QFile::remove(nearDir.filePath(QStringLiteral("drop.wav"))));
-    WriteWave(farDir.filePath(QStringLiteral("begin.wav")), Pattern(9, 50));
+    writeWave(farDir.filePath(QStringLiteral("begin.wav")), pattern(9, 50));
 
     ASSERT_TRUE(cues.sndPlaySoundA("drop.wav", SND_ASYNC));
-    EXPECT_EQ(Read(cues.Stream(), 1 << 20), Bytes(NearDrop()));
+    EXPECT_EQ(read(cues.stream(), 1 << 20), bytes(nearDrop()));
     ASSERT_TRUE(cues.sndPlaySoundA("begin.wav", SND_ASYNC));
-    EXPECT_EQ(Read(cues.Stream(), 1 << 20), Bytes(FarCue(QStringLiteral("begin.wav"))));
+    EXPECT_EQ(read(cues.stream(), 1 << 20), bytes(farCue(QStringLiteral("begin.wav"))));
 }
 
 TEST_F(SoundFixture, AFileThatDoesNotDecodeFallsThroughToTheNextFolder) {
@@ -121,22 +120,22 @@ TEST_F(SoundFixture, AFileThatDoesNotDecodeFallsThroughToTheNextFolder) {
     broken.close();
     ASSERT_TRUE(QFile::remove(farDir.filePath(QStringLiteral("seeker3.wav"))));
 
-    SoundCues cues(Folders(), SoundCues::Output::None);
-    EXPECT_EQ(cues.DecodedCount(), 13);
-    EXPECT_EQ(cues.CueSamples(QStringLiteral("drop.wav")), Bytes(FarCue(QStringLiteral("drop.wav"))));
-    EXPECT_FALSE(cues.HasCue(QStringLiteral("seeker3.wav")));
+    SoundCues cues(folders(), SoundCues::Output::None);
+    EXPECT_EQ(cues.decodedCount(), 13);
+    EXPECT_EQ(cues.cueSamples(QStringLiteral("drop.wav")), bytes(farCue(QStringLiteral("drop.wav"))));
+    EXPECT_FALSE(cues.hasCue(QStringLiteral("seeker3.wav")));
     EXPECT_FALSE(cues.sndPlaySoundA("seeker3.wav", SND_ASYNC));
-    EXPECT_TRUE(Silent(Read(cues.Stream(), 256)));
+    EXPECT_TRUE(silent(read(cues.stream(), 256)));
 }
 
 TEST_F(SoundFixture, OtherRatesAndLayoutsAreConvertedToTheCueFormat) {
     // 44100 Hz stereo: left 0.5, right -0.25 full scale, for 0.1 s.
     std::vector<qint16> stereo;
     for (int i = 0; i < 4410; ++i) stereo.insert(stereo.end(), {qint16(16384), qint16(-8192)});
-    WriteWave(nearDir.filePath(QStringLiteral("drop.wav")), stereo, 44100, 2);
+    writeWave(nearDir.filePath(QStringLiteral("drop.wav")), stereo, 44100, 2);
 
-    SoundCues cues(Folders(), SoundCues::Output::None);
-    const QByteArray bytes = cues.CueSamples(QStringLiteral("drop.wav"));
+    SoundCues cues(folders(), SoundCues::Output::None);
+    const QByteArray bytes = cues.cueSamples(QStringLiteral("drop.wav"));
     const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
     const qsizetype count = bytes.size() / 2;
     EXPECT_NEAR(double(count), 2205, 1);  // still 0.1 s, at half the rate
@@ -144,74 +143,74 @@ TEST_F(SoundFixture, OtherRatesAndLayoutsAreConvertedToTheCueFormat) {
 }
 
 TEST_F(SoundFixture, ANewCueCutsOffTheOneStillPlaying) {
-    SoundCues cues(Folders(), SoundCues::Output::None);
-    CueStream& stream = cues.Stream();
-    const QByteArray drop = Bytes(NearDrop());
-    const QByteArray begin = Bytes(FarCue(QStringLiteral("begin.wav")));
+    SoundCues cues(folders(), SoundCues::Output::None);
+    CueStream& stream = cues.stream();
+    const QByteArray drop = bytes(nearDrop());
+    const QByteArray begin = bytes(farCue(QStringLiteral("begin.wav")));
 
     // Part way through one cue, another starts: the stream goes straight to its start.
     ASSERT_TRUE(cues.sndPlaySoundA("drop.wav", SND_ASYNC));
-    EXPECT_EQ(Read(stream, 100), drop.left(100));
+    EXPECT_EQ(read(stream, 100), drop.left(100));
     ASSERT_TRUE(cues.sndPlaySoundA("begin.wav", SND_ASYNC));
-    EXPECT_EQ(cues.CurrentCue(), QStringLiteral("begin.wav"));
-    EXPECT_EQ(Read(stream, 1 << 20), begin);
+    EXPECT_EQ(cues.currentCue(), QStringLiteral("begin.wav"));
+    EXPECT_EQ(read(stream, 1 << 20), begin);
 
     // Two cues in one tick, before the sound card reads again: only the second is heard.
     ASSERT_TRUE(cues.sndPlaySoundA("drop.wav", SND_ASYNC));
     ASSERT_TRUE(cues.sndPlaySoundA("begin.wav", SND_ASYNC));
-    EXPECT_EQ(Read(stream, 1 << 20), begin);
+    EXPECT_EQ(read(stream, 1 << 20), begin);
 
     // The same cue again starts it over.
     ASSERT_TRUE(cues.sndPlaySoundA("begin.wav", SND_ASYNC));
-    EXPECT_EQ(Read(stream, 64), begin.left(64));
+    EXPECT_EQ(read(stream, 64), begin.left(64));
     ASSERT_TRUE(cues.sndPlaySoundA("begin.wav", SND_ASYNC));
-    EXPECT_EQ(Read(stream, 64), begin.left(64));
+    EXPECT_EQ(read(stream, 64), begin.left(64));
 }
 
 TEST_F(SoundFixture, ACueIsReadOutWholeWhateverTheReadSize) {
-    SoundCues cues(Folders(), SoundCues::Output::None);
-    const QByteArray want = cues.CueSamples(QStringLiteral("gameover.wav"));
+    SoundCues cues(folders(), SoundCues::Output::None);
+    const QByteArray want = cues.cueSamples(QStringLiteral("gameover.wav"));
     ASSERT_FALSE(want.isEmpty());
     for (const qint64 chunk : {qint64(1), qint64(7), qint64(882), qint64(4096), want.size(), want.size() * 3}) {
         SCOPED_TRACE(chunk);
         ASSERT_TRUE(cues.sndPlaySoundA("gameover.wav", SND_ASYNC));
         QByteArray heard;
-        while (!cues.CurrentCue().isEmpty()) {
-            const QByteArray part = Read(cues.Stream(), chunk);
+        while (!cues.currentCue().isEmpty()) {
+            const QByteArray part = read(cues.stream(), chunk);
             ASSERT_FALSE(part.isEmpty());
             heard += part;
         }
         // Exactly the cue: its last bytes come without any silence tacked on.
         EXPECT_EQ(heard, want);
-        EXPECT_TRUE(Silent(Read(cues.Stream(), chunk)));
+        EXPECT_TRUE(silent(read(cues.stream(), chunk)));
     }
 }
 
 TEST_F(SoundFixture, BetweenCuesTheStreamIsSilent) {
-    SoundCues cues(Folders(), SoundCues::Output::None);
-    CueStream& stream = cues.Stream();
+    SoundCues cues(folders(), SoundCues::Output::None);
+    CueStream& stream = cues.stream();
     // Before any cue: as much silence as asked for, at once.
-    EXPECT_EQ(cues.CurrentCue(), QString());
-    const QByteArray idle = Read(stream, 882);
+    EXPECT_EQ(cues.currentCue(), QString());
+    const QByteArray idle = read(stream, 882);
     EXPECT_EQ(idle.size(), 882);
-    EXPECT_TRUE(Silent(idle));
+    EXPECT_TRUE(silent(idle));
 
     // After one has played out.
     ASSERT_TRUE(cues.sndPlaySoundA("sidebounce.wav", SND_ASYNC));
-    EXPECT_EQ(Read(stream, 1 << 20), Bytes(FarCue(QStringLiteral("sidebounce.wav"))));
-    EXPECT_EQ(cues.CurrentCue(), QString());
-    EXPECT_TRUE(Silent(Read(stream, 882)));
+    EXPECT_EQ(read(stream, 1 << 20), bytes(farCue(QStringLiteral("sidebounce.wav"))));
+    EXPECT_EQ(cues.currentCue(), QString());
+    EXPECT_TRUE(silent(read(stream, 882)));
 }
 
 TEST_F(SoundFixture, AnUnknownNameStopsTheCueAndGivesSilence) {
-    SoundCues cues(Folders(), SoundCues::Output::None);
+    SoundCues cues(folders(), SoundCues::Output::None);
     for (const char* name : {"nosuch.wav", "", "DROP.WAV", "../drop.wav", static_cast<const char*>(nullptr)}) {
         SCOPED_TRACE(name ? name : "(null)");
         ASSERT_TRUE(cues.sndPlaySoundA("paddlebounce.wav", SND_ASYNC));
-        Read(cues.Stream(), 10);
+        read(cues.stream(), 10);
         EXPECT_FALSE(cues.sndPlaySoundA(name, SND_ASYNC));
-        EXPECT_EQ(cues.CurrentCue(), QString());
-        EXPECT_TRUE(Silent(Read(cues.Stream(), 500)));
+        EXPECT_EQ(cues.currentCue(), QString());
+        EXPECT_TRUE(silent(read(cues.stream(), 500)));
     }
 }
 
@@ -220,9 +219,9 @@ TEST_F(SoundFixture, PlayingNeverWaits) {
     // pointer swap each; anything that waited on the audio system, decoded
     // or touched the disk would take far longer.
     for (const SoundCues::Output output : {SoundCues::Output::None, SoundCues::Output::DefaultDevice}) {
-        SoundCues cues(Folders(), output);
+        SoundCues cues(folders(), output);
         if (output == SoundCues::Output::None) {
-            EXPECT_FALSE(cues.HasOutput());
+            EXPECT_FALSE(cues.hasOutput());
         }
         QElapsedTimer clock;
         clock.start();
@@ -230,32 +229,31 @@ TEST_F(SoundFixture, PlayingNeverWaits) {
             EXPECT_TRUE(cues.sndPlaySoundA(i % 2 ? "blowup.wav" : "drop.wav", SND_ASYNC));
             EXPECT_FALSE(cues.sndPlaySoundA("missing.wav", SND_ASYNC));
         }
-        EXPECT_LT(clock.elapsed(), 2000) << (cues.HasOutput() ? "with" : "without") << " a sound card";
+        EXPECT_LT(clock.elapsed(), 2000) << (cues.hasOutput() ? "with" : "without") << " a sound card";
     }
 }
 
 TEST(SoundCues, NoSoundFilesMeansASilentGame) {
     QTemporaryDir empty;
     SoundCues cues(QStringList{empty.path(), QString()}, SoundCues::Output::None);
-    EXPECT_EQ(cues.DecodedCount(), 0);
+    EXPECT_EQ(cues.decodedCount(), 0);
     EXPECT_FALSE(cues.sndPlaySoundA("begin.wav", SND_ASYNC));
-    EXPECT_TRUE(Silent(Read(cues.Stream(), 882)));
+    EXPECT_TRUE(silent(read(cues.stream(), 882)));
 }
 
 // The wave files the game ships with.
 TEST(SoundCues, TheGamesOwnCuesAreShortCleanAndDistinct) {
-    const QString folder = QString::fromStdString(
-        (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "sounds").lexically_normal().string());
+    const QString folder = QStringLiteral(ZONKBALL_SOURCE_SOUNDS);
     SoundCues cues(QStringList{folder}, SoundCues::Output::None);
-    ASSERT_EQ(cues.DecodedCount(), 14) << folder.toStdString();
+    ASSERT_EQ(cues.decodedCount(), 14) << folder.toStdString();
     std::vector<QByteArray> seen;
     int short_ = 0;
-    for (const QString& name : CueNames()) {
+    for (const QString& name : cueNames()) {
         SCOPED_TRACE(name.toStdString());
-        const QByteArray bytes = cues.CueSamples(name);
+        const QByteArray bytes = cues.cueSamples(name);
         const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
         const qsizetype count = bytes.size() / 2;
-        const double seconds = double(count) / CueFormat().sampleRate();
+        const double seconds = double(count) / cueFormat().sampleRate();
         EXPECT_GT(seconds, 0.03);
         EXPECT_LT(seconds, 1.0);
         if (seconds < 0.5) ++short_;

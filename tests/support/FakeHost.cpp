@@ -11,7 +11,7 @@ void FakeHost::PaintPicture(PictureRef picture, float x, float y) {
         return;
     }
     paints.push_back(Paint{picture.id, x, y});
-    log.push_back(std::string("paint ") + InfoOf(picture.id).name);
+    log.push_back(std::string("paint ") + infoOf(picture.id).name);
 }
 
 void FakeHost::Cls() {
@@ -32,7 +32,7 @@ void FakeHost::PlaySound(const std::string& fileName) {
 
 float FakeHost::Rnd() {
     ++draws;
-    if (rnd.empty() && afterScript) return afterScript->Next();
+    if (rnd.empty() && afterScript) return afterScript->next();
     if (rnd.empty()) {
         ADD_FAILURE() << "unscripted random draw #" << draws;
         return 0;
@@ -57,17 +57,17 @@ void FakeHost::SaveSetting(const char* section, const char* key, const std::stri
     settings[std::string(section) + "/" + key] = value;
 }
 
-void FakeHost::ShowHighscoreDialog() {
+void FakeHost::showHighscoreDialog() {
     ++highscoreDialogs;
     log.push_back("highscore dialog");
     if (onHighscoreDialog) onHighscoreDialog();
 }
 
 void FakeHost::ShowHighScoreCaption() {
-    captions.push_back(module ? HighScoreCaption(*module) : std::string());
+    captions.push_back(module ? highScoreCaption(*module) : std::string());
 }
 
-bool FakeHost::AskYesNo(const std::string& question) {
+bool FakeHost::askYesNo(const std::string& question) {
     questions.push_back(question);
     log.push_back("ask " + question);
     return answer;
@@ -75,30 +75,30 @@ bool FakeHost::AskYesNo(const std::string& question) {
 
 BoardFixture::BoardFixture() {
     host.module = &module;
-    host.Script({0.5f, 0.5f});  // the start-up level set-up places the two pods
+    host.script({0.5f, 0.5f});  // the start-up level set-up places the two pods
     board.Form_Load();
-    host.ClearRecords();
+    host.clearRecords();
     host.captions.clear();
 }
 
 void BoardFixture::Play() {
-    host.Script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});  // the six speeds: 4 each
-    host.Script({0.5f, 0.25f, 0.5f});                    // the drop's left edge and its two angles
-    host.Script({0.5f, 0.5f});                           // the level set-up's pods
+    host.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});  // the six speeds: 4 each
+    host.script({0.5f, 0.25f, 0.5f});                    // the drop's left edge and its two angles
+    host.script({0.5f, 0.5f});                           // the level set-up's pods
     board.cmdPlay_Click();
-    host.ClearRecords();
+    host.clearRecords();
 }
 
-void BoardFixture::StartAndDrop() {
-    host.Script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});  // the six speeds: 4 each
+void BoardFixture::startAndDrop() {
+    host.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});  // the six speeds: 4 each
     board.setvars();
-    host.Script({0.5f, 0.25f, 0.5f});  // the drop's left edge and its two angles
+    host.script({0.5f, 0.25f, 0.5f});  // the drop's left edge and its two angles
     board.setdropvars();
     board.shapePuck.Visible = true;
-    host.ClearRecords();
+    host.clearRecords();
 }
 
-void BoardFixture::PlacePuck(float left, float top, double xMove, double yMove) {
+void BoardFixture::placePuck(float left, float top, double xMove, double yMove) {
     ShapeControl& puck = board.shapePuck;
     puck.Left = left;
     puck.Top = top;
@@ -113,14 +113,14 @@ void BoardFixture::PlacePuck(float left, float top, double xMove, double yMove) 
 
 namespace zonkball::testing {
 
-void BoardFixture::MineOn(const SpriteRecord& rec, int slot) {
+void BoardFixture::mineOn(const SpriteRecord& rec, int slot) {
     SpriteRecord& m = board.Mines[slot];
     m.X = rec.X;
     m.Y = rec.Y;
     m.Visible = true;
 }
 
-void BoardFixture::ClearArses() {
+void BoardFixture::clearArses() {
     for (SpriteRecord* table : {board.Arse.data(), board.GrayArse.data()})
         for (int i = 0; i <= 8; ++i) table[i].Visible = false;
     board.QueenArse.Visible = false;

@@ -40,17 +40,17 @@ public:
     std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
     void SaveSetting(const char* section, const char* key, const std::string& value) override;
     // Records the showing and runs onHighscoreDialog, if set, as the dialog.
-    void ShowHighscoreDialog() override;
+    void showHighscoreDialog() override;
     // Records the caption as the main window would show it.
     void ShowHighScoreCaption() override;
     // Records the question and gives `answer`.
-    bool AskYesNo(const std::string& question) override;
+    bool askYesNo(const std::string& question) override;
     // Records the finished game's score and level.
-    void GameFinished(double score, std::int16_t level) override { finishedGames.push_back({score, level}); }
+    void gameFinished(double score, std::int16_t level) override { finishedGames.push_back({score, level}); }
 
     // Appends values for the coming draws.
-    void Script(std::initializer_list<float> values) { rnd.insert(rnd.end(), values); }
-    void ClearRecords() {
+    void script(std::initializer_list<float> values) { rnd.insert(rnd.end(), values); }
+    void clearRecords() {
         paints.clear();
         cues.clear();
         clears = 0;
@@ -98,15 +98,15 @@ struct BoardFixture {
     // Clicks Play, with the draws of the six speeds, the drop and the level set-up given.
     void Play();
     // Starts a game and drops a puck at once, with all of its draws given.
-    void StartAndDrop();
+    void startAndDrop();
     // Puts the puck at rest at (left, top), 8 x 8, visible, with zero speed.
-    void PlacePuck(float left, float top, double xMove = 0, double yMove = 0);
+    void placePuck(float left, float top, double xMove = 0, double yMove = 0);
     // Puts jester mine `slot` right on the record, live.
-    void MineOn(const SpriteRecord& rec, int slot = 0);
+    void mineOn(const SpriteRecord& rec, int slot = 0);
     // Every arse of both tables, the Queen and the Knight dead and far from (x, y).
-    void ClearArses();
+    void clearArses();
     // Moves the paddle as a mouse move to (x, y) would.
-    void MovePaddle(float x, float y) { board.Form_MouseMove(0, 0, x, y); }
+    void movePaddle(float x, float y) { board.Form_MouseMove(0, 0, x, y); }
 };
 
 // A game just started with Play, every arse cleared away and the random draws
@@ -116,7 +116,7 @@ protected:
     void SetUp() override {
         f.host.afterScript = RandomSource(7);
         f.Play();
-        f.ClearArses();
+        f.clearArses();
     }
     BoardFixture f;
     Board& b = f.board;

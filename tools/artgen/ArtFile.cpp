@@ -66,7 +66,7 @@ bool parsePoint(const std::string& s, int& px, int& py) {
 
 }  // namespace
 
-ArtFile ParseArtFile(const std::filesystem::path& path, const std::string& text) {
+ArtFile parseArtFile(const std::filesystem::path& path, const std::string& text) {
     ArtFile art;
     art.path = path;
     const std::string where = path.filename().string();
@@ -193,12 +193,12 @@ ArtFile ParseArtFile(const std::filesystem::path& path, const std::string& text)
     return art;
 }
 
-ArtFile ReadArtFile(const std::filesystem::path& path) {
+ArtFile readArtFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ArtError{path.string() + ": cannot be read"};
     std::ostringstream text;
     text << in.rdbuf();
-    return ParseArtFile(path, text.str());
+    return parseArtFile(path, text.str());
 }
 
 }  // namespace zonkball::artgen

@@ -39,7 +39,7 @@ struct ArtFile {
     std::map<std::string, std::vector<Image>> pictures;  // one entry per name in `draws`
 };
 
-ArtFile ParseArtFile(const std::filesystem::path& path, const std::string& text);
-ArtFile ReadArtFile(const std::filesystem::path& path);
+ArtFile parseArtFile(const std::filesystem::path& path, const std::string& text);
+ArtFile readArtFile(const std::filesystem::path& path);
 
 }  // namespace zonkball::artgen

@@ -100,7 +100,7 @@ void checkSize(const Image& image, const char* what) {
 
 }  // namespace
 
-Bytes WriteIcon(const std::vector<Image>& images, int bitsPerPixel) {
+Bytes writeIcon(const std::vector<Image>& images, int bitsPerPixel) {
     if (bitsPerPixel != 4 && bitsPerPixel != 8)
         throw FormatError{"icon: only 4 and 8 bits per pixel are written"};
     if (images.empty()) throw FormatError{"icon: no images"};
@@ -149,7 +149,7 @@ Bytes WriteIcon(const std::vector<Image>& images, int bitsPerPixel) {
     return out;
 }
 
-Bytes WriteBitmap(const Image& image, int bitsPerPixel) {
+Bytes writeBitmap(const Image& image, int bitsPerPixel) {
     if (bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 24)
         throw FormatError{"bitmap: only 4, 8 and 24 bits per pixel are written"};
     checkSize(image, "bitmap");

@@ -24,11 +24,11 @@ struct FormatError {
 // The palette is black first, then the opaque colours in the order they first
 // appear (top row first). Transparent pixels get mask bit 1 and the colour
 // index of black, so they leave the board untouched when the icon is drawn.
-Bytes WriteIcon(const std::vector<Image>& images, int bitsPerPixel);
+Bytes writeIcon(const std::vector<Image>& images, int bitsPerPixel);
 
 // A bottom-up bitmap file at `bitsPerPixel` (4, 8 or 24). Every pixel must be
 // opaque. Palette depths get a full palette (16 or 256 entries), built as for
 // icons.
-Bytes WriteBitmap(const Image& image, int bitsPerPixel);
+Bytes writeBitmap(const Image& image, int bitsPerPixel);
 
 }  // namespace zonkball::artgen

@@ -42,7 +42,7 @@ struct Derived {
     PictureId source;
 };
 
-constexpr Derived kDerived[] = {
+constexpr Derived DerivedPictures[] = {
     {P::imgArsemask, Make::EraserOf, P::imgClub},
     {P::img24x22mask, Make::EraserOf, P::imgDiamond},  // imgKnight shares it
     {P::imgQueenmask, Make::EraserOf, P::imgQueen},
@@ -93,10 +93,10 @@ public:
         if (files.empty()) throw Error{artDir.string() + ": no art files (*.txt)"};
 
         std::map<std::string, PictureId> byName;
-        for (const PictureInfo& info : AllPictures()) byName[info.name] = info.id;
+        for (const PictureInfo& info : allPictures()) byName[info.name] = info.id;
 
         for (const fs::path& file : files) {
-            ArtFile art = ReadArtFile(file);
+            ArtFile art = readArtFile(file);
             for (auto& [name, images] : art.pictures) {
                 auto it = byName.find(name);
                 if (it == byName.end())
@@ -105,9 +105,9 @@ public:
                     throw Error{file.filename().string() + ": '" + name + "' is drawn in another file too"};
             }
         }
-        for (const Derived& d : kDerived)
+        for (const Derived& d : DerivedPictures)
             if (drawn_.count(d.id))
-                throw Error{std::string(InfoOf(d.id).name) + " is made from " + InfoOf(d.source).name +
+                throw Error{std::string(infoOf(d.id).name) + " is made from " + infoOf(d.source).name +
                             " and must not be drawn"};
     }
 
@@ -117,22 +117,22 @@ public:
         if (auto it = drawn_.find(id); it != drawn_.end()) {
             images = it->second;
         } else {
-            const Derived* d = std::find_if(std::begin(kDerived), std::end(kDerived),
+            const Derived* d = std::find_if(std::begin(DerivedPictures), std::end(DerivedPictures),
                                             [id](const Derived& x) { return x.id == id; });
-            if (d == std::end(kDerived)) throw Error{std::string(InfoOf(id).name) + " is drawn in no art file"};
+            if (d == std::end(DerivedPictures)) throw Error{std::string(infoOf(id).name) + " is drawn in no art file"};
             images = this->images(d->source);
             if (d->make == Make::EraserOf)
                 for (Image& image : images) image = eraserOf(image);
         }
-        check(InfoOf(id), images);
+        check(infoOf(id), images);
         return made_.emplace(id, std::move(images)).first->second;
     }
 
     Bytes fileFor(const PictureInfo& info) {
         const std::vector<Image>& imgs = images(info.id);
         try {
-            return info.kind == PictureKind::Icon ? WriteIcon(imgs, info.bitsPerPixel)
-                                                  : WriteBitmap(imgs.front(), info.bitsPerPixel);
+            return info.kind == PictureKind::Icon ? writeIcon(imgs, info.bitsPerPixel)
+                                                  : writeBitmap(imgs.front(), info.bitsPerPixel);
         } catch (const FormatError& e) {
             throw Error{std::string(info.name) + ": " + e.what};
         }
@@ -156,7 +156,7 @@ private:
 
 std::string resourceList() {
     std::string out = "<RCC>\n    <qresource prefix=\"/art\">\n";
-    for (const PictureInfo& info : AllPictures()) out += "        <file>" + fileNameOf(info) + "</file>\n";
+    for (const PictureInfo& info : allPictures()) out += "        <file>" + fileNameOf(info) + "</file>\n";
     out += "    </qresource>\n</RCC>\n";
     return out;
 }
@@ -165,7 +165,7 @@ std::string resourceList() {
 std::map<std::string, Bytes> generate(const fs::path& artDir) {
     Generator gen(artDir);
     std::map<std::string, Bytes> out;
-    for (const PictureInfo& info : AllPictures()) out[fileNameOf(info)] = gen.fileFor(info);
+    for (const PictureInfo& info : allPictures()) out[fileNameOf(info)] = gen.fileFor(info);
     const std::string qrc = resourceList();
     out["art.qrc"] = Bytes(qrc.begin(), qrc.end());
     return out;

@@ -26,12 +26,12 @@
 
 namespace {
 
-constexpr int kRate = 22050;
-constexpr double kTwoPi = 2 * std::numbers::pi;
+constexpr int SampleRate = 22050;
+constexpr double TwoPi = 2 * std::numbers::pi;
 
 using Buffer = std::vector<float>;
 
-std::size_t Samples(double seconds) { return std::size_t(std::lround(seconds * kRate)); }
+std::size_t samples(double seconds) { return std::size_t(std::lround(seconds * SampleRate)); }
 
 // An envelope: an attack to 1, then an exponential fall with the given
 // half-life, faded to nothing over `release` before `length`.
@@ -40,7 +40,7 @@ struct Envelope {
     double halfLife = 1e9;  // seconds; "never" by default
     double release = 0.01;  // a linear fade over the last part of the note
 
-    double At(double t, double length) const {
+    double at(double t, double length) const {
         if (t < 0 || t >= length) return 0;
         // Raised-cosine edges: a straight ramp's corners splash a faint click
         // across the whole spectrum.
@@ -55,9 +55,9 @@ struct Envelope {
 // sweep never folds back into a whistle.
 enum class Wave { Sine, Soft, Square, Bell };
 
-double Partials(Wave wave, double phase, double freq) {
+double partials(Wave wave, double phase, double freq) {
     auto add = [&](double sum, int k, double gain) {
-        return k * freq < kRate * 0.45 ? sum + gain * std::sin(k * phase) : sum;
+        return k * freq < SampleRate * 0.45 ? sum + gain * std::sin(k * phase) : sum;
     };
     switch (wave) {
     case Wave::Sine: return std::sin(phase);
@@ -86,18 +86,18 @@ struct Note {
 };
 
 void Play(Buffer& out, const Note& n) {
-    const std::size_t first = Samples(n.start);
-    const std::size_t count = Samples(n.length);
+    const std::size_t first = samples(n.start);
+    const std::size_t count = samples(n.length);
     if (out.size() < first + count) out.resize(first + count, 0.0f);
     double phase = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const double t = double(i) / kRate;
+        const double t = double(i) / SampleRate;
         double freq = n.from * std::pow(n.to / n.from, t / n.length);
-        if (n.vibratoDepth > 0) freq *= std::exp2(n.vibratoDepth / 12 * std::sin(kTwoPi * n.vibratoRate * t));
-        phase += kTwoPi * freq / kRate;
-        double level = n.gain * n.env.At(t, n.length);
-        if (n.tremoloDepth > 0) level *= 1 - n.tremoloDepth * 0.5 * (1 - std::cos(kTwoPi * n.tremoloRate * t));
-        out[first + i] += float(level * Partials(n.wave, phase, freq));
+        if (n.vibratoDepth > 0) freq *= std::exp2(n.vibratoDepth / 12 * std::sin(TwoPi * n.vibratoRate * t));
+        phase += TwoPi * freq / SampleRate;
+        double level = n.gain * n.env.at(t, n.length);
+        if (n.tremoloDepth > 0) level *= 1 - n.tremoloDepth * 0.5 * (1 - std::cos(TwoPi * n.tremoloRate * t));
+        out[first + i] += float(level * partials(n.wave, phase, freq));
     }
 }
 
@@ -113,7 +113,7 @@ struct Noise {
 class Random {
 public:
     explicit Random(std::uint32_t seed) : state_(seed) {}
-    double Next() {  // uniform in [-1, 1)
+    double next() {  // uniform in [-1, 1)
         state_ = state_ * 1664525u + 1013904223u;
         return double(state_ >> 8) / double(1u << 23) - 1.0;
     }
@@ -123,27 +123,27 @@ private:
 };
 
 void Play(Buffer& out, const Noise& n, std::uint32_t seed) {
-    const std::size_t first = Samples(n.start);
-    const std::size_t count = Samples(n.length);
+    const std::size_t first = samples(n.start);
+    const std::size_t count = samples(n.length);
     if (out.size() < first + count) out.resize(first + count, 0.0f);
     Random random(seed);
     double low = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const double t = double(i) / kRate;
+        const double t = double(i) / SampleRate;
         const double corner = n.from * std::pow(n.to / n.from, t / n.length);
-        const double a = 1 - std::exp(-kTwoPi * corner / kRate);
-        low += a * (random.Next() - low);
-        out[first + i] += float(n.gain * n.env.At(t, n.length) * low * 2.0);
+        const double a = 1 - std::exp(-TwoPi * corner / SampleRate);
+        low += a * (random.next() - low);
+        out[first + i] += float(n.gain * n.env.at(t, n.length) * low * 2.0);
     }
 }
 
 // Scales the cue to the given peak (in dB below full scale) and fades its
 // first and last few milliseconds, so it neither clips nor clicks.
-Buffer Finish(Buffer b, double peakDb) {
+Buffer finish(Buffer b, double peakDb) {
     float peak = 0;
     for (float s : b) peak = std::max(peak, std::abs(s));
     const double scale = peak > 0 ? std::pow(10.0, peakDb / 20) / peak : 0;
-    const std::size_t fadeIn = Samples(0.002), fadeOut = Samples(0.006);
+    const std::size_t fadeIn = samples(0.002), fadeOut = samples(0.006);
     for (std::size_t i = 0; i < b.size(); ++i) {
         double g = scale;
         if (i < fadeIn) g *= double(i) / fadeIn;
@@ -153,87 +153,87 @@ Buffer Finish(Buffer b, double peakDb) {
     return b;
 }
 
-double Semitone(double base, int steps) { return base * std::exp2(steps / 12.0); }
+double semitone(double base, int steps) { return base * std::exp2(steps / 12.0); }
 
 // ---------------------------------------------------------------------------
 // The cues.
 
 // The board waits for a player: a bright rising chime, C E G C.
-Buffer Begin() {
+Buffer begin() {
     Buffer b;
     const double c5 = 523.25;
     const int steps[] = {0, 4, 7, 12};
     for (int i = 0; i < 4; ++i)
-        Play(b, Note{.start = 0.07 * i, .length = 0.2 + (i == 3 ? 0.12 : 0), .from = Semitone(c5, steps[i]),
-                     .to = Semitone(c5, steps[i]), .gain = 0.6, .wave = Wave::Bell,
+        Play(b, Note{.start = 0.07 * i, .length = 0.2 + (i == 3 ? 0.12 : 0), .from = semitone(c5, steps[i]),
+                     .to = semitone(c5, steps[i]), .gain = 0.6, .wave = Wave::Bell,
                      .env = {.attack = 0.004, .halfLife = 0.07, .release = 0.03}});
-    return Finish(b, -3);
+    return finish(b, -3);
 }
 
 // A puck falls in: a quick falling whistle that lands with a soft knock.
-Buffer Drop() {
+Buffer drop() {
     Buffer b;
     Play(b, Note{.length = 0.2, .from = 1400, .to = 500, .gain = 0.5, .wave = Wave::Soft,
                  .env = {.attack = 0.01, .halfLife = 0.2, .release = 0.03}});
     Play(b, Note{.start = 0.19, .length = 0.09, .from = 180, .to = 110, .gain = 0.9, .wave = Wave::Sine,
                  .env = {.attack = 0.004, .halfLife = 0.025, .release = 0.02}});
-    return Finish(b, -3);
+    return finish(b, -3);
 }
 
 // The last puck is gone: a slow falling minor phrase ending on a low wobble.
-Buffer GameOver() {
+Buffer gameOver() {
     Buffer b;
     const double g4 = 392.0;
     const int steps[] = {0, -4, -7};
     for (int i = 0; i < 3; ++i)
-        Play(b, Note{.start = 0.17 * i, .length = 0.2, .from = Semitone(g4, steps[i]), .to = Semitone(g4, steps[i]),
+        Play(b, Note{.start = 0.17 * i, .length = 0.2, .from = semitone(g4, steps[i]), .to = semitone(g4, steps[i]),
                      .gain = 0.5, .wave = Wave::Square, .env = {.attack = 0.006, .halfLife = 0.15, .release = 0.04}});
-    Play(b, Note{.start = 0.51, .length = 0.42, .from = Semitone(g4, -12), .to = Semitone(g4, -14), .gain = 0.55,
+    Play(b, Note{.start = 0.51, .length = 0.42, .from = semitone(g4, -12), .to = semitone(g4, -14), .gain = 0.55,
                  .wave = Wave::Square, .env = {.attack = 0.008, .halfLife = 0.2, .release = 0.15}, .vibratoDepth = 0.4,
                  .vibratoRate = 6});
-    return Finish(b, -3);
+    return finish(b, -3);
 }
 
 // Off a side wall or the top: a short dry tick.
-Buffer SideBounce() {
+Buffer sideBounce() {
     Buffer b;
     Play(b, Note{.length = 0.06, .from = 1050, .to = 950, .gain = 0.8, .wave = Wave::Soft,
                  .env = {.attack = 0.001, .halfLife = 0.012, .release = 0.01}});
     Play(b, Noise{.length = 0.012, .from = 6000, .to = 3000, .gain = 0.25, .env = {.attack = 0.0005, .halfLife = 0.003}},
          11);
-    return Finish(b, -6);
+    return finish(b, -6);
 }
 
 // Off the bottom: a lower, rounder thump.
-Buffer BottomBounce() {
+Buffer bottomBounce() {
     Buffer b;
     Play(b, Note{.length = 0.11, .from = 260, .to = 150, .gain = 0.9, .wave = Wave::Soft,
                  .env = {.attack = 0.002, .halfLife = 0.025, .release = 0.02}});
     Play(b, Noise{.length = 0.02, .from = 2000, .to = 600, .gain = 0.3, .env = {.attack = 0.001, .halfLife = 0.005}},
          12);
-    return Finish(b, -5);
+    return finish(b, -5);
 }
 
 // Off the paddle: a bright wooden pock.
-Buffer PaddleBounce() {
+Buffer paddleBounce() {
     Buffer b;
     Play(b, Note{.length = 0.08, .from = 700, .to = 640, .gain = 0.8, .wave = Wave::Bell,
                  .env = {.attack = 0.001, .halfLife = 0.016, .release = 0.012}});
     Play(b, Note{.length = 0.04, .from = 1900, .to = 1700, .gain = 0.25, .wave = Wave::Sine,
                  .env = {.attack = 0.001, .halfLife = 0.006, .release = 0.01}});
-    return Finish(b, -4);
+    return finish(b, -4);
 }
 
 // The catfish flicks the puck skywards: a watery bloop that shoots up.
-Buffer Catfish() {
+Buffer catfish() {
     Buffer b;
     Play(b, Note{.length = 0.32, .from = 180, .to = 1500, .gain = 0.7, .wave = Wave::Sine,
                  .env = {.attack = 0.01, .halfLife = 0.15, .release = 0.06}, .vibratoDepth = 1.2, .vibratoRate = 22});
-    return Finish(b, -3);
+    return finish(b, -3);
 }
 
 // The puck is energized: a shimmering rising sweep with a fifth above it.
-Buffer EnergyPod() {
+Buffer energyPod() {
     Buffer b;
     Note low{.length = 0.48, .from = 300, .to = 1200, .gain = 0.5, .wave = Wave::Soft,
              .env = {.attack = 0.03, .halfLife = 0.5, .release = 0.12}, .tremoloDepth = 0.6, .tremoloRate = 18};
@@ -244,21 +244,21 @@ Buffer EnergyPod() {
     high.gain = 0.3;
     high.tremoloRate = 23;
     Play(b, high);
-    return Finish(b, -3);
+    return finish(b, -3);
 }
 
 // The points pod: a coin-like two-step ding.
-Buffer PointsPod() {
+Buffer pointsPod() {
     Buffer b;
     Play(b, Note{.length = 0.08, .from = 987.77, .to = 987.77, .gain = 0.6, .wave = Wave::Bell,
                  .env = {.attack = 0.003, .halfLife = 0.05, .release = 0.01}});
     Play(b, Note{.start = 0.07, .length = 0.28, .from = 1318.5, .to = 1318.5, .gain = 0.6, .wave = Wave::Bell,
                  .env = {.attack = 0.004, .halfLife = 0.07, .release = 0.08}});
-    return Finish(b, -3);
+    return finish(b, -3);
 }
 
 // The iron rod stops the puck dead: a metallic clank of unrelated partials.
-Buffer SideStopper() {
+Buffer sideStopper() {
     Buffer b;
     const double partials[] = {420, 1087, 1702, 2630};
     const double gains[] = {0.6, 0.45, 0.3, 0.2};
@@ -267,50 +267,50 @@ Buffer SideStopper() {
                      .env = {.attack = 0.001, .halfLife = 0.03 + 0.015 * (3 - i), .release = 0.05}});
     Play(b, Noise{.length = 0.02, .from = 8000, .to = 3000, .gain = 0.4, .env = {.attack = 0.0005, .halfLife = 0.004}},
          13);
-    return Finish(b, -3);
+    return finish(b, -3);
 }
 
 // A seeker homes in: three quick two-tone warbles.
-Buffer Seeker() {
+Buffer seeker() {
     Buffer b;
     for (int i = 0; i < 3; ++i)
         Play(b, Note{.start = 0.13 * i, .length = 0.11, .from = 620.0 + 60 * i, .to = 940.0 + 60 * i, .gain = 0.45,
                      .wave = Wave::Square, .env = {.attack = 0.004, .halfLife = 0.2, .release = 0.03}});
-    return Finish(b, -4);
+    return finish(b, -4);
 }
 
 // The puck explodes: a burst of noise that darkens, over a falling rumble.
-Buffer BlowUp() {
+Buffer blowUp() {
     Buffer b;
     Play(b, Noise{.length = 0.7, .from = 5000, .to = 200, .gain = 0.9, .env = {.attack = 0.002, .halfLife = 0.12, .release = 0.15}},
          14);
     Play(b, Note{.length = 0.6, .from = 90, .to = 40, .gain = 0.6, .wave = Wave::Sine,
                  .env = {.attack = 0.004, .halfLife = 0.15, .release = 0.15}});
-    return Finish(b, -2);
+    return finish(b, -2);
 }
 
 // An arse dies: a descending zap with a crackle.
-Buffer ArseDeath() {
+Buffer arseDeath() {
     Buffer b;
     Play(b, Note{.length = 0.28, .from = 1600, .to = 160, .gain = 0.5, .wave = Wave::Square,
                  .env = {.attack = 0.002, .halfLife = 0.1, .release = 0.05}});
     Play(b, Noise{.length = 0.12, .from = 5000, .to = 1500, .gain = 0.35, .env = {.attack = 0.001, .halfLife = 0.03}}, 15);
-    return Finish(b, -3);
+    return finish(b, -3);
 }
 
 // The game is won: a little fanfare up to a held major chord.
-Buffer GoodJob() {
+Buffer goodJob() {
     Buffer b;
     const double c5 = 523.25;
     const int steps[] = {0, 4, 7};
     for (int i = 0; i < 3; ++i)
-        Play(b, Note{.start = 0.1 * i, .length = 0.12, .from = Semitone(c5, steps[i]), .to = Semitone(c5, steps[i]),
+        Play(b, Note{.start = 0.1 * i, .length = 0.12, .from = semitone(c5, steps[i]), .to = semitone(c5, steps[i]),
                      .gain = 0.5, .wave = Wave::Square, .env = {.attack = 0.004, .halfLife = 0.2, .release = 0.03}});
     for (int step : {0, 4, 7, 12})
-        Play(b, Note{.start = 0.32, .length = 0.6, .from = Semitone(c5, step), .to = Semitone(c5, step), .gain = 0.3,
+        Play(b, Note{.start = 0.32, .length = 0.6, .from = semitone(c5, step), .to = semitone(c5, step), .gain = 0.3,
                      .wave = Wave::Square, .env = {.attack = 0.008, .halfLife = 0.35, .release = 0.2},
                      .vibratoDepth = 0.15, .vibratoRate = 5.5});
-    return Finish(b, -3);
+    return finish(b, -3);
 }
 
 struct Cue {
@@ -318,15 +318,15 @@ struct Cue {
     std::function<Buffer()> make;
 };
 
-const std::vector<Cue>& Cues() {
+const std::vector<Cue>& allCues() {
     static const std::vector<Cue> cues = {
-        {"begin.wav", Begin},           {"drop.wav", Drop},
-        {"gameover.wav", GameOver},     {"sidebounce.wav", SideBounce},
-        {"bottombounce.wav", BottomBounce}, {"paddlebounce.wav", PaddleBounce},
-        {"catfish.wav", Catfish},       {"energypod.wav", EnergyPod},
-        {"pointspod.wav", PointsPod},   {"sidestopper.wav", SideStopper},
-        {"seeker3.wav", Seeker},        {"blowup.wav", BlowUp},
-        {"arsedeath.wav", ArseDeath},   {"goodjob.wav", GoodJob},
+        {"begin.wav", begin},           {"drop.wav", drop},
+        {"gameover.wav", gameOver},     {"sidebounce.wav", sideBounce},
+        {"bottombounce.wav", bottomBounce}, {"paddlebounce.wav", paddleBounce},
+        {"catfish.wav", catfish},       {"energypod.wav", energyPod},
+        {"pointspod.wav", pointsPod},   {"sidestopper.wav", sideStopper},
+        {"seeker3.wav", seeker},        {"blowup.wav", blowUp},
+        {"arsedeath.wav", arseDeath},   {"goodjob.wav", goodJob},
     };
     return cues;
 }
@@ -334,40 +334,40 @@ const std::vector<Cue>& Cues() {
 // ---------------------------------------------------------------------------
 // The wave file: RIFF, a PCM format chunk, the data chunk.
 
-std::vector<std::int16_t> ToPcm(const Buffer& b) {
+std::vector<std::int16_t> toPcm(const Buffer& b) {
     std::vector<std::int16_t> pcm(b.size());
     for (std::size_t i = 0; i < b.size(); ++i)
         pcm[i] = std::int16_t(std::clamp(std::lround(double(b[i]) * 32767.0), -32767L, 32767L));
     return pcm;
 }
 
-void PutU32(std::string& s, std::uint32_t v) {
+void putU32(std::string& s, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) s.push_back(char((v >> (8 * i)) & 0xFF));
 }
-void PutU16(std::string& s, std::uint16_t v) {
+void putU16(std::string& s, std::uint16_t v) {
     s.push_back(char(v & 0xFF));
     s.push_back(char(v >> 8));
 }
 
-std::string WaveFile(const std::vector<std::int16_t>& pcm) {
+std::string waveFile(const std::vector<std::int16_t>& pcm) {
     const auto dataBytes = std::uint32_t(pcm.size() * 2);
     std::string s = "RIFF";
-    PutU32(s, 36 + dataBytes);
+    putU32(s, 36 + dataBytes);
     s += "WAVEfmt ";
-    PutU32(s, 16);
-    PutU16(s, 1);  // PCM
-    PutU16(s, 1);  // mono
-    PutU32(s, kRate);
-    PutU32(s, kRate * 2);
-    PutU16(s, 2);
-    PutU16(s, 16);
+    putU32(s, 16);
+    putU16(s, 1);  // PCM
+    putU16(s, 1);  // mono
+    putU32(s, SampleRate);
+    putU32(s, SampleRate * 2);
+    putU16(s, 2);
+    putU16(s, 16);
     s += "data";
-    PutU32(s, dataBytes);
-    for (std::int16_t v : pcm) PutU16(s, std::uint16_t(v));
+    putU32(s, dataBytes);
+    for (std::int16_t v : pcm) putU16(s, std::uint16_t(v));
     return s;
 }
 
-bool ReadFile(const std::string& path, std::string& contents) {
+bool readFile(const std::string& path, std::string& contents) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     contents.assign(std::istreambuf_iterator<char>(in), {});
@@ -375,10 +375,10 @@ bool ReadFile(const std::string& path, std::string& contents) {
 }
 
 // Same header, and every sample within one step of ours.
-bool Matches(const std::string& made, const std::string& found) {
-    constexpr std::size_t header = 44;
-    if (made.size() != found.size() || made.compare(0, header, found, 0, header) != 0) return false;
-    for (std::size_t i = header; i + 1 < made.size(); i += 2) {
+bool matches(const std::string& made, const std::string& found) {
+    constexpr std::size_t HeaderSize = 44;
+    if (made.size() != found.size() || made.compare(0, HeaderSize, found, 0, HeaderSize) != 0) return false;
+    for (std::size_t i = HeaderSize; i + 1 < made.size(); i += 2) {
         auto sample = [](const std::string& s, std::size_t at) {
             return int(std::int16_t(std::uint16_t(std::uint8_t(s[at])) | std::uint16_t(std::uint8_t(s[at + 1]) << 8)));
         };
@@ -397,12 +397,12 @@ int main(int argc, char** argv) {
     }
     const std::string dir = argv[argc - 1];
     int stale = 0;
-    for (const Cue& cue : Cues()) {
-        const std::string made = WaveFile(ToPcm(cue.make()));
+    for (const Cue& cue : allCues()) {
+        const std::string made = waveFile(toPcm(cue.make()));
         const std::string path = dir + "/" + cue.name;
         if (check) {
             std::string found;
-            if (!ReadFile(path, found) || !Matches(made, found)) {
+            if (!readFile(path, found) || !matches(made, found)) {
                 std::cerr << path << " is missing or out of date: rebuild target zonkball-sounds-regenerate\n";
                 ++stale;
             }

@@ -12,18 +12,18 @@ namespace {
 // The section "Scores" of a settings store, as a map.
 struct MapStore final : SettingsUpdate {
     std::map<std::string, std::string> values;
-    std::string Read(const char* key, const std::string& fallback) override {
+    std::string read(const char* key, const std::string& fallback) override {
         const auto it = values.find(key);
         return it == values.end() ? fallback : it->second;
     }
-    void Write(const char* key, const std::string& value) override { values[key] = value; }
+    void write(const char* key, const std::string& value) override { values[key] = value; }
 };
 
 BestScore Game(const char* name, double score, std::int16_t level = 1) { return BestScore{name, score, level, "2026-12-18"}; }
 
 std::vector<std::string> Names(const std::vector<BestScore>& table) {
     std::vector<std::string> names;
-    for (const BestScore& e : table) names.push_back(e.Name);
+    for (const BestScore& e : table) names.push_back(e.name);
     return names;
 }
 
@@ -37,16 +37,16 @@ TEST(BestScores, BestFirstAnEqualScoreBelowTheEarlierAndOnlyTen) {
         {Game("a", 500), 1}, {Game("b", 900), 1}, {Game("c", 500), 3},  // below the earlier 500
         {Game("d", 0), 4},   {Game("e", 700), 2},
     };
-    for (const Step& s : steps) EXPECT_EQ(EnterBestScore(table, s.game), s.rank) << s.game.Name;
+    for (const Step& s : steps) EXPECT_EQ(enterBestScore(table, s.game), s.rank) << s.game.name;
     EXPECT_EQ(Names(table), (std::vector<std::string>{"b", "e", "a", "c", "d"}));
 
-    for (int i = 0; i < 5; ++i) EnterBestScore(table, Game("f", 100));
+    for (int i = 0; i < 5; ++i) enterBestScore(table, Game("f", 100));
     ASSERT_EQ(table.size(), 10u);
-    EXPECT_EQ(table[9].Name, "d");
+    EXPECT_EQ(table[9].name, "d");
     const std::vector<BestScore> full = table;
-    EXPECT_EQ(EnterBestScore(table, Game("g", 0)), 0u);  // equal to the tenth: out
+    EXPECT_EQ(enterBestScore(table, Game("g", 0)), 0u);  // equal to the tenth: out
     EXPECT_EQ(table, full);
-    EXPECT_EQ(EnterBestScore(table, Game("h", 600)), 3u);  // in, and the tenth falls out
+    EXPECT_EQ(enterBestScore(table, Game("h", 600)), 3u);  // in, and the tenth falls out
     EXPECT_EQ(Names(table), (std::vector<std::string>{"b", "e", "h", "a", "c", "f", "f", "f", "f", "f"}));
 }
 
@@ -54,36 +54,36 @@ TEST(BestScores, NamesComeBackAsTheyWereGivenAndDamagedEntriesAreLeftOut) {
     MapStore store;
     const BestScore spaced{"  Ada  Lovelace ", 123456, 9, "2026-12-18"};
     const BestScore empty{"", 77, 2, "2026-01-02"};
-    RecordBestScore(store, spaced);
-    RecordBestScore(store, empty);
+    recordBestScore(store, spaced);
+    recordBestScore(store, empty);
     EXPECT_EQ(store.values["Best1"], "123456 9 2026-12-18   Ada  Lovelace ");
-    EXPECT_EQ(ReadBestScores(store), (std::vector<BestScore>{spaced, empty}));
+    EXPECT_EQ(readBestScores(store), (std::vector<BestScore>{spaced, empty}));
 
     // Damaged by hand: out of order, a score that is no number, a missing field.
     store.values = {{"Best1", "10 1 2026-12-18 low"},
                     {"Best2", "x 1 2026-12-18 bad"},
                     {"Best3", "20 1 high"},
                     {"Best5", "30 3 2026-12-18 best"}};
-    EXPECT_EQ(Names(ReadBestScores(store)), (std::vector<std::string>{"best", "low"}));
+    EXPECT_EQ(Names(readBestScores(store)), (std::vector<std::string>{"best", "low"}));
     // Written back, the table is whole again and nothing damaged is left past it.
-    EXPECT_EQ(RecordBestScore(store, Game("new", 15)), 2u);
-    EXPECT_EQ(Names(ReadBestScores(store)), (std::vector<std::string>{"best", "new", "low"}));
+    EXPECT_EQ(recordBestScore(store, Game("new", 15)), 2u);
+    EXPECT_EQ(Names(readBestScores(store)), (std::vector<std::string>{"best", "new", "low"}));
     EXPECT_EQ(store.values["Best5"], "");
     EXPECT_EQ(store.values.count("Best4"), 0u);  // nothing was there
 }
 
 TEST(BestScores, AGameGoesInBesideWhatAnotherCopyStoredAndOutsideTheTenNothingIsWritten) {
     MapStore store;
-    for (int i = 1; i <= 9; ++i) RecordBestScore(store, Game("other", 1000.0 * i));
-    EXPECT_EQ(RecordBestScore(store, Game("me", 4500, 3)), 6u);
-    const std::vector<BestScore> table = ReadBestScores(store);
+    for (int i = 1; i <= 9; ++i) recordBestScore(store, Game("other", 1000.0 * i));
+    EXPECT_EQ(recordBestScore(store, Game("me", 4500, 3)), 6u);
+    const std::vector<BestScore> table = readBestScores(store);
     ASSERT_EQ(table.size(), 10u);
     EXPECT_EQ(table[5], Game("me", 4500, 3));
-    EXPECT_EQ(table[0].Score, 9000);
-    EXPECT_EQ(table[9].Score, 1000);
+    EXPECT_EQ(table[0].score, 9000);
+    EXPECT_EQ(table[9].score, 1000);
 
     const auto before = store.values;
-    EXPECT_EQ(RecordBestScore(store, Game("late", 999)), 0u);
+    EXPECT_EQ(recordBestScore(store, Game("late", 999)), 0u);
     EXPECT_EQ(store.values, before);
 }
 
@@ -91,14 +91,14 @@ TEST(BestScores, GamesGoInUnderTheNameLastGivenOrTheLoginName) {
     BoardFixture f;
     const auto name = [&] {
         std::string given;
-        f.host.UpdateSettings(ScoresSection, [&](SettingsUpdate& scores) { given = BestScoreName(scores, "ada"); });
+        f.host.updateSettings(ScoresSection, [&](SettingsUpdate& scores) { given = bestScoreName(scores, "ada"); });
         return given;
     };
     EXPECT_EQ(name(), "ada");
     f.module.Score = 500;
-    AcceptHighScore(f.module, f.host, "Grace");
+    acceptHighScore(f.module, f.host, "Grace");
     EXPECT_EQ(name(), "Grace");
-    AcceptHighScore(f.module, f.host, "");  // an empty name is a name given
+    acceptHighScore(f.module, f.host, "");  // an empty name is a name given
     EXPECT_EQ(name(), "");
 }
 
@@ -126,13 +126,13 @@ TEST(BestScores, EveryEndOfAGameIsReportedOnceWithItsScoreAndLevel) {
         b.LevelKind = 3;
         b.Level = 9;
         b.SecondSwarmOut = true;
-        g.ClearArses();
-        g.MineOn(b.GrayArse[5]);
+        g.clearArses();
+        g.mineOn(b.GrayArse[5]);
         b.GrayArse[5].Visible = true;
         b.FrameCounter = 0;
         b.Speed2 = b.Speed4 = 0;
-        g.host.onHighscoreDialog = [&] { AcceptHighScore(g.module, g.host, "Winner"); };
-        b.ArseStep();
+        g.host.onHighscoreDialog = [&] { acceptHighScore(g.module, g.host, "Winner"); };
+        b.arseStep();
         ASSERT_EQ(b.Label7.Caption, "You Win !!");
         ASSERT_EQ(g.host.finishedGames.size(), 1u);
         EXPECT_EQ(g.host.finishedGames[0].first, g.module.Score);

@@ -13,7 +13,7 @@ class MdiTest : public ::testing::Test {
 protected:
     MdiTest() { f.host.afterScript = RandomSource(3); }
     // Loads the main window over the fake store, then lays it out.
-    void Load() {
+    void load() {
         mdi.MDIForm_Load();
         mdi.MDIForm_Resize();
     }
@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(MdiTest, AFirstRunOpensAtTheDefaultPlacement) {
-    Load();
+    load();
     EXPECT_EQ(mdi.placement.Left, 300);
     EXPECT_EQ(mdi.placement.Top, 300);
     EXPECT_EQ(mdi.placement.Width, 7000);
@@ -81,7 +81,7 @@ TEST_F(MdiTest, TheChildrenFollowTheWindowsSize) {
 }
 
 TEST_F(MdiTest, MinimisingStopsTheGameAndAnyOtherResizeStartsIt) {
-    Load();
+    load();
     mdi.placement.WindowState = 1;
     mdi.MDIForm_Resize();
     EXPECT_FALSE(f.board.Timer1.Enabled);
@@ -141,7 +141,7 @@ TEST_F(MdiTest, FullScreenIsNeverStoredAsThePlacement) {
             m.placement = WindowPlacement{0, 0, 15360, 11000, 2};
             m.MDIForm_Resize();
         }
-        m.EnterFullScreen();
+        m.enterFullScreen();
         m.placement = WindowPlacement{0, 0, 15360, 11520, 2};
         m.MDIForm_Resize();
         EXPECT_EQ(m.boardPlacement.Width, 15360 - 380);  // laid out as for any size
@@ -157,9 +157,9 @@ TEST_F(MdiTest, FullScreenIsNeverStoredAsThePlacement) {
 
         // Left again: back to what it was.
         m.placement = WindowPlacement{0, 0, 15360, 11520, 2};
-        m.FullScreen = true;
-        const WindowPlacement back = m.LeaveFullScreen();
-        EXPECT_FALSE(m.FullScreen);
+        m.fullScreen = true;
+        const WindowPlacement back = m.leaveFullScreen();
+        EXPECT_FALSE(m.fullScreen);
         EXPECT_EQ(back.WindowState, c.before);
         EXPECT_EQ(back.Width, c.before == 2 ? 15360 : 9000);
     }
@@ -183,7 +183,7 @@ TEST_F(MdiTest, NewGameAsksOnlyWhileAGameIsInProgress) {
     EXPECT_FALSE(f.board.Timer1.Enabled);
 
     // In the attract state: no question, no catfish.
-    f.host.ClearRecords();
+    f.host.clearRecords();
     f.host.questions.clear();
     mdi.mnuNewGame_Click();
     EXPECT_TRUE(f.host.questions.empty());
@@ -193,9 +193,9 @@ TEST_F(MdiTest, NewGameAsksOnlyWhileAGameIsInProgress) {
 TEST_F(MdiTest, TheCaptionShowsTheHighScoreAndItsHolder) {
     f.module.Highscore = 500;
     f.module.Highscorer = "Tumblewick";
-    EXPECT_EQ(HighScoreCaption(f.module), "Zonkball High Score by Tumblewick - 500");
+    EXPECT_EQ(highScoreCaption(f.module), "Zonkball High Score by Tumblewick - 500");
     f.module.Highscore = 1234567;
-    EXPECT_EQ(HighScoreCaption(f.module), "Zonkball High Score by Tumblewick - 1234567");
+    EXPECT_EQ(highScoreCaption(f.module), "Zonkball High Score by Tumblewick - 1234567");
 }
 
 }  // namespace

@@ -25,16 +25,16 @@ TEST(Options, EachChoiceReadsOneOrZeroAndAnythingElseGivesItsDefault) {
         if (c.sound) host.settings["Options/Sound"] = c.sound;
         if (c.fullScreen) host.settings["Options/FullScreen"] = c.fullScreen;
         PlayerOptions o;
-        host.UpdateSettings(OptionsSection, [&](SettingsUpdate& stored) { o = ReadPlayerOptions(stored); });
-        EXPECT_EQ(o.Sound, c.soundOn) << (c.sound ? c.sound : "(none)");
-        EXPECT_EQ(o.FullScreen, c.fullScreenOn) << (c.fullScreen ? c.fullScreen : "(none)");
+        host.updateSettings(OptionsSection, [&](SettingsUpdate& stored) { o = readPlayerOptions(stored); });
+        EXPECT_EQ(o.sound, c.soundOn) << (c.sound ? c.sound : "(none)");
+        EXPECT_EQ(o.fullScreen, c.fullScreenOn) << (c.fullScreen ? c.fullScreen : "(none)");
     }
 }
 
 TEST(Options, WithTheSoundOffNoCueReachesTheSoundLayer) {
     BoardFixture f;
     f.host.afterScript = RandomSource(9);
-    f.module.SoundOn = false;
+    f.module.soundOn = false;
     MdiForm mdi(f.board, f.host, f.module);
     f.Play();
     for (int i = 0; i < 400; ++i) f.board.Timer1_Timer();  // bounces, pods, whatever comes
@@ -45,7 +45,7 @@ TEST(Options, WithTheSoundOffNoCueReachesTheSoundLayer) {
     EXPECT_TRUE(f.host.cues.empty());
     EXPECT_FALSE(f.host.questions.empty());  // the question is still asked
 
-    f.module.SoundOn = true;
+    f.module.soundOn = true;
     f.board.cmdPlay_Click();
     EXPECT_EQ(f.host.cues, (std::vector<std::string>{"drop.wav"}));
 }

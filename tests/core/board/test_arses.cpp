@@ -18,8 +18,8 @@ protected:
         b.shapePuck.Visible = false;
     }
     // One call of the arse routine on a scratch record, straight course.
-    void Move(SpriteRecord& rec, double xf = 0, double yf = 0) { b.MoveArse(rec, xf, yf, b.Speed1, b.Speed2, 0); }
-    SpriteRecord Record(float x, float y, bool visible = true) {
+    void move(SpriteRecord& rec, double xf = 0, double yf = 0) { b.MoveArse(rec, xf, yf, b.Speed1, b.Speed2, 0); }
+    SpriteRecord record(float x, float y, bool visible = true) {
         SpriteRecord rec = b.Arse[0];
         rec.X = x;
         rec.Y = y;
@@ -31,8 +31,8 @@ protected:
 TEST_F(ArseTest, AStraightCourseWithItsJitter) {
     b.FrameCounter = 3;
     f.host.afterScript.reset();
-    f.host.Script({0.5f, 0.25f});
-    SpriteRecord rec = Record(100, 100);
+    f.host.script({0.5f, 0.25f});
+    SpriteRecord rec = record(100, 100);
     b.MoveArse(rec, -1.2, 1.2, b.Speed5, b.Speed6, 0);  // both speeds 4
     EXPECT_FLOAT_EQ(rec.X, float(100 - 1.2 * 4 + 0.5 * 3));
     EXPECT_FLOAT_EQ(rec.Y, float(100 + 1.2 * 4 + 0.25 * 3));
@@ -54,8 +54,8 @@ TEST_F(ArseTest, RecordsWrapAroundTheBoard) {
         {-24, 100, -24, 100},
     };
     for (const Case& c : cases) {
-        SpriteRecord rec = Record(c.x, c.y, false);  // a dead record only moves and wraps
-        Move(rec);
+        SpriteRecord rec = record(c.x, c.y, false);  // a dead record only moves and wraps
+        move(rec);
         EXPECT_FLOAT_EQ(rec.X, c.wrappedX) << c.x << "," << c.y;
         EXPECT_FLOAT_EQ(rec.Y, c.wrappedY) << c.x << "," << c.y;
     }
@@ -64,10 +64,10 @@ TEST_F(ArseTest, RecordsWrapAroundTheBoard) {
 }
 
 TEST_F(ArseTest, AMineKillsALiveArseAndIsUsedUp) {
-    SpriteRecord rec = Record(200, 200);
-    f.MineOn(rec, 1);
-    f.MineOn(rec, 2);
-    Move(rec);
+    SpriteRecord rec = record(200, 200);
+    f.mineOn(rec, 1);
+    f.mineOn(rec, 2);
+    move(rec);
     EXPECT_FALSE(rec.Visible);
     EXPECT_FALSE(b.Mines[1].Visible);
     EXPECT_TRUE(b.Mines[2].Visible);  // one death uses up one mine
@@ -77,14 +77,14 @@ TEST_F(ArseTest, AMineKillsALiveArseAndIsUsedUp) {
     EXPECT_EQ(f.host.log, (Strings{"paint imgArsemask", "cue arsedeath.wav", "paint imgMinemask"}));
 
     // Touching edges do not count; a mine does nothing once the puck has exploded.
-    SpriteRecord touching = Record(224, 200);
-    SpriteRecord later = Record(400, 400);
-    f.MineOn(later, 0);
+    SpriteRecord touching = record(224, 200);
+    SpriteRecord later = record(400, 400);
+    f.mineOn(later, 0);
     b.Mines[2].X = 200;
     b.PuckBlownUp = true;
-    Move(later);
+    move(later);
     b.PuckBlownUp = false;
-    Move(touching);
+    move(touching);
     EXPECT_TRUE(later.Visible);
     EXPECT_TRUE(touching.Visible);
     EXPECT_TRUE(b.Mines[0].Visible);
@@ -94,10 +94,10 @@ TEST_F(ArseTest, AMineKillsALiveArseAndIsUsedUp) {
 TEST_F(ArseTest, AnEnergizedPuckKillsEveryArseItMeetsAndFliesOn) {
     b.shapePuck.Visible = true;
     b.Energized = true;
-    f.PlacePuck(300, 300);
+    f.placePuck(300, 300);
     b.SetPuckEdges();
-    std::vector<SpriteRecord> arses{Record(290, 295), Record(295, 290), Record(302, 302)};
-    for (SpriteRecord& rec : arses) Move(rec);
+    std::vector<SpriteRecord> arses{record(290, 295), record(295, 290), record(302, 302)};
+    for (SpriteRecord& rec : arses) move(rec);
     for (const SpriteRecord& rec : arses) EXPECT_FALSE(rec.Visible);
     EXPECT_TRUE(b.shapePuck.Visible);
     EXPECT_EQ(b.Lives, 3);
@@ -108,10 +108,10 @@ TEST_F(ArseTest, AnEnergizedPuckKillsEveryArseItMeetsAndFliesOn) {
 
 TEST_F(ArseTest, AnUnenergizedPuckKillsTheArseAndIsLost) {
     b.shapePuck.Visible = true;
-    f.PlacePuck(300, 300);
+    f.placePuck(300, 300);
     b.SetPuckEdges();
-    SpriteRecord rec = Record(290, 295);
-    Move(rec);
+    SpriteRecord rec = record(290, 295);
+    move(rec);
     EXPECT_FALSE(rec.Visible);
     EXPECT_EQ(b.Lives, 2);
     EXPECT_FALSE(b.shapePuck.Visible);
@@ -121,11 +121,11 @@ TEST_F(ArseTest, AnUnenergizedPuckKillsTheArseAndIsLost) {
     EXPECT_EQ(b.KillCount, 2);
     EXPECT_EQ(f.host.cues, (Strings{"arsedeath.wav", "blowup.wav"}));
     // A puck whose right edge meets the arse's left edge does not touch it.
-    f.PlacePuck(282, 300);
+    f.placePuck(282, 300);
     b.SetPuckEdges();
     b.PuckBlownUp = false;
-    SpriteRecord beside = Record(290, 295);
-    Move(beside);
+    SpriteRecord beside = record(290, 295);
+    move(beside);
     EXPECT_TRUE(beside.Visible);
 }
 
@@ -139,10 +139,10 @@ TEST_F(ArseTest, EachCountedKillMovesTheCounterByTwoAndLevelsChangeOnTime) {
                               {42, 6, 3, 60},  {52, 7, 1, 40},  {60, 8, 2, 25},  {68, 9, 3, 10}};
     std::int16_t level = 1;
     for (int k = 1; k <= 77; ++k) {
-        f.host.ClearRecords();
-        SpriteRecord rec = Record(100, 100);
-        f.MineOn(rec);
-        Move(rec);
+        f.host.clearRecords();
+        SpriteRecord rec = record(100, 100);
+        f.mineOn(rec);
+        move(rec);
         ASSERT_EQ(b.KillCount, 2 * k);
         for (const Change& c : changes)
             if (c.kill == k) {
@@ -161,10 +161,10 @@ TEST_F(ArseTest, NoLevelChangeWhenTheKillAlsoCostTheLastPuck) {
     b.KillCount = 14;  // seven kills made: the next one ends level 1
     b.Lives = 1;
     b.shapePuck.Visible = true;
-    f.PlacePuck(300, 300);
+    f.placePuck(300, 300);
     b.SetPuckEdges();
-    SpriteRecord rec = Record(290, 295);
-    Move(rec);
+    SpriteRecord rec = record(290, 295);
+    move(rec);
     EXPECT_EQ(b.Lives, 0);
     EXPECT_EQ(b.Level, 1);
     EXPECT_EQ(b.KillCount, 16);  // the counter moved past the level's value
@@ -176,10 +176,10 @@ TEST_F(ArseTest, ALevelChangeInTheArseStepMovesAndDrawsTheNewWaveInTheSameTick) 
     b.Arse[3].Visible = true;
     b.Arse[3].X = 100;
     b.Arse[3].Y = 100;
-    f.MineOn(b.Arse[3]);
+    f.mineOn(b.Arse[3]);
     const float centreX = b.GrayArse[0].X, centreY = b.GrayArse[0].Y;
-    f.host.ClearRecords();
-    b.ArseStep();
+    f.host.clearRecords();
+    b.arseStep();
     EXPECT_EQ(b.Level, 2);
     EXPECT_EQ(std::count(f.host.log.begin(), f.host.log.end(), "paint imgDiamond"), 8);
     EXPECT_FLOAT_EQ(b.GrayArse[0].X, float(centreX + 0.7 * 4));
@@ -189,12 +189,12 @@ TEST_F(ArseTest, ALevelChangeInTheArseStepMovesAndDrawsTheNewWaveInTheSameTick) 
 TEST_F(ArseTest, TheQueensDeathLetsOutTheKnightAndHisSwarmWhereHeWaited) {
     b.LevelKind = 3;
     b.ReviveQueen();
-    b.CenterSprite(b.KnightArse);
+    b.centerSprite(b.KnightArse);
     b.QueenArse.X = 100;
     b.QueenArse.Y = 100;
     const float knightX = b.KnightArse.X, knightY = b.KnightArse.Y;
-    f.MineOn(b.QueenArse);
-    b.ArseStep();
+    f.mineOn(b.QueenArse);
+    b.arseStep();
     EXPECT_FALSE(b.QueenArse.Visible);
     const float queenX = b.QueenArse.X, queenY = b.QueenArse.Y;  // where she died
     EXPECT_TRUE(b.KnightArse.Visible);
@@ -217,10 +217,10 @@ TEST_F(ArseTest, TheQueensDeathLetsOutTheKnightAndHisSwarmWhereHeWaited) {
     // The Knight's death lets out the second swarm where the Queen died.
     b.KnightArse.X = 600;
     b.KnightArse.Y = 450;
-    f.MineOn(b.KnightArse);
+    f.mineOn(b.KnightArse);
     b.Mines[0].X += float(2 * s);  // where he will be after his move
     b.Mines[0].Y -= float(2 * s);
-    b.ArseStep();
+    b.arseStep();
     EXPECT_FALSE(b.KnightArse.Visible);
     EXPECT_TRUE(b.SecondSwarmOut);
     for (const SpriteRecord* rec : {&b.Arse[1], &b.Arse[5], &b.GrayArse[1], &b.GrayArse[5]}) EXPECT_TRUE(rec->Visible);
@@ -230,9 +230,9 @@ TEST_F(ArseTest, TheQueensDeathLetsOutTheKnightAndHisSwarmWhereHeWaited) {
 
 TEST_F(ArseTest, TheLevelNineBoardIsWhite) {
     b.KillCount = 134;
-    SpriteRecord rec = Record(100, 100);
-    f.MineOn(rec);
-    Move(rec);
+    SpriteRecord rec = record(100, 100);
+    f.mineOn(rec);
+    move(rec);
     EXPECT_EQ(b.Level, 9);
     EXPECT_EQ(f.host.backColors, std::vector<Colour>{White});
     EXPECT_TRUE(b.QueenArse.Visible);
@@ -242,7 +242,7 @@ TEST_F(ArseTest, SetupLevelLeavesEveryArseDeadAtTheCentreAndTheFriendsAtTheLeft)
     f.host.afterScript.reset();
     for (int i = 0; i <= 7; ++i) b.Arse[i].Visible = b.GrayArse[i].Visible = true;
     b.QueenArse.Visible = b.KnightArse.Visible = true;
-    f.host.Script({0.0f, 0.5f});
+    f.host.script({0.0f, 0.5f});
     b.SetupLevel();
     for (int i = 0; i <= 7; ++i) {
         EXPECT_FALSE(b.Arse[i].Visible);
@@ -287,7 +287,7 @@ TEST_F(ArseTest, ASeekerKillScoresTwentyFiveHundredAndIsNotCounted) {
     b.SeekerTimer = 77;
     b.shapePuck.Left = 200;
     b.shapePuck.Top = 200;
-    f.MineOn(seeker);
+    f.mineOn(seeker);
     b.MoveArse(seeker, 0, 0, b.Speed1, b.Speed1, 1);
     EXPECT_FALSE(seeker.Visible);
     EXPECT_EQ(f.module.Score, 2500);

@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         f.host.afterScript = RandomSource(3);
         f.Play();
-        f.PlacePuck(100, 50);
+        f.placePuck(100, 50);
     }
     BoardFixture f;
     Board& b = f.board;
@@ -60,7 +60,7 @@ TEST_F(ExplosionTest, DropIsOfferedOnlyWhilePucksRemainAndNoWinFollows) {
         b.cmdDrop.Left = b.cmdDrop.Top = 0;
         b.cmdPlay.Visible = c.playShown;
         b.Lives = c.lives;
-        f.PlacePuck(100, 50);
+        f.placePuck(100, 50);
         b.BlowUp(c.winFollows);
         EXPECT_EQ(b.cmdDrop.Visible, c.drop);
         if (c.drop) {
@@ -73,7 +73,7 @@ TEST_F(ExplosionTest, DropIsOfferedOnlyWhilePucksRemainAndNoWinFollows) {
 TEST_F(ExplosionTest, MouseMovesDuringThePauseRedrawThePaddle) {
     int moves = 0;
     f.host.onDoEvents = [&] {
-        if (moves < 3) f.MovePaddle(200.0f + 10 * moves++, 300);
+        if (moves < 3) f.movePaddle(200.0f + 10 * moves++, 300);
     };
     b.BlowUp(false);
     EXPECT_EQ(moves, 3);

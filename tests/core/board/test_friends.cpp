@@ -14,24 +14,24 @@ using FriendsTest = GameInPlay;
 TEST_F(FriendsTest, TheCatfishSwimsLeftAndWrapsToTheRightWall) {
     b.Speed3 = 6;
     b.CatfishX = -70;
-    f.host.ClearRecords();
-    b.CatfishStep();
+    f.host.clearRecords();
+    b.catfishStep();
     EXPECT_EQ(f.host.paints, (std::vector<Paint>{{PictureId::img75x75mask, -70, 591.5f},
                                                  {PictureId::imgCatfish, -76, 591.5f}}));
     EXPECT_FLOAT_EQ(b.CatfishX, 795);
     // Just outside the left edge is not past the wrap line.
     b.CatfishX = -69;
-    b.CatfishStep();
+    b.catfishStep();
     EXPECT_FLOAT_EQ(b.CatfishX, -75);
 }
 
 TEST_F(FriendsTest, ThePuckComingDownOnItsBackIsShotStraightUp) {
     b.CatfishX = 300;
     b.Speed3 = 0;
-    f.PlacePuck(320, 591.5f + 1 - 8, 3, 6);  // bottom edge 1 px below the Catfish's top
+    f.placePuck(320, 591.5f + 1 - 8, 3, 6);  // bottom edge 1 px below the Catfish's top
     b.SetPuckEdges();
-    f.host.ClearRecords();
-    b.CatfishStep();
+    f.host.clearRecords();
+    b.catfishStep();
     EXPECT_EQ(b.XMove, 0);
     EXPECT_EQ(b.YMove, -25);
     EXPECT_FLOAT_EQ(b.shapePuck.Top, 591.5f - 8);
@@ -46,11 +46,11 @@ TEST_F(FriendsTest, ThePuckComingDownOnItsBackIsShotStraightUp) {
     };
     for (Miss m : {Miss{"right edge on its left edge", 292, false}, Miss{"just blown up", 320, true}}) {
         SCOPED_TRACE(m.what);
-        f.host.ClearRecords();
-        f.PlacePuck(m.left, 591.5f + 1 - 8, 3, 6);
+        f.host.clearRecords();
+        f.placePuck(m.left, 591.5f + 1 - 8, 3, 6);
         b.SetPuckEdges();
         b.PuckBlownUp = m.blownUp;
-        b.CatfishStep();
+        b.catfishStep();
         EXPECT_TRUE(f.host.cues.empty());
         EXPECT_EQ(b.YMove, 6);
     }
@@ -62,9 +62,9 @@ TEST_F(FriendsTest, TheEnergypodWandersAndWraps) {
     b.EnergypodX = 100;
     b.EnergypodY = 100;
     b.shapePuck.Visible = false;
-    f.host.Script({0.99f, 0.0f, 0.0f, 0.5f});  // +3 -1 +5 across; +1 -2 down
-    f.host.ClearRecords();
-    b.EnergypodStep();
+    f.host.script({0.99f, 0.0f, 0.0f, 0.5f});  // +3 -1 +5 across; +1 -2 down
+    f.host.clearRecords();
+    b.energypodStep();
     EXPECT_FLOAT_EQ(b.EnergypodX, 107);
     EXPECT_FLOAT_EQ(b.EnergypodY, 99);
     EXPECT_EQ(f.host.paints, (std::vector<Paint>{{PictureId::imgEnergypodmask1, 100, 100},
@@ -74,10 +74,10 @@ TEST_F(FriendsTest, TheEnergypodWandersAndWraps) {
         float x, y, wrappedX, wrappedY;
     };
     for (Case c : {Case{791, 100, -48, 250}, Case{100, 605, 105, 10}, Case{791, 500, -48, 10}}) {
-        f.host.Script({0.5f, 0.5f, 0.5f, 0.5f});  // no jitter: 5 px to the right
+        f.host.script({0.5f, 0.5f, 0.5f, 0.5f});  // no jitter: 5 px to the right
         b.EnergypodX = c.x;
         b.EnergypodY = c.y;
-        b.EnergypodStep();
+        b.energypodStep();
         EXPECT_FLOAT_EQ(b.EnergypodX, c.wrappedX) << c.x << "," << c.y;
         EXPECT_FLOAT_EQ(b.EnergypodY, c.wrappedY) << c.x << "," << c.y;
     }
@@ -97,10 +97,10 @@ TEST_F(FriendsTest, TouchingTheEnergypodEnergizesThePuck) {
         bb.EnergypodJitter = 0;  // the pod moves exactly 5 px right
         bb.EnergypodX = 195;     // centre (224, 224) after the move
         bb.EnergypodY = 200;
-        g.PlacePuck(float(224 + c.distance - 4), 220, 2, 3);
+        g.placePuck(float(224 + c.distance - 4), 220, 2, 3);
         bb.Pointspod.Visible = false;
         g.module.Score = 0;
-        bb.EnergypodStep();
+        bb.energypodStep();
         EXPECT_EQ(bb.Energized, c.energized);
         if (!c.energized) continue;
         EXPECT_DOUBLE_EQ(bb.Increment, 4);
@@ -120,7 +120,7 @@ TEST_F(FriendsTest, TouchingTheEnergypodEnergizesThePuck) {
         // Still within reach next tick: energized again, turned back again.
         bb.EnergypodX -= 5;
         bb.shapePuck.Left = 228;  // centre 10 px from the pod's
-        bb.EnergypodStep();
+        bb.energypodStep();
         EXPECT_EQ(bb.XMove, 2);
         EXPECT_EQ(g.module.Score, 1000);
     }
@@ -135,12 +135,12 @@ TEST_F(FriendsTest, TheEnergizedStateShowsItsWarningThenEnds) {
         SCOPED_TRACE(c.duration);
         b.EnergizedDuration = c.duration;
         b.Energized = true;
-        b.EnergizedLook();
+        b.energizedLook();
         b.EnergizedTicks = 0;
         b.Increment = 4;
         int warnedAt = -1, endedAt = -1;
         for (int k = 0; k <= 200 && endedAt < 0; ++k) {
-            b.EnergizedClockStep();
+            b.energizedClockStep();
             if (warnedAt < 0 && b.shapePuck.FillColor == Colour{144, 192, 0}) warnedAt = k;
             if (!b.Energized) endedAt = k;
             ++b.EnergizedTicks;  // the tick's clock step
@@ -159,9 +159,9 @@ TEST_F(FriendsTest, TheEnergizedStateShowsItsWarningThenEnds) {
 TEST_F(FriendsTest, TheWarningLookKeepsTheSquare) {
     b.EnergizedDuration = 160;
     b.Energized = true;
-    b.EnergizedLook();
+    b.energizedLook();
     b.EnergizedTicks = 130;
-    b.EnergizedClockStep();
+    b.energizedClockStep();
     EXPECT_EQ(b.shapePuck.Shape, ShapeCode::Square);
     EXPECT_EQ(b.shapePuck.Width, 8);
     EXPECT_EQ(b.shapePuck.FillStyle, FillStyleCode::Solid);
@@ -174,7 +174,7 @@ TEST_F(FriendsTest, TheEndRuleRestoresIncrementAlsoWhenNotEnergized) {
     b.PaddleWidth = 64;  // a drop made while energized
     b.PaddleImage = 1;
     b.EnergizedTicks = 160;
-    b.EnergizedClockStep();
+    b.energizedClockStep();
     EXPECT_DOUBLE_EQ(b.Increment, 1.2);
     EXPECT_FLOAT_EQ(b.PaddleWidth, 32);
     EXPECT_EQ(b.PaddleImage, 0);

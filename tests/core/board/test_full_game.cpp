@@ -10,7 +10,7 @@ namespace zonkball::testing {
 namespace {
 
 // The first live enemy of the current level, or none.
-SpriteRecord* FirstLiveEnemy(Board& b) {
+SpriteRecord* firstLiveEnemy(Board& b) {
     std::vector<SpriteRecord*> candidates;
     if (b.LevelKind == 1)
         for (int i = 0; i <= 7; ++i) candidates.push_back(&b.Arse[i]);
@@ -28,7 +28,7 @@ TEST(FullGame, NineLevelsToTheWin) {
     BoardFixture f;
     Board& b = f.board;
     f.host.afterScript = RandomSource(2024);
-    f.host.onHighscoreDialog = [&] { AcceptHighScore(f.module, f.host, "Winner"); };
+    f.host.onHighscoreDialog = [&] { acceptHighScore(f.module, f.host, "Winner"); };
     f.Play();
     b.shapePuck.Visible = false;  // the puck is kept out of the way, as while a drop is awaited
 
@@ -36,8 +36,8 @@ TEST(FullGame, NineLevelsToTheWin) {
     std::vector<Colour> backgrounds;
     int ticks = 0;
     while (!f.module.GameOver && ticks < 20000) {
-        SpriteRecord* target = FirstLiveEnemy(b);
-        if (target && !b.Mines[0].Visible) f.MineOn(*target);
+        SpriteRecord* target = firstLiveEnemy(b);
+        if (target && !b.Mines[0].Visible) f.mineOn(*target);
         const std::size_t colours = f.host.backColors.size();
         b.Timer1_Timer();
         ++ticks;

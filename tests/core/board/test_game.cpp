@@ -11,19 +11,19 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-int Count(const Strings& list, const std::string& item) { return int(std::count(list.begin(), list.end(), item)); }
+int count(const Strings& list, const std::string& item) { return int(std::count(list.begin(), list.end(), item)); }
 
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override { f.host.afterScript = RandomSource(5); }
     // Makes the puck meet a lone live arse in the next tick.
-    void PuckMeetsArse() {
-        f.ClearArses();
+    void puckMeetsArse() {
+        f.clearArses();
         SpriteRecord& arse = f.board.Arse[0];
         arse.Visible = true;
         arse.X = 300;
         arse.Y = 200;
-        f.PlacePuck(308, 208);
+        f.placePuck(308, 208);
         f.board.FrameCounter = 0;  // no jitter
     }
 
@@ -68,11 +68,11 @@ TEST_F(GameTest, LosingTheLastPuckAnnouncesTheGameOverOnceInTheNextTick) {
         g.Play();
         g.board.Lives = 1;
         g.module.Highscore = c.highscore;
-        g.ClearArses();
+        g.clearArses();
         g.board.Arse[0].Visible = true;
         g.board.Arse[0].X = 300;
         g.board.Arse[0].Y = 200;
-        g.PlacePuck(308, 208);
+        g.placePuck(308, 208);
         g.board.FrameCounter = 0;
         g.module.Score = c.score - 1000;  // the kill itself scores 1000
 
@@ -80,7 +80,7 @@ TEST_F(GameTest, LosingTheLastPuckAnnouncesTheGameOverOnceInTheNextTick) {
         EXPECT_EQ(g.board.Lives, 0);
         EXPECT_FALSE(g.board.cmdDrop.Visible);
         EXPECT_FALSE(g.module.GameOver);
-        EXPECT_EQ(Count(g.host.cues, "gameover.wav"), 0);
+        EXPECT_EQ(count(g.host.cues, "gameover.wav"), 0);
         EXPECT_EQ(g.panel.lblLives, "0");
 
         g.host.captions.clear();
@@ -92,12 +92,12 @@ TEST_F(GameTest, LosingTheLastPuckAnnouncesTheGameOverOnceInTheNextTick) {
         EXPECT_EQ(g.board.Label7.Caption, "Insert Coin");
         EXPECT_TRUE(g.board.cmdPlay.Visible);
         EXPECT_FLOAT_EQ(g.board.Label7.Top, 238.5f);
-        EXPECT_EQ(Count(g.host.cues, "gameover.wav"), 1);
+        EXPECT_EQ(count(g.host.cues, "gameover.wav"), 1);
         EXPECT_EQ(g.host.highscoreDialogs, c.dialogs);
         EXPECT_EQ(g.host.captions.size(), 1u);
 
         for (int i = 0; i < 3; ++i) g.board.Timer1_Timer();  // never again
-        EXPECT_EQ(Count(g.host.cues, "gameover.wav"), 1);
+        EXPECT_EQ(count(g.host.cues, "gameover.wav"), 1);
         EXPECT_EQ(g.host.highscoreDialogs, c.dialogs);
         EXPECT_EQ(g.panel.lblLives, "0");
     }
@@ -105,8 +105,8 @@ TEST_F(GameTest, LosingTheLastPuckAnnouncesTheGameOverOnceInTheNextTick) {
 
 TEST_F(GameTest, ANameGivenForAHighScoreIsStoredAtOnceAndShownInTheCaption) {
     f.module.Score = 12345;
-    f.host.onHighscoreDialog = [&] { AcceptHighScore(f.module, f.host, "Ada Lovelace"); };
-    f.host.ShowHighscoreDialog();
+    f.host.onHighscoreDialog = [&] { acceptHighScore(f.module, f.host, "Ada Lovelace"); };
+    f.host.showHighscoreDialog();
     EXPECT_EQ(f.module.Highscore, 12345);
     EXPECT_EQ(f.module.Highscorer, "Ada Lovelace");
     EXPECT_EQ(f.host.settings["Pingolo/Highscore"], "12345");
@@ -150,7 +150,7 @@ TEST_F(GameTest, SavingTheHighScoreNeverReplacesABetterStoredOne) {
                 b.Form_QueryUnload();
             } else {
                 f.module.Score = c.score;
-                AcceptHighScore(f.module, f.host, c.holder);
+                acceptHighScore(f.module, f.host, c.holder);
                 // The caption shows the best that is stored.
                 ASSERT_FALSE(f.host.captions.empty());
                 EXPECT_EQ(f.host.captions.back(),
@@ -158,7 +158,7 @@ TEST_F(GameTest, SavingTheHighScoreNeverReplacesABetterStoredOne) {
             }
             EXPECT_EQ(s["Pingolo/Highscore"], c.savedScore);
             EXPECT_EQ(s.count("Pingolo/Highscorer") ? s["Pingolo/Highscorer"] : "Tumblewick", c.savedHolder);
-            EXPECT_EQ(DoubleText(f.module.Highscore), c.savedScore);
+            EXPECT_EQ(doubleText(f.module.Highscore), c.savedScore);
             EXPECT_EQ(f.module.Highscorer, c.savedHolder);
         }
     }
@@ -166,11 +166,11 @@ TEST_F(GameTest, SavingTheHighScoreNeverReplacesABetterStoredOne) {
 
 TEST_F(GameTest, DropBringsTheNextPuck) {
     f.Play();
-    PuckMeetsArse();
+    puckMeetsArse();
     b.Timer1_Timer();
     ASSERT_TRUE(b.cmdDrop.Visible);
     EXPECT_EQ(b.Lives, 2);
-    f.host.ClearRecords();
+    f.host.clearRecords();
     b.cmdDrop_Click();
     EXPECT_TRUE(b.shapePuck.Visible);
     EXPECT_FALSE(b.cmdDrop.Visible);
@@ -183,7 +183,7 @@ TEST_F(GameTest, NewGameLeavesTheAttractStateWithTheTimerOff) {
     f.Play();
     f.module.Score = 7000;
     b.Level = 4;
-    f.host.ClearRecords();
+    f.host.clearRecords();
     b.ResetGame();
     EXPECT_FALSE(b.Timer1.Enabled);
     EXPECT_TRUE(f.module.GameOver);
@@ -202,7 +202,7 @@ TEST_F(GameTest, StoredSettingsAreReadAtCreationAndBadOnesGiveTheDefault) {
     host.settings = {{"Pingolo/Top", "450"},        {"Pingolo/Left", "oops"},  {"Pingolo/Height", "5000"},
                      {"Pingolo/Width", "6000.5"},   {"Pingolo/Windowstate", "2"}, {"Pingolo/Highscore", "98765"},
                      {"Pingolo/Highscorer", " Zoë  "}};
-    host.Script({0.5f, 0.5f});
+    host.script({0.5f, 0.5f});
     g.board.Form_Load();
     EXPECT_EQ(g.board.placement.Top, 450);
     EXPECT_EQ(g.board.placement.Left, 100);

@@ -15,7 +15,7 @@ TEST(Lifecycle, CreationLoadsSpritesResetsAndThenSeeds) {
     ScorePanel panel;
     Board board(host, module, panel);
     host.module = &module;
-    host.Script({0.25f, 0.75f});  // the level set-up puts the two pods at random heights
+    host.script({0.25f, 0.75f});  // the level set-up puts the two pods at random heights
     board.Form_Load();
     EXPECT_TRUE(module.BoardLoaded);
     EXPECT_TRUE(module.GameOver);
@@ -48,7 +48,7 @@ TEST(Lifecycle, CreationLoadsSpritesResetsAndThenSeeds) {
 
 TEST(Lifecycle, SetvarsDrawsSixWholeSpeedsInOrder) {
     BoardFixture f;
-    f.host.Script({0.0f, 0.16666667f, 0.5f, 0.8333333f, 0.99999994f, 0.3f});
+    f.host.script({0.0f, 0.16666667f, 0.5f, 0.8333333f, 0.99999994f, 0.3f});
     f.board.setvars();
     Board& b = f.board;
     EXPECT_EQ((std::vector<double>{b.Speed1, b.Speed2, b.Speed3, b.Speed4, b.Speed5, b.Speed6}),
@@ -66,7 +66,7 @@ TEST(Lifecycle, SetvarsDrawsSixWholeSpeedsInOrder) {
 
 TEST(Lifecycle, SetdropvarsStartsThePuckAtTheTopMovingDown) {
     BoardFixture f;
-    f.StartAndDrop();
+    f.startAndDrop();
     struct Case {
         float left, xAngle, yAngle;
         float expectedLeft;
@@ -77,7 +77,7 @@ TEST(Lifecycle, SetdropvarsStartsThePuckAtTheTopMovingDown) {
         {0.5f, 0.25f, 0.75f, 398},
     };
     for (const Case& c : cases) {
-        f.host.Script({c.left, c.xAngle, c.yAngle});
+        f.host.script({c.left, c.xAngle, c.yAngle});
         f.board.setdropvars();
         const Board& b = f.board;
         EXPECT_FLOAT_EQ(b.shapePuck.Left, c.expectedLeft);
@@ -99,7 +99,7 @@ TEST(Lifecycle, SetdropvarsStartsThePuckAtTheTopMovingDown) {
         EXPECT_FALSE(b.Energized);
     }
     // With pi = 3.1415926 a right angle's cosine is not quite 0.
-    f.host.Script({0.5f, 0.5f, 0.0f});
+    f.host.script({0.5f, 0.5f, 0.0f});
     f.board.setdropvars();
     EXPECT_DOUBLE_EQ(f.board.XMove, std::cos(3.1415926 / 2));
     EXPECT_GT(f.board.XMove, 2.6e-8);
@@ -114,7 +114,7 @@ TEST(Lifecycle, EnergypodReachIsTakenFromThePuckBeforeItIsReset) {
         SCOPED_TRACE(c.width);
         BoardFixture f;
         f.board.shapePuck.Width = c.width;
-        f.host.Script({0.5f, 0.5f, 0.5f});
+        f.host.script({0.5f, 0.5f, 0.5f});
         f.board.setdropvars();
         EXPECT_EQ(f.board.EnergypodReach, c.reach);
     }
@@ -125,7 +125,7 @@ TEST(Lifecycle, DropHidesEverySeekerAndRestartsTheirClock) {
     for (SpriteRecord& s : f.board.Seeker) s.Visible = true;
     f.board.SeekerTimer = 150;
     f.board.EnergizedTicks = 77;
-    f.host.Script({0.5f, 0.5f, 0.5f});
+    f.host.script({0.5f, 0.5f, 0.5f});
     f.board.setdropvars();
     for (const SpriteRecord& s : f.board.Seeker) EXPECT_FALSE(s.Visible);
     EXPECT_EQ(f.board.SeekerTimer, 0);

@@ -13,31 +13,31 @@ protected:
         f.host.afterScript = RandomSource(6);
         f.Play();
     }
-    void Click(float x, float y) { f.board.Form_MouseDown(1, 0, x, y); }
+    void click(float x, float y) { f.board.Form_MouseDown(1, 0, x, y); }
     BoardFixture f;
     Board& b = f.board;
 };
 
 TEST_F(MinesTest, AClickDropsAMineScatteredAroundIt) {
     f.host.afterScript.reset();
-    f.host.Script({0.3f, 0.3f, 0.99f, 0.0f});
-    Click(200, 100);
+    f.host.script({0.3f, 0.3f, 0.99f, 0.0f});
+    click(200, 100);
     EXPECT_TRUE(b.Mines[0].Visible);
     EXPECT_FLOAT_EQ(b.Mines[0].X, 188);  // r1 = r2: centred on the click
     EXPECT_FLOAT_EQ(b.Mines[0].Y, 89);
-    Click(200, 100);
+    click(200, 100);
     EXPECT_FLOAT_EQ(b.Mines[1].X, float(188 + 170 * double(0.99f)));
     EXPECT_TRUE(f.host.paints.empty());  // first drawn by the next tick
     EXPECT_TRUE(f.host.cues.empty());
 }
 
 TEST_F(MinesTest, AtMostThreeAndAFreedSlotIsFilledFirst) {
-    for (int i = 0; i < 4; ++i) Click(100.0f * (i + 1), 100);
+    for (int i = 0; i < 4; ++i) click(100.0f * (i + 1), 100);
     EXPECT_TRUE(b.Mines[0].Visible && b.Mines[1].Visible && b.Mines[2].Visible);
     EXPECT_FALSE(b.Mines[3].Visible);
     const float third = b.Mines[2].Y;
     b.Mines[0].Visible = false;
-    Click(50, 400);
+    click(50, 400);
     EXPECT_TRUE(b.Mines[0].Visible);
     EXPECT_FLOAT_EQ(b.Mines[0].Y, 389);
     EXPECT_FLOAT_EQ(b.Mines[2].Y, third);
@@ -52,7 +52,7 @@ TEST_F(MinesTest, NoMineWithoutAPuckInPlay) {
         b.shapePuck.Visible = c.puckShown;
         b.PuckBlownUp = c.blownUp;
         const int draws = f.host.draws;
-        Click(100, 100);
+        click(100, 100);
         EXPECT_FALSE(b.Mines[0].Visible) << c.what;
         EXPECT_EQ(f.host.draws, draws) << c.what;
     }
@@ -64,15 +64,15 @@ TEST_F(MinesTest, AMineFallsDriftsAndLeavesAtTheBottom) {
     m.Visible = true;
     m.X = 100;
     m.Y = 596;
-    f.host.Script({0.5f, 0.2f});
+    f.host.script({0.5f, 0.2f});
     b.MoveMine(m);
     EXPECT_FLOAT_EQ(m.Y, 600);
     EXPECT_FLOAT_EQ(m.X, 102);  // 8 x 0.5 - 10 x 0.2
-    f.host.Script({0.5f, 0.4f, 0.5f, 0.4f});
+    f.host.script({0.5f, 0.4f, 0.5f, 0.4f});
     b.MoveMine(m);  // its top exactly on the bottom edge: still alive
     EXPECT_FLOAT_EQ(m.Y, 604);
     EXPECT_TRUE(m.Visible);
-    f.host.ClearRecords();
+    f.host.clearRecords();
     b.MoveMine(m);
     EXPECT_FALSE(m.Visible);
     EXPECT_EQ(f.host.paints.back(), (Paint{PictureId::imgMinemask, 102, 608}));  // erased
@@ -90,7 +90,7 @@ TEST_F(MinesTest, AMineWrapsAtBothSides) {
         m.Visible = true;
         m.X = c.x;
         m.Y = 100;
-        f.host.Script({c.r1, c.r2});
+        f.host.script({c.r1, c.r2});
         b.MoveMine(m);
         EXPECT_FLOAT_EQ(m.X, c.wrapped) << c.x;
     }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A long game of random input through the rules: mouse moves anywhere (on
-// and off the board), clicks, Play and Drop at any time, New Game, resizes
-// from 2 x 2 to 4000 x 3000 px, and ticks. After every tick, what must
-// always hold is checked. Seeded: a failure prints its seed and tick.
+// A long game of random input through the game's apply: mouse moves anywhere
+// (on and off the board), clicks, Play and Drop at any time, New Game, pauses,
+// resizes from 2 x 2 to 4000 x 3000 px, and ticks. After every tick, what
+// must always hold is checked. Seeded: a failure prints its seed and tick.
+// Every game it plays is recorded, and each recording must replay to the
+// state that game ended in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,24 +13,61 @@
 #include <functional>
 #include <random>
 
-#include "app/MdiForm.h"
-#include "board/Board.h"
-#include "board/RandomSource.h"
-#include "support/QuietHost.h"
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "play/BoardState.h"
+#include "play/Game.h"
+#include "play/HeadlessHost.h"
+#include "play/Recorder.h"
+#include "play/Recording.h"
 
 namespace zonkball {
 namespace {
 
-bool Finite(double x) { return std::isfinite(x); }
+bool finite(double x) { return std::isfinite(x); }
 
 // Every coordinate of every record finite.
-bool RecordsFinite(const Board& b) {
-    const auto ok = [](const SpriteRecord& r) { return Finite(r.X) && Finite(r.Y); };
+bool recordsFinite(const Board& b) {
+    const auto ok = [](const SpriteRecord& r) { return finite(r.X) && finite(r.Y); };
     for (const auto& r : b.Arse) if (!ok(r)) return false;
     for (const auto& r : b.GrayArse) if (!ok(r)) return false;
     for (const auto& r : b.Mines) if (!ok(r)) return false;
     for (const auto& r : b.Seeker) if (!ok(r)) return false;
     return ok(b.QueenArse) && ok(b.KnightArse) && ok(b.Pointspod) && ok(b.Sidestopper);
+}
+
+// Each recorded game as its text, and the state the game ended in.
+struct KeptGames : RecordingSink {
+    const Game* game = nullptr;
+    std::string current;
+    std::vector<std::string> recordings, ends;
+    void beginGame() override { current.clear(); }
+    void write(const char* data, std::size_t size) override { current.append(data, size); }
+    void endGame() override {
+        recordings.push_back(std::move(current));
+        ends.push_back(stateText(game->board, game->module, game->panel));
+    }
+};
+
+// Plays a recording through a fresh game, as the replay tool does, and
+// returns the state it ends in.
+std::string Replayed(const std::string& text) {
+    Recording rec;
+    std::istringstream in(text);
+    std::string line;
+    for (bool first = true; std::getline(in, line); first = false) readRecordingLine(line, first, rec);
+    ModuleState module;
+    ScorePanel panel;
+    HeadlessHost host(module);
+    Playback playback(rec);
+    host.follow(&playback);
+    Game game(host, module, panel);
+    std::string error;
+    EXPECT_TRUE(playback.start(game, error)) << error;
+    while (const GameEvent* e = playback.nextEvent()) game.apply(*e);
+    return stateText(game.board, module, panel);
 }
 
 TEST(Monkey, TwoHundredThousandTicksOfRandomPlayKeepTheGameSound) {
@@ -39,12 +78,16 @@ TEST(Monkey, TwoHundredThousandTicksOfRandomPlayKeepTheGameSound) {
     constexpr long Ticks = 200000;
     std::printf("monkey: seed %u, %ld ticks\n", seed, Ticks);
 
-    QuietHost host(seed);
     ModuleState module;
     ScorePanel panel;
-    host.module = &module;
-    Board b(host, module, panel);
-    MdiForm mdi(b, host, module);
+    HeadlessHost host(module, seed);
+    Game game(host, module, panel);
+    Board& b = game.board;
+    KeptGames kept;
+    kept.game = &game;
+    Recorder recorder(kept);
+    game.setRecorder(&recorder);
+    host.setRecorder(&recorder);
     b.Form_Load();
     b.Form_Resize();
     std::mt19937 input(seed);
@@ -58,12 +101,13 @@ TEST(Monkey, TwoHundredThousandTicksOfRandomPlayKeepTheGameSound) {
     long nested = 0;
     host.onDoEvents = [&] {
         ++nested;
-        if (chance(0.001)) mdi.mnuNewGame_Click();  // a menu command in the middle of an explosion
-        if (chance(0.3)) b.Form_MouseMove(0, 0, coordinate(b.BoardWidth()), coordinate(b.BoardHeight()));
+        if (chance(0.001)) game.apply(GameEvent::newGame());  // a menu command in the middle of an explosion
+        if (chance(0.002)) game.apply(GameEvent::pause(true));
+        if (chance(0.3)) game.apply(GameEvent::move(coordinate(b.BoardWidth()), coordinate(b.BoardHeight())));
         if (chance(0.1)) {
             int before = 0, after = 0;
             for (int i = 0; i <= 2; ++i) before += b.Mines[i].Visible;
-            b.Form_MouseDown(1, 0, coordinate(b.BoardWidth()), coordinate(b.BoardHeight()));
+            game.apply(GameEvent::down(coordinate(b.BoardWidth()), coordinate(b.BoardHeight())));
             for (int i = 0; i <= 2; ++i) after += b.Mines[i].Visible;
             EXPECT_FALSE(b.PuckBlownUp && after > before) << "a mine dropped during an explosion; seed " << seed;
         }
@@ -73,42 +117,43 @@ TEST(Monkey, TwoHundredThousandTicksOfRandomPlayKeepTheGameSound) {
     int deepest = 0;
     while (ticks < Ticks) {
         // Some input between two ticks.
-        if (chance(0.5)) b.Form_MouseMove(0, 0, coordinate(b.BoardWidth()), coordinate(b.BoardHeight()));
+        if (chance(0.5)) game.apply(GameEvent::move(coordinate(b.BoardWidth()), coordinate(b.BoardHeight())));
         if (chance(0.02)) {
             const bool blownUp = b.PuckBlownUp;
             int before = 0;
             for (int i = 0; i <= 2; ++i) before += b.Mines[i].Visible;
-            b.Form_MouseDown(1, 0, coordinate(b.BoardWidth()), coordinate(b.BoardHeight()));
+            game.apply(GameEvent::down(coordinate(b.BoardWidth()), coordinate(b.BoardHeight())));
             int after = 0;
             for (int i = 0; i <= 2; ++i) after += b.Mines[i].Visible;
             ASSERT_FALSE(blownUp && after > before) << "a mine dropped while the puck was blown up; seed " << seed;
         }
-        if (chance(0.002) && b.cmdPlay.Visible) {
-            b.cmdPlay_Click();
-            ++plays;
-        }
-        if (chance(0.01) && b.cmdDrop.Visible) {
-            b.cmdDrop_Click();
-            ++drops;
-        }
-        if (chance(0.0002)) mdi.mnuNewGame_Click();
+        if (chance(0.002) && game.apply(GameEvent::play())) ++plays;
+        if (chance(0.01) && game.apply(GameEvent::drop())) ++drops;
+        if (chance(0.0002)) game.apply(GameEvent::newGame());
         if (chance(0.0005)) {
             const bool tiny = chance(0.3);
-            b.extents.ScaleWidth = tiny ? 2 : float(std::uniform_int_distribution<int>(2, 4000)(input));
-            b.extents.ScaleHeight = tiny ? 2 : float(std::uniform_int_distribution<int>(2, 3000)(input));
-            b.Form_Resize();
+            game.apply(GameEvent::resize(tiny ? 2 : float(std::uniform_int_distribution<int>(2, 4000)(input)),
+                                         tiny ? 2 : float(std::uniform_int_distribution<int>(2, 3000)(input))));
         }
-        if (!b.Timer1.Enabled) b.Timer1.Enabled = true;  // as the next Play or restore would
+        // The player's pause now and then: no tick runs while it lasts; moves
+        // and clicks come as ever, and a click only takes the game up again.
+        if (chance(0.001)) game.apply(GameEvent::pause(true));
+        if (b.paused) {
+            ASSERT_FALSE(game.apply(GameEvent::tick())) << "a tick ran while paused; seed " << seed;
+            if (chance(0.2)) game.apply(GameEvent::pause(false));
+            continue;
+        }
+        if (!b.Timer1.Enabled) game.apply(GameEvent::window(0));  // restored: the timer runs again
 
-        b.Timer1_Timer();
+        ASSERT_TRUE(game.apply(GameEvent::tick()));
         ++ticks;
         explosions += b.PuckBlownUp;
         deepest = std::max<int>(deepest, b.Level);
 
         SCOPED_TRACE(::testing::Message() << "seed " << seed << ", tick " << ticks);
-        ASSERT_TRUE(Finite(b.shapePuck.Left) && Finite(b.shapePuck.Top) && Finite(b.XMove) && Finite(b.YMove) &&
-                    Finite(b.Increment) && Finite(b.CatfishX) && Finite(b.EnergypodX) && Finite(b.EnergypodY) &&
-                    Finite(module.Score) && RecordsFinite(b));
+        ASSERT_TRUE(finite(b.shapePuck.Left) && finite(b.shapePuck.Top) && finite(b.XMove) && finite(b.YMove) &&
+                    finite(b.Increment) && finite(b.CatfishX) && finite(b.EnergypodX) && finite(b.EnergypodY) &&
+                    finite(module.Score) && recordsFinite(b));
         ASSERT_GE(b.Level, 0);
         ASSERT_LE(b.Level, 9);
         ASSERT_GE(b.KillCount, 0);
@@ -122,6 +167,13 @@ TEST(Monkey, TwoHundredThousandTicksOfRandomPlayKeepTheGameSound) {
                 plays, drops, explosions, nested, deepest);
     EXPECT_EQ(ticks, Ticks);
     EXPECT_GT(plays, 0);  // the monkey did play
+
+    // Every game it finished replays from its recording to where it ended.
+    game.setRecorder(nullptr);
+    ASSERT_FALSE(kept.recordings.empty());
+    for (std::size_t i = 0; i < kept.recordings.size(); ++i)
+        ASSERT_EQ(Replayed(kept.recordings[i]), kept.ends[i]) << "game " << i << " of seed " << seed;
+    std::printf("monkey: %zu recorded games replayed\n", kept.recordings.size());
 }
 
 }  // namespace

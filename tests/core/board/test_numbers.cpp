@@ -19,15 +19,15 @@ TEST(Numbers, CIntRoundsHalfToEven) {
 }
 
 TEST(Numbers, PixelsRoundToEvenAndStopFarBeyondAnyScreen) {
-    EXPECT_EQ(Pixel(281.5), 282);
-    EXPECT_EQ(Pixel(282.5), 282);
-    EXPECT_EQ(Pixel(-0.5), 0);
-    EXPECT_EQ(Pixel(1e30), 1'000'000);
-    EXPECT_EQ(Pixel(-1e30), -1'000'000);
-    EXPECT_EQ(Pixel(std::numeric_limits<double>::quiet_NaN()), 0);
-    EXPECT_EQ(Px(7000), 467);
-    EXPECT_EQ(Twips(467, 7000), 7000);  // the value it was set from, while it lands on the same pixel
-    EXPECT_EQ(Twips(468, 7000), 7020);
+    EXPECT_EQ(pixel(281.5), 282);
+    EXPECT_EQ(pixel(282.5), 282);
+    EXPECT_EQ(pixel(-0.5), 0);
+    EXPECT_EQ(pixel(1e30), 1'000'000);
+    EXPECT_EQ(pixel(-1e30), -1'000'000);
+    EXPECT_EQ(pixel(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(px(7000), 467);
+    EXPECT_EQ(twips(467, 7000), 7000);  // the value it was set from, while it lands on the same pixel
+    EXPECT_EQ(twips(468, 7000), 7020);
 }
 
 TEST(Numbers, IntIsTheFloor) {
@@ -48,21 +48,21 @@ TEST(Numbers, TextOfDoublesAndIntegers) {
     const std::pair<double, const char*> doubles[] = {
         {0, "0"},         {-0.0, "0"},     {1234567, "1234567"}, {999999999999999, "999999999999999"},
         {1e15, "1E+15"}, {-2500, "-2500"}, {0.5, "0.5"}};
-    for (auto [value, text] : doubles) EXPECT_EQ(DoubleText(value), text);
+    for (auto [value, text] : doubles) EXPECT_EQ(doubleText(value), text);
 
     char buf[NumberTextSize];
     for (auto [value, text] : {std::pair<std::int16_t, const char*>{0, "0"}, {-1, "-1"}, {32767, "32767"}}) {
-        const int n = FormatInteger(value, buf);
+        const int n = formatInteger(value, buf);
         EXPECT_EQ(std::string(buf, n), text);
     }
 }
 
 TEST(Numbers, SetTextChangesALabelOnlyWhenTheTextDiffers) {
     std::string label = "120";
-    EXPECT_FALSE(SetText(label, "120", 3));
-    EXPECT_TRUE(SetText(label, "1200", 4));
+    EXPECT_FALSE(setText(label, "120", 3));
+    EXPECT_TRUE(setText(label, "1200", 4));
     EXPECT_EQ(label, "1200");
-    EXPECT_TRUE(SetText(label, "12", 2));
+    EXPECT_TRUE(setText(label, "12", 2));
     EXPECT_EQ(label, "12");
 }
 
@@ -70,7 +70,7 @@ TEST(RandomSource, DrawsLieInTheHalfOpenUnitInterval) {
     RandomSource rnd(12345);
     float lo = 1, hi = 0;
     for (int i = 0; i < 200000; ++i) {
-        const float r = rnd.Next();
+        const float r = rnd.next();
         ASSERT_GE(r, 0.0f);
         ASSERT_LT(r, 1.0f);
         lo = std::min(lo, r);
@@ -79,36 +79,36 @@ TEST(RandomSource, DrawsLieInTheHalfOpenUnitInterval) {
     EXPECT_LT(lo, 0.001f);
     EXPECT_GT(hi, 0.999f);
     RandomSource a(7), b(7);
-    EXPECT_EQ(a.Next(), b.Next());  // the same seed, the same game
+    EXPECT_EQ(a.next(), b.next());  // the same seed, the same game
 }
 
 TEST(TickSchedule, AOneMillisecondRequestRunsAtSixtyFourTicksASecond) {
-    EXPECT_EQ(DeliveredPeriod(1), 15'625'000);
-    EXPECT_EQ(DeliveredPeriod(600), 600'000'000);
+    EXPECT_EQ(deliveredPeriod(1), 15'625'000);
+    EXPECT_EQ(deliveredPeriod(600), 600'000'000);
     TickSchedule s;
-    s.Start(1000, DeliveredPeriod(1));
+    s.start(1000, deliveredPeriod(1));
     // Serve every deadline on time for one second: exactly 64 ticks, the
     // last on the second.
     std::int64_t at = 1000;
     int ticks = 0;
     while (true) {
-        at = s.NextDeadline(at);
+        at = s.nextDeadline(at);
         if (at > 1000 + NanosPerSecond) break;
         ++ticks;
     }
     EXPECT_EQ(ticks, 64);
-    EXPECT_EQ(s.NextDeadline(1000 + NanosPerSecond - 1), 1000 + NanosPerSecond);
+    EXPECT_EQ(s.nextDeadline(1000 + NanosPerSecond - 1), 1000 + NanosPerSecond);
 }
 
 TEST(TickSchedule, LateTicksDoNotDriftAndMissedOnesAreDropped) {
     TickSchedule s;
-    s.Start(0, MinimumTimerPeriod);
+    s.start(0, MinimumTimerPeriod);
     // Served 3 ms late: the next deadline is still on the grid.
-    EXPECT_EQ(s.NextDeadline(MinimumTimerPeriod + 3'000'000), 2 * MinimumTimerPeriod);
+    EXPECT_EQ(s.nextDeadline(MinimumTimerPeriod + 3'000'000), 2 * MinimumTimerPeriod);
     // A 100 ms stall: the next deadline is the first one after now, not the
     // six that passed meanwhile.
     const std::int64_t now = MinimumTimerPeriod + 100'000'000;
-    EXPECT_EQ(s.NextDeadline(now), 8 * MinimumTimerPeriod);
+    EXPECT_EQ(s.nextDeadline(now), 8 * MinimumTimerPeriod);
 }
 
 }  // namespace

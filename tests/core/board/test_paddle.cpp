@@ -22,7 +22,7 @@ TEST(Paddle, AMoveSetsTheLineAndPaintsTheBarAtItsLeftEnd) {
         BoardFixture f;
         f.board.PaddleWidth = c.width;
         f.board.PaddleImage = c.image;
-        f.MovePaddle(100, 200);
+        f.movePaddle(100, 200);
         EXPECT_FLOAT_EQ(f.board.PaddleLeft, c.left);
         EXPECT_FLOAT_EQ(f.board.PaddleRight, c.right);
         EXPECT_FLOAT_EQ(f.board.PaddleTop, 198);
@@ -37,15 +37,15 @@ TEST(Paddle, TheEraserIsThatOfThePictureDrawnLast) {
     BoardFixture f;
     f.board.PaddleWidth = 64;
     f.board.PaddleImage = 1;
-    f.MovePaddle(100, 200);  // long bar at (68, 198)
+    f.movePaddle(100, 200);  // long bar at (68, 198)
     f.board.PaddleWidth = 32;
     f.board.PaddleImage = 0;
-    f.host.ClearRecords();
-    f.MovePaddle(150, 250);
+    f.host.clearRecords();
+    f.movePaddle(150, 250);
     ASSERT_EQ(f.host.paints.size(), 2u);
     EXPECT_EQ(f.host.paints[0], (Paint{P::imgPaddlemask1, 68, 198}));
-    EXPECT_EQ(InfoOf(P::imgPaddlemask1).width, 64);
-    EXPECT_EQ(InfoOf(P::imgPaddlemask1).height, 4);
+    EXPECT_EQ(infoOf(P::imgPaddlemask1).width, 64);
+    EXPECT_EQ(infoOf(P::imgPaddlemask1).height, 4);
     EXPECT_EQ(f.host.paints[1], (Paint{P::imgPaddle0, 134, 248}));
     EXPECT_EQ(f.board.PaddleDrawnImage, 0);
 }
@@ -62,7 +62,7 @@ TEST(Paddle, BeforeAnyMouseMoveTheTickDrawsItAtTheOrigin) {
 
 TEST(Paddle, FractionalPointerPositionsAreKeptInSinglePrecision) {
     BoardFixture f;
-    f.MovePaddle(100.3f, 200.7f);
+    f.movePaddle(100.3f, 200.7f);
     EXPECT_FLOAT_EQ(f.board.PaddleLeft, float(double(100.3f) - 16));
     EXPECT_FLOAT_EQ(f.board.PaddleTop, float(double(200.7f) - 2));
     EXPECT_EQ(f.host.paints[1].x, f.board.PaddleLeft);

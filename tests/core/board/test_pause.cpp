@@ -40,39 +40,39 @@ TEST_F(PauseTest, OnlyAGameInProgressPauses) {
         BoardFixture g;
         g.host.afterScript = RandomSource(11);
         c.reach(g);
-        g.board.TogglePause();
-        EXPECT_EQ(g.board.Paused, c.pauses);
+        g.board.pause();
+        EXPECT_EQ(g.board.paused, c.pauses);
         EXPECT_EQ(g.board.lblPaused.Visible, c.pauses);
-        EXPECT_EQ(g.board.TimerRuns(), !c.pauses);
-        g.board.TogglePause();
-        EXPECT_FALSE(g.board.Paused);
-        EXPECT_TRUE(g.board.TimerRuns());
+        EXPECT_EQ(g.board.timerRuns(), !c.pauses);
+        g.board.resume();
+        EXPECT_FALSE(g.board.paused);
+        EXPECT_TRUE(g.board.timerRuns());
     }
 }
 
 TEST_F(PauseTest, PausedTheTimerHoldsOffThroughMinimiseAndRestore) {
     MdiForm mdi(b, f.host, f.module);
     mdi.placement = WindowPlacement{0, 0, 7000, 6000, 0};
-    b.Pause();
+    b.pause();
     EXPECT_TRUE(b.Timer1.Enabled);  // the timer's own switch is not the pause's
-    EXPECT_FALSE(b.TimerRuns());
+    EXPECT_FALSE(b.timerRuns());
     mdi.placement.WindowState = 1;
     mdi.MDIForm_Resize();
     EXPECT_FALSE(b.Timer1.Enabled);  // minimised, as ever
     mdi.placement.WindowState = 0;
     mdi.MDIForm_Resize();
     EXPECT_TRUE(b.Timer1.Enabled);
-    EXPECT_TRUE(b.Paused);  // still paused after the restore
-    EXPECT_FALSE(b.TimerRuns());
-    b.Resume();
-    EXPECT_TRUE(b.TimerRuns());
+    EXPECT_TRUE(b.paused);  // still paused after the restore
+    EXPECT_FALSE(b.timerRuns());
+    b.resume();
+    EXPECT_TRUE(b.timerRuns());
 }
 
 TEST_F(PauseTest, TheClickThatResumesDropsNoMineAndTheNextOneDoes) {
-    b.Pause();
+    b.pause();
     const int draws = f.host.draws;
     b.Form_MouseDown(1, 0, 200, 100);
-    EXPECT_FALSE(b.Paused);
+    EXPECT_FALSE(b.paused);
     EXPECT_FALSE(b.lblPaused.Visible);
     for (const SpriteRecord& mine : b.Mines) EXPECT_FALSE(mine.Visible);
     EXPECT_EQ(f.host.draws, draws);
@@ -81,29 +81,29 @@ TEST_F(PauseTest, TheClickThatResumesDropsNoMineAndTheNextOneDoes) {
 }
 
 TEST_F(PauseTest, PausedThePaddleStaysWhereItIs) {
-    f.MovePaddle(100, 300);
-    b.Pause();
-    f.host.ClearRecords();
-    f.MovePaddle(400, 200);
+    f.movePaddle(100, 300);
+    b.pause();
+    f.host.clearRecords();
+    f.movePaddle(400, 200);
     EXPECT_TRUE(f.host.paints.empty());
     EXPECT_EQ(b.MouseX, 100);
     EXPECT_EQ(b.PaddleDrawnY, 298);
-    b.Resume();
-    f.MovePaddle(400, 200);
+    b.resume();
+    f.movePaddle(400, 200);
     EXPECT_EQ(b.PaddleDrawnY, 198);
 }
 
 TEST_F(PauseTest, NewGameEndsThePause) {
-    b.Pause();
+    b.pause();
     b.ResetGame();
-    EXPECT_FALSE(b.Paused);
+    EXPECT_FALSE(b.paused);
     EXPECT_FALSE(b.lblPaused.Visible);
     EXPECT_FALSE(b.Timer1.Enabled);  // New Game's own stop stands
 }
 
 TEST_F(PauseTest, PausedShowsAboveTheButtonsAndLeavesTheGameOverMessageAlone) {
     const ControlBox label7 = b.Label7;
-    b.Pause();
+    b.pause();
     // Centred, 10 px above the Play button, where the game over's message would stand.
     EXPECT_FLOAT_EQ(b.lblPaused.Left, (795 - b.lblPaused.Width) / 2);
     EXPECT_FLOAT_EQ(b.lblPaused.Top, b.cmdPlay.Top - b.lblPaused.Height - 10);

@@ -14,12 +14,12 @@ using PodsTest = GameInPlay;
 TEST_F(PodsTest, ThePointspodDriftsRightAndDownAndWraps) {
     b.Pointspod.X = 100;
     b.Pointspod.Y = 100;
-    b.PointspodStep();
+    b.pointspodStep();
     EXPECT_FLOAT_EQ(b.Pointspod.X, 106);  // 1.5 x 4
     EXPECT_FLOAT_EQ(b.Pointspod.Y, 106);
     b.Pointspod.X = 790;
     b.Pointspod.Y = 600;
-    b.PointspodStep();
+    b.pointspodStep();
     EXPECT_FLOAT_EQ(b.Pointspod.X, -40);
     EXPECT_FLOAT_EQ(b.Pointspod.Y, -40);
 }
@@ -27,11 +27,11 @@ TEST_F(PodsTest, ThePointspodDriftsRightAndDownAndWraps) {
 TEST_F(PodsTest, HittingThePointspodSendsThePuckOffDiagonallyEnergizedAndCloaksIt) {
     b.Pointspod.X = 294;
     b.Pointspod.Y = 294;  // 300, 300 after its move
-    f.PlacePuck(310, 310, 3, 5);
+    f.placePuck(310, 310, 3, 5);
     b.SetPuckEdges();
     b.Increment = 1.1;
-    f.host.ClearRecords();
-    b.PointspodStep();
+    f.host.clearRecords();
+    b.pointspodStep();
     EXPECT_EQ(b.XMove, -5);
     EXPECT_EQ(b.YMove, -5);
     EXPECT_FALSE(b.Pointspod.Visible);
@@ -46,9 +46,9 @@ TEST_F(PodsTest, HittingThePointspodSendsThePuckOffDiagonallyEnergizedAndCloaksI
     EXPECT_EQ(f.host.paints.back(), (Paint{PictureId::img40x40mask, 300, 300}));
 
     // Cloaked: neither moved, drawn nor hit; the Energypod brings it back where it was.
-    f.host.ClearRecords();
+    f.host.clearRecords();
     b.EnergizedTicks = 50;
-    b.PointspodStep();
+    b.pointspodStep();
     EXPECT_TRUE(f.host.paints.empty());
     EXPECT_FLOAT_EQ(b.Pointspod.X, 300);
     EXPECT_EQ(f.module.Score, 1500);
@@ -59,9 +59,9 @@ TEST_F(PodsTest, APointspodHitWhileEnergizedRestartsTheEnergizedTime) {
     b.EnergizedTicks = 120;
     b.Pointspod.X = 294;
     b.Pointspod.Y = 294;
-    f.PlacePuck(310, 310, 0, 2);
+    f.placePuck(310, 310, 0, 2);
     b.SetPuckEdges();
-    b.PointspodStep();
+    b.pointspodStep();
     EXPECT_EQ(b.EnergizedTicks, 0);
     EXPECT_EQ(b.EnergizedStart, 0);
 }
@@ -76,8 +76,8 @@ TEST_F(PodsTest, TheSidestopperDriftsLeftAndDownAndWraps) {
         b.Speed3 = 4;
         b.Sidestopper.X = c.x;
         b.Sidestopper.Y = c.y;
-        f.host.ClearRecords();
-        b.SidestopperStep();
+        f.host.clearRecords();
+        b.sidestopperStep();
         EXPECT_FLOAT_EQ(b.Sidestopper.X, c.wrappedX) << c.x << "," << c.y;
         EXPECT_FLOAT_EQ(b.Sidestopper.Y, c.wrappedY) << c.x << "," << c.y;
         ASSERT_EQ(f.host.paints.size(), 2u);  // drawn at the new place before the wrap
@@ -90,21 +90,21 @@ TEST_F(PodsTest, TheSidestopperStopsThePuckEveryTickOfContact) {
     b.Speed3 = 0;
     b.Sidestopper.X = 300;
     b.Sidestopper.Y = 200;
-    f.PlacePuck(296, 250, 4, 2);
+    f.placePuck(296, 250, 4, 2);
     b.SetPuckEdges();
-    b.SidestopperStep();
+    b.sidestopperStep();
     EXPECT_EQ(b.XMove, 0);
     EXPECT_EQ(b.YMove, 0);
     EXPECT_EQ(f.module.Score, 50);
     b.YMove = 0.5;
-    b.SidestopperStep();
+    b.sidestopperStep();
     EXPECT_EQ(f.module.Score, 100);
     EXPECT_EQ(f.host.cues, (Strings{"sidestopper.wav", "sidestopper.wav"}));
 
     // A puck whose right edge equals the rod's left does not touch it.
-    f.PlacePuck(292, 250, 4, 2);
+    f.placePuck(292, 250, 4, 2);
     b.SetPuckEdges();
-    b.SidestopperStep();
+    b.sidestopperStep();
     EXPECT_EQ(b.XMove, 4);
 }
 

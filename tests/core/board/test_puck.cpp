@@ -14,13 +14,13 @@ using Cues = std::vector<std::string>;
 class PuckTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        f.StartAndDrop();
-        f.MovePaddle(-500, -500);  // well out of the way unless a test puts it somewhere
-        f.host.ClearRecords();
+        f.startAndDrop();
+        f.movePaddle(-500, -500);  // well out of the way unless a test puts it somewhere
+        f.host.clearRecords();
         f.board.Increment = 1.2;
         f.board.PuckBelowPaddle = true;  // the puck is below the parked paddle's line
     }
-    void Step() { f.board.PuckStep(); }
+    void step() { f.board.puckStep(); }
 
     BoardFixture f;
     Board& b = f.board;
@@ -30,16 +30,16 @@ protected:
 constexpr double Friction = 0.998;
 
 TEST_F(PuckTest, RightEdgeExactlyOnTheWallDoesNotBounce) {
-    f.PlacePuck(787, 100, 0.5, 0);  // right edge at 795 = BoardWidth
-    Step();
+    f.placePuck(787, 100, 0.5, 0);  // right edge at 795 = BoardWidth
+    step();
     EXPECT_TRUE(f.host.cues.empty());
     EXPECT_GT(b.XMove, 0);
     EXPECT_FLOAT_EQ(puck.Left, float(787 + 0.5 * Friction * 1.2));
 }
 
 TEST_F(PuckTest, RightEdgeAFractionPastTheWallBouncesAndEndsThreeInside) {
-    f.PlacePuck(787.001f, 100, 2, 0);
-    Step();
+    f.placePuck(787.001f, 100, 2, 0);
+    step();
     EXPECT_EQ(f.host.cues, Cues{"sidebounce.wav"});
     EXPECT_DOUBLE_EQ(b.XMove, -2 * Friction);
     EXPECT_DOUBLE_EQ(b.Increment, std::pow(1.2, 0.6));
@@ -48,8 +48,8 @@ TEST_F(PuckTest, RightEdgeAFractionPastTheWallBouncesAndEndsThreeInside) {
 }
 
 TEST_F(PuckTest, RightWallAndTopInOneTickDecayTwiceWithTwoCues) {
-    f.PlacePuck(790, -1, 1, -1);
-    Step();
+    f.placePuck(790, -1, 1, -1);
+    step();
     EXPECT_EQ(f.host.cues, (Cues{"sidebounce.wav", "sidebounce.wav"}));
     EXPECT_DOUBLE_EQ(b.Increment, std::pow(std::pow(1.2, 0.6), 0.6));
     EXPECT_LT(b.XMove, 0);
@@ -58,16 +58,16 @@ TEST_F(PuckTest, RightWallAndTopInOneTickDecayTwiceWithTwoCues) {
 }
 
 TEST_F(PuckTest, LeftWallAndTopPutThePuckBackInside) {
-    f.PlacePuck(-0.5f, 100, -1, 0);
-    Step();
+    f.placePuck(-0.5f, 100, -1, 0);
+    step();
     EXPECT_EQ(f.host.cues, Cues{"sidebounce.wav"});
     EXPECT_DOUBLE_EQ(b.XMove, 1 * Friction);
     EXPECT_FLOAT_EQ(puck.Left, float(3 + b.XMove * b.Increment));  // BoardLeft + 3
 
-    f.host.ClearRecords();
+    f.host.clearRecords();
     b.Increment = 1.2;
-    f.PlacePuck(100, -2, 0, -1);
-    Step();
+    f.placePuck(100, -2, 0, -1);
+    step();
     EXPECT_EQ(f.host.cues, Cues{"sidebounce.wav"});
     EXPECT_DOUBLE_EQ(b.YMove, (1 + 0.5) * Friction);
     EXPECT_FLOAT_EQ(puck.Top, float(0 + b.YMove * b.Increment));  // BoardTop, no margin
@@ -80,11 +80,11 @@ TEST_F(PuckTest, BottomBouncesWithoutDecayAtBoardHeightLessThePuckSize) {
     };
     for (Case c : {Case{8, 596}, Case{12, 592}}) {  // the energized puck is 12 px
         SCOPED_TRACE(c.size);
-        f.host.ClearRecords();
+        f.host.clearRecords();
         b.Increment = 1.2;
-        f.PlacePuck(100, 600, 0, 3);
+        f.placePuck(100, 600, 0, 3);
         puck.Width = puck.Height = c.size;
-        Step();
+        step();
         EXPECT_EQ(f.host.cues, Cues{"bottombounce.wav"});
         EXPECT_DOUBLE_EQ(b.Increment, 1.2);
         EXPECT_DOUBLE_EQ(b.YMove, (-3 + 0.5) * Friction);
@@ -93,22 +93,22 @@ TEST_F(PuckTest, BottomBouncesWithoutDecayAtBoardHeightLessThePuckSize) {
 }
 
 TEST_F(PuckTest, BottomEdgeExactlyOnTheBottomDoesNotBounce) {
-    f.PlacePuck(100, 596, 0, 0);
-    Step();
+    f.placePuck(100, 596, 0, 0);
+    step();
     EXPECT_TRUE(f.host.cues.empty());
 }
 
 TEST_F(PuckTest, APuckAtRestStartsToFall) {
-    f.PlacePuck(100, 100, 0, 0);
-    Step();
+    f.placePuck(100, 100, 0, 0);
+    step();
     EXPECT_DOUBLE_EQ(b.YMove, 0.499);
     EXPECT_FLOAT_EQ(puck.Top, float(100 + 0.499 * 1.2));
     EXPECT_DOUBLE_EQ(b.XMove, 0);
 }
 
 TEST_F(PuckTest, MoveRefreshesTheEdgesFromTheShape) {
-    f.PlacePuck(100.25f, 50.5f, 1, 1);
-    Step();
+    f.placePuck(100.25f, 50.5f, 1, 1);
+    step();
     EXPECT_DOUBLE_EQ(b.PuckLeft, puck.Left);
     EXPECT_DOUBLE_EQ(b.PuckTop, puck.Top);
     EXPECT_DOUBLE_EQ(b.PuckRight, double(puck.Left) + 8);
@@ -121,19 +121,19 @@ class PaddleFaceTest : public PuckTest {
 protected:
     void SetUp() override {
         PuckTest::SetUp();
-        f.MovePaddle(400, 300);  // line from 384 to 416 at y = 298
-        f.host.ClearRecords();
+        f.movePaddle(400, 300);  // line from 384 to 416 at y = 298
+        f.host.clearRecords();
     }
     // Puts the puck's centre at x, its bottom `below` px under the line.
-    void PlaceCentre(float centreX, float below, bool belowFlag, double xMove, double yMove) {
-        f.PlacePuck(centreX - 4, 298 + below - 8, xMove, yMove);
+    void placeCentre(float centreX, float below, bool belowFlag, double xMove, double yMove) {
+        f.placePuck(centreX - 4, 298 + below - 8, xMove, yMove);
         b.PuckBelowPaddle = belowFlag;
     }
 };
 
 TEST_F(PaddleFaceTest, FallingOntoTheCentreKeepsXMoveAndReversesYMove) {
-    PlaceCentre(400, 1, false, 0.75, 3);
-    Step();
+    placeCentre(400, 1, false, 0.75, 3);
+    step();
     EXPECT_EQ(f.host.cues, Cues{"paddlebounce.wav"});
     EXPECT_DOUBLE_EQ(b.PaddleDeflection, 0);
     EXPECT_DOUBLE_EQ(b.XMove, 0.75 * Friction);
@@ -159,13 +159,13 @@ TEST_F(PaddleFaceTest, WhereThePuckMeetsThePaddleDecidesTheDeflection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        f.host.ClearRecords();
+        f.host.clearRecords();
         b.PaddleWidth = c.paddleWidth;
-        f.MovePaddle(400, 300);
-        f.host.ClearRecords();
+        f.movePaddle(400, 300);
+        f.host.clearRecords();
         b.PaddleDeflection = 0;
-        PlaceCentre(c.centreX, 1, false, 0, 3);
-        Step();
+        placeCentre(c.centreX, 1, false, 0, 3);
+        step();
         EXPECT_EQ(f.host.cues.size(), c.bounces ? 1u : 0u);
         EXPECT_DOUBLE_EQ(b.PaddleDeflection, c.deflection);
         EXPECT_DOUBLE_EQ(b.XMove, c.deflection * Friction);
@@ -174,15 +174,15 @@ TEST_F(PaddleFaceTest, WhereThePuckMeetsThePaddleDecidesTheDeflection) {
 }
 
 TEST_F(PaddleFaceTest, APuckFarPastTheLineFromAboveIsPutBackOnTop) {
-    PlaceCentre(400, 30, false, 0, 40);
-    Step();
+    placeCentre(400, 30, false, 0, 40);
+    step();
     EXPECT_EQ(f.host.cues, Cues{"paddlebounce.wav"});
     EXPECT_FLOAT_EQ(puck.Top, float(290 + b.YMove * 1.2));
 }
 
 TEST_F(PaddleFaceTest, RisingThroughTheLineFromBelowBouncesDownUnderIt) {
-    PlaceCentre(410, 7, true, 0, -3);  // top at 297, above the line at 298
-    Step();
+    placeCentre(410, 7, true, 0, -3);  // top at 297, above the line at 298
+    step();
     EXPECT_EQ(f.host.cues, Cues{"paddlebounce.wav"});
     EXPECT_DOUBLE_EQ(b.PaddleDeflection, 10 * 30.0 / 32);
     EXPECT_DOUBLE_EQ(b.YMove, (3 + 0.5) * Friction);
@@ -198,9 +198,9 @@ TEST_F(PaddleFaceTest, BesideThePaddleTheFlagFollowsTheBottomEdgeAndKeepsItOnThe
     };
     for (Case c : {Case{0, true, true}, Case{0, false, false}, Case{0.5f, false, true}, Case{-0.5f, true, false}}) {
         SCOPED_TRACE(::testing::Message() << "below " << c.below << " flag " << c.before);
-        f.host.ClearRecords();
-        PlaceCentre(300, c.below, c.before, 0, 0);  // well left of the paddle
-        Step();
+        f.host.clearRecords();
+        placeCentre(300, c.below, c.before, 0, 0);  // well left of the paddle
+        step();
         EXPECT_TRUE(f.host.cues.empty());
         EXPECT_EQ(b.PuckBelowPaddle, c.after);
     }

@@ -12,17 +12,17 @@ protected:
     void SetUp() override {
         f.host.afterScript = RandomSource(9);
         f.Play();
-        f.ClearArses();
+        f.clearArses();
         b.shapePuck.Visible = false;  // the puck is in play but kept out of the Seekers' way
         b.shapePuck.Top = -10000;
     }
     // Runs the Seeker step `n` times and lists the ticks (counted from 1) in
     // which a Seeker was launched.
-    std::vector<int> Launches(int n) {
+    std::vector<int> launches(int n) {
         std::vector<int> ticks;
         for (int t = 1; t <= n; ++t) {
             f.host.cues.clear();
-            b.SeekerStep();
+            b.seekerStep();
             if (!f.host.cues.empty() && f.host.cues.front() == "seeker3.wav") ticks.push_back(t);
         }
         return ticks;
@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(SeekersTest, ThreeArriveInTicks201302And353AfterADrop) {
-    EXPECT_EQ(Launches(400), (std::vector<int>{201, 302, 353}));
+    EXPECT_EQ(launches(400), (std::vector<int>{201, 302, 353}));
     for (int i = 0; i <= 2; ++i) EXPECT_TRUE(b.Seeker[i].Visible);
     EXPECT_FALSE(b.Seeker[3].Visible);  // never launched
 }
@@ -42,8 +42,8 @@ TEST_F(SeekersTest, ALaunchEntersAtTheLeftAtARandomHeight) {
     b.shapePuck.Left = 10;
     b.shapePuck.Top = 100;
     f.host.afterScript.reset();
-    f.host.Script({0.25f});
-    b.SeekerStep();
+    f.host.script({0.25f});
+    b.seekerStep();
     // Placed at (-15, 151), then its first homing move towards the puck.
     EXPECT_TRUE(b.Seeker[0].Visible);
     EXPECT_FLOAT_EQ(b.Seeker[0].X, float(-15 + (10 + 15) / 15.0));
@@ -53,26 +53,26 @@ TEST_F(SeekersTest, ALaunchEntersAtTheLeftAtARandomHeight) {
 
 TEST_F(SeekersTest, NoLaunchOnceThePuckHasExploded) {
     b.PuckInPlay = false;
-    EXPECT_TRUE(Launches(700).empty());
+    EXPECT_TRUE(launches(700).empty());
 }
 
 TEST_F(SeekersTest, AKilledSeekerIsRelaunchedOnTheClock) {
-    Launches(353);
+    launches(353);
     b.Seeker[2].Visible = false;  // killed; its kill resets the clock
     b.SeekerTimer = 0;
-    EXPECT_EQ(Launches(60), (std::vector<int>{51}));
+    EXPECT_EQ(launches(60), (std::vector<int>{51}));
 }
 
 TEST_F(SeekersTest, ASeekerThatTakesThePuckAtTheLastArseStillOffersDrop) {
     b.KillCount = 154;  // only the last arse of level 9 is left
     b.Lives = 3;
-    f.PlacePuck(300, 300);
+    f.placePuck(300, 300);
     b.SetPuckEdges();
     SpriteRecord& s = b.Seeker[0];
     s.Visible = true;
     s.X = 296;
     s.Y = 296;
-    b.SeekerStep();
+    b.seekerStep();
     EXPECT_FALSE(b.shapePuck.Visible);
     EXPECT_EQ(b.Lives, 2);
     EXPECT_TRUE(b.cmdDrop.Visible);
@@ -86,16 +86,16 @@ TEST_F(SeekersTest, TheLastArsesOwnKillOfThePuckLeadsToTheWinInstead) {
     b.LevelKind = 3;
     b.Level = 9;
     b.SecondSwarmOut = true;
-    f.ClearArses();
+    f.clearArses();
     SpriteRecord& last = b.GrayArse[5];
     last.Visible = true;
     last.X = 296;
     last.Y = 296;
     b.FrameCounter = 0;
     b.Speed2 = b.Speed4 = 0;  // it stays where it is
-    f.PlacePuck(300, 300);
+    f.placePuck(300, 300);
     b.SetPuckEdges();
-    b.ArseStep();
+    b.arseStep();
     EXPECT_FALSE(b.cmdDrop.Visible);
     EXPECT_TRUE(b.cmdPlay.Visible);
     EXPECT_EQ(b.Label7.Caption, "You Win !!");

@@ -76,9 +76,9 @@ TEST_F(Tick, HiddenPuckStaysWhereItIs) {
 }
 
 TEST_F(Tick, TheStepsRunInTheirFixedOrder) {
-    f.StartAndDrop();
+    f.startAndDrop();
     Board& b = f.board;
-    f.ClearArses();
+    f.clearArses();
     b.Arse[0].Visible = true;
     b.Arse[0].X = b.Arse[0].Y = 100;
     b.Mines[0].Visible = true;
@@ -90,9 +90,9 @@ TEST_F(Tick, TheStepsRunInTheirFixedOrder) {
     b.Seeker[0].Visible = true;
     b.Seeker[0].X = 700;
     b.Seeker[0].Y = 400;
-    f.MovePaddle(400, 300);
-    f.PlacePuck(396, 291, 0, 3);  // lands on the paddle in this tick
-    f.host.ClearRecords();
+    f.movePaddle(400, 300);
+    f.placePuck(396, 291, 0, 3);  // lands on the paddle in this tick
+    f.host.clearRecords();
     b.Timer1_Timer();
     EXPECT_EQ(f.host.log, (std::vector<std::string>{
                               "cue paddlebounce.wav",                            // 2. the puck
@@ -108,11 +108,11 @@ TEST_F(Tick, TheStepsRunInTheirFixedOrder) {
 }
 
 TEST_F(Tick, AResizeBetweenTicksMovesTheWallsForTheNextTick) {
-    f.StartAndDrop();
-    f.MovePaddle(-500, -500);
-    f.PlacePuck(395, 100, 1, 0);
+    f.startAndDrop();
+    f.movePaddle(-500, -500);
+    f.placePuck(395, 100, 1, 0);
     f.board.extents.ScaleWidth = 400;  // the board narrowed: the puck now sticks out
-    f.host.ClearRecords();
+    f.host.clearRecords();
     f.board.Timer1_Timer();
     EXPECT_EQ(f.host.cues, std::vector<std::string>{"sidebounce.wav"});
     EXPECT_LT(f.board.shapePuck.Left, 400 - 8);

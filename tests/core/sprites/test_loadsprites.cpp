@@ -42,8 +42,8 @@ TEST(LoadSprites, RecordsGetTheirPicturesErasersAndBoxes) {
 
     for (const Expected& e : cases) {
         SCOPED_TRACE(e.what);
-        EXPECT_EQ(e.rec->Picture, PictureOf(e.picture));
-        EXPECT_EQ(e.rec->Mask, PictureOf(e.mask));
+        EXPECT_EQ(e.rec->Picture, pictureOf(e.picture));
+        EXPECT_EQ(e.rec->Mask, pictureOf(e.mask));
         EXPECT_EQ(e.rec->Height, e.height);
         EXPECT_EQ(e.rec->Width, e.width);
         EXPECT_FALSE(e.rec->Visible);
@@ -71,23 +71,23 @@ TEST(LoadSprites, ObjectsWithPicturesOfTheirOwn) {
     EXPECT_EQ(b.CatfishX, -75);
     EXPECT_EQ(b.CatfishWidth, 75);
     EXPECT_EQ(b.CatfishHeight, 75);
-    EXPECT_EQ(b.CatfishPicture, PictureOf(P::imgCatfish));
+    EXPECT_EQ(b.CatfishPicture, pictureOf(P::imgCatfish));
     EXPECT_EQ(b.EnergypodWidth, 48);
     EXPECT_EQ(b.EnergypodHeight, 48);
     EXPECT_EQ(b.ExplosionWidth, 32);
     EXPECT_EQ(b.ExplosionHeight, 32);
     for (int i = 0; i <= 5; ++i) {
-        EXPECT_EQ(b.ExplosionFrames[i], PictureOf(imgExplosion(i)));
-        EXPECT_EQ(b.ExplosionMasks[i], PictureOf(imgExplosionmask(i)));
+        EXPECT_EQ(b.ExplosionFrames[i], pictureOf(imgExplosion(i)));
+        EXPECT_EQ(b.ExplosionMasks[i], pictureOf(imgExplosionmask(i)));
     }
     for (int i = 0; i <= 3; ++i) {
-        EXPECT_EQ(b.EnergypodPictures[i], PictureOf(imgEnergypod(i)));
-        EXPECT_EQ(b.EnergypodMasks[i], PictureOf(imgEnergypodmask(i)));
+        EXPECT_EQ(b.EnergypodPictures[i], pictureOf(imgEnergypod(i)));
+        EXPECT_EQ(b.EnergypodMasks[i], pictureOf(imgEnergypodmask(i)));
     }
-    EXPECT_EQ(b.PaddlePictures[0], PictureOf(P::imgPaddle0));
-    EXPECT_EQ(b.PaddlePictures[1], PictureOf(P::imgPaddle1));
-    EXPECT_EQ(b.PaddleMasks[0], PictureOf(P::imgPaddlemask0));
-    EXPECT_EQ(b.PaddleMasks[1], PictureOf(P::imgPaddlemask1));
+    EXPECT_EQ(b.PaddlePictures[0], pictureOf(P::imgPaddle0));
+    EXPECT_EQ(b.PaddlePictures[1], pictureOf(P::imgPaddle1));
+    EXPECT_EQ(b.PaddleMasks[0], pictureOf(P::imgPaddlemask0));
+    EXPECT_EQ(b.PaddleMasks[1], pictureOf(P::imgPaddlemask1));
     EXPECT_TRUE(b.PaddleVisible);
     EXPECT_FALSE(b.CatfishVisible);
     EXPECT_FALSE(b.EnergypodVisible);

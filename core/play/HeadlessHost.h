@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The host the game runs in without a window: for the replay tool, the
+// monkey test and the benchmarks. Nothing is painted or heard; settings
+// start empty and keep this run's writes in memory.
+//
+// Free running, the random draws come from a seeded RandomSource, the clock
+// moves a fixed step on every reading (so the explosion's pauses end at
+// once), `onDoEvents` runs whatever should arrive while the rules wait, the
+// high-score entry accepts the holder's name as it stands and every question
+// is answered Yes. With a recorder, the readings it hands over are recorded.
+//
+// Following a playback, the draws come from the recording; a recording of
+// the live game also gives the clock readings, the events handled inside
+// the waits, the answers and the name, as recorded.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Module.h"
+#include "board/BoardHost.h"
+#include "board/RandomSource.h"
+
+namespace zonkball {
+
+class Playback;
+class Recorder;
+
+class HeadlessHost : public BoardHost {
+public:
+    // How far the clock moves each time it is read, in seconds.
+    static constexpr double ClockStep = 0.001;
+
+    explicit HeadlessHost(ModuleState& module, std::uint32_t seed = 1) : module_(module), rnd_(seed) {}
+
+    void PaintPicture(PictureRef, float, float) override {}
+    void Cls() override {}
+    void SetBackColor(Colour) override {}
+    void PlaySound(const std::string& fileName) override;
+    float Rnd() override;
+    // The seed decides every draw: seeding from the clock does nothing.
+    void Randomize() override {}
+    bool randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const override;
+    double Timer() override;
+    void DoEvents() override;
+    std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
+    void SaveSetting(const char* section, const char* key, const std::string& value) override;
+    void showHighscoreDialog() override;
+    void ShowHighScoreCaption() override {}
+    bool askYesNo(const std::string& question) override;
+
+    void follow(Playback* playback) { playback_ = playback; }
+    void setRecorder(Recorder* recorder) { recorder_ = recorder; }
+
+    // Off by default (a cue then costs nothing): the cues played since the
+    // last takeCues, in order.
+    bool keepCues = false;
+    std::vector<std::string> takeCues();
+
+    std::function<void()> onDoEvents;
+    RandomSource& random() { return rnd_; }
+
+private:
+    bool replaying() const;
+
+    ModuleState& module_;
+    RandomSource rnd_;
+    double clock_ = 0;
+    Playback* playback_ = nullptr;
+    Recorder* recorder_ = nullptr;
+    std::vector<std::string> cues_;
+    std::map<std::pair<std::string, std::string>, std::string> settings_;
+};
+
+}  // namespace zonkball

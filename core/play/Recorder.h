@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Records games as they are played: the header (where the game stood at its
+// Play, the random source's seed and draws), then every event applied and
+// every reading the host handed the rules, one JSON line each, in the order
+// they happened (docs/REPLAY.md). The lines go into a buffer made once, so
+// recording costs no allocation in the tick; the buffer is handed to the
+// sink when Flush is called (outside the tick), when it is nearly full and
+// when the game ends.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "play/GameEvent.h"
+
+namespace zonkball {
+
+class Game;
+
+// Where the recorded games go: one file (or string) a game.
+class RecordingSink {
+public:
+    virtual ~RecordingSink() = default;
+    virtual void beginGame() = 0;
+    virtual void write(const char* data, std::size_t size) = 0;
+    virtual void endGame() = 0;
+};
+
+class Recorder {
+public:
+    explicit Recorder(RecordingSink& sink, std::size_t capacity = std::size_t(1) << 20);
+    ~Recorder();
+
+    bool inGame() const { return inGame_; }
+    // Starts a game's recording with its header: the state of `game` now.
+    // Nothing is recorded when the host cannot tell its random position.
+    void beginGame(Game& game);
+    // One line: an event applied, or a reading handed over by the host.
+    void record(const GameEvent& event);
+    // Hands what is buffered to the sink.
+    void flush();
+    // Flushes and ends the game's recording.
+    void endGame();
+
+private:
+    void reserve(std::size_t room);
+    void append(const char* text);
+    template <typename Number>
+    void appendNumber(Number value);
+
+    RecordingSink& sink_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_;
+    std::size_t used_ = 0;
+    bool inGame_ = false;
+};
+
+// The header line of a recording that starts now, without its newline.
+std::string recordingHeader(Game& game, std::uint32_t seed, std::uint64_t drawn);
+
+}  // namespace zonkball

@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "play/Recording.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "play/BoardState.h"
+#include "play/Game.h"
+
+namespace zonkball {
+
+namespace {
+
+using nlohmann::json;
+
+std::optional<float> asFloat(const json& value) {
+    if (!value.is_number()) return std::nullopt;
+    const double d = value.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max())) return std::nullopt;
+    return static_cast<float>(d);
+}
+
+// Every key of the object must be one of `allowed`.
+void checkKeys(const json& object, std::initializer_list<const char*> allowed, const std::string& what) {
+    for (const auto& item : object.items()) {
+        bool known = false;
+        for (const char* key : allowed) known = known || item.key() == key;
+        if (!known) throw RecordingError{"unknown field \"" + item.key() + "\" in " + what};
+    }
+}
+
+const json& field(const json& object, const char* key, const std::string& what) {
+    const auto found = object.find(key);
+    if (found == object.end()) throw RecordingError{what + " needs the field \"" + key + "\""};
+    return *found;
+}
+
+float numberField(const json& object, const char* key, const std::string& what) {
+    const auto value = asFloat(field(object, key, what));
+    if (!value)
+        throw RecordingError{"the field \"" + std::string(key) + "\" of " + what +
+                             " must be a finite number in single range"};
+    return *value;
+}
+
+bool flagField(const json& object, const char* key, const std::string& what) {
+    const json& value = field(object, key, what);
+    if (!value.is_boolean()) throw RecordingError{"the field \"" + std::string(key) + "\" of " + what + " must be true or false"};
+    return value.get<bool>();
+}
+
+std::uint64_t wholeField(const json& value, const char* key, std::uint64_t most) {
+    const bool whole = value.is_number_unsigned() || (value.is_number_integer() && value.get<std::int64_t>() >= 0);
+    if (!whole || value.get<std::uint64_t>() > most)
+        throw RecordingError{"\"" + std::string(key) + "\" must be a whole number from 0 to " + std::to_string(most)};
+    return value.get<std::uint64_t>();
+}
+
+void readHeader(const json& object, Recording& rec) {
+    checkKeys(object, {"rnd", "seed", "drawn", "recording", "state"}, "the random header");
+    if (const auto rnd = object.find("rnd"); rnd != object.end()) {
+        if (!rnd->is_array()) throw RecordingError{"\"rnd\" must be an array of numbers"};
+        for (std::size_t i = 0; i < rnd->size(); ++i) {
+            const auto value = asFloat((*rnd)[i]);
+            if (!value || !(*value >= 0.0f && *value < 1.0f))
+                throw RecordingError{"\"rnd\" value " + std::to_string(i) + " must be a number in [0, 1) as a single"};
+            rec.draws.push_back(*value);
+        }
+    }
+    if (const auto seed = object.find("seed"); seed != object.end())
+        rec.seed = static_cast<std::uint32_t>(wholeField(*seed, "seed", std::numeric_limits<std::uint32_t>::max()));
+    if (const auto drawn = object.find("drawn"); drawn != object.end())
+        rec.drawn = wholeField(*drawn, "drawn", std::numeric_limits<std::int64_t>::max());
+    if (const auto version = object.find("recording"); version != object.end()) {
+        if (wholeField(*version, "recording", 1) != 1) throw RecordingError{"\"recording\" must be 1"};
+        rec.live = true;
+    }
+    if (const auto state = object.find("state"); state != object.end()) {
+        if (!state->is_object()) throw RecordingError{"\"state\" must be an object"};
+        rec.state = state->dump();
+    }
+}
+
+GameEvent readEvent(const json& object) {
+    const json& ev = field(object, "ev", "an event");
+    if (!ev.is_string()) throw RecordingError{"the field \"ev\" must be a string"};
+    const std::string name = ev.get<std::string>();
+    const std::string what = "event \"" + name + "\"";
+    GameEvent e;
+    if (name == "tick" || name == "play" || name == "drop" || name == "newgame") {
+        checkKeys(object, {"ev"}, what);
+        e.kind = name == "tick" ? EventKind::Tick
+               : name == "play" ? EventKind::Play
+               : name == "drop" ? EventKind::Drop
+                                : EventKind::NewGame;
+    } else if (name == "move" || name == "down") {
+        checkKeys(object, {"ev", "x", "y"}, what);
+        e.kind = name == "move" ? EventKind::Move : EventKind::Down;
+        e.x = numberField(object, "x", what);
+        e.y = numberField(object, "y", what);
+    } else if (name == "resize") {
+        checkKeys(object, {"ev", "w", "h"}, what);
+        e.kind = EventKind::Resize;
+        e.x = numberField(object, "w", what);
+        e.y = numberField(object, "h", what);
+    } else if (name == "window") {
+        checkKeys(object, {"ev", "state"}, what);
+        e.kind = EventKind::Window;
+        e.state = std::int16_t(wholeField(field(object, "state", what), "state", 2));
+    } else if (name == "help") {
+        checkKeys(object, {"ev", "open"}, what);
+        e.kind = EventKind::Help;
+        e.flag = flagField(object, "open", what);
+    } else if (name == "pause") {
+        checkKeys(object, {"ev", "on"}, what);
+        e.kind = EventKind::Pause;
+        e.flag = flagField(object, "on", what);
+    } else if (name == "clock") {
+        checkKeys(object, {"ev", "s"}, what);
+        e.kind = EventKind::Clock;
+        const json& s = field(object, "s", what);
+        if (!s.is_number() || !std::isfinite(s.get<double>()))
+            throw RecordingError{"the field \"s\" of " + what + " must be a finite number"};
+        e.seconds = s.get<double>();
+    } else if (name == "answer") {
+        checkKeys(object, {"ev", "yes"}, what);
+        e.kind = EventKind::Answer;
+        e.flag = flagField(object, "yes", what);
+    } else if (name == "name") {
+        checkKeys(object, {"ev", "name", "best"}, what);
+        e.kind = EventKind::Name;
+        const json& text = field(object, "name", what);
+        if (!text.is_string()) throw RecordingError{"the field \"name\" of " + what + " must be a string"};
+        e.text = text.get<std::string>();
+        const json& best = field(object, "best", what);
+        if (!best.is_number() || !std::isfinite(best.get<double>()))
+            throw RecordingError{"the field \"best\" of " + what + " must be a finite number"};
+        e.best = best.get<double>();
+    } else {
+        throw RecordingError{"unknown event \"" + name + "\""};
+    }
+    return e;
+}
+
+}  // namespace
+
+void readRecordingLine(std::string_view line, bool first, Recording& rec) {
+    try {
+        json object;
+        try {
+            object = json::parse(line);
+        } catch (const json::parse_error& e) {
+            throw RecordingError{"not valid JSON (at byte " + std::to_string(e.byte) + ")"};
+        }
+        if (!object.is_object()) throw RecordingError{"not a JSON object"};
+        if (object.contains("ev")) {
+            rec.events.push_back(readEvent(object));
+        } else if (object.contains("rnd") || object.contains("seed") || object.contains("recording")) {
+            if (!first) throw RecordingError{"the random header may only be the first line"};
+            readHeader(object, rec);
+        } else {
+            throw RecordingError{"an event needs the field \"ev\""};
+        }
+    } catch (const json::exception& e) {
+        throw RecordingError{e.what()};
+    }
+}
+
+// ---- Playback ------------------------------------------------------------------
+
+Playback::Playback(const Recording& recording) : recording_(recording), source_(recording.seed) {
+    source_.skip(recording.drawn);
+}
+
+bool Playback::start(Game& game, std::string& error) {
+    game_ = &game;
+    Board& board = game.board;
+    board.Form_Load();
+    board.extents.ScaleWidth = 795;
+    board.extents.ScaleHeight = 604;
+    board.Form_Resize();
+    if (recording_.state.empty()) return true;
+    if (!restoreState(recording_.state, board, game.module, game.panel, error)) return false;
+    // The draws of the set-up above are not the recorded game's.
+    nextDraw_ = 0;
+    source_ = RandomSource(recording_.seed);
+    source_.skip(recording_.drawn);
+    return true;
+}
+
+const GameEvent* Playback::nextEvent() {
+    while (!atEnd()) {
+        const GameEvent& e = recording_.events[next_++];
+        if (!(live() && e.isHostReading())) return &e;
+    }
+    return nullptr;
+}
+
+float Playback::nextDraw() {
+    if (nextDraw_ < recording_.draws.size()) return recording_.draws[nextDraw_++];
+    return source_.next();
+}
+
+double Playback::readClock() {
+    const GameEvent* e = peek();
+    if (e && e->kind == EventKind::Clock) {
+        ++next_;
+        lastClock_ = e->seconds;
+    } else {
+        lastClock_ += 3600;
+    }
+    return lastClock_;
+}
+
+void Playback::handlePending() {
+    while (const GameEvent* e = peek()) {
+        if (e->isHostReading()) return;
+        ++next_;
+        if (game_) game_->apply(*e);
+    }
+}
+
+bool Playback::readAnswer() {
+    handlePending();
+    const GameEvent* e = peek();
+    if (!e || e->kind != EventKind::Answer) return true;
+    ++next_;
+    return e->flag;
+}
+
+const GameEvent* Playback::readName() {
+    handlePending();
+    const GameEvent* e = peek();
+    if (!e || e->kind != EventKind::Name) return nullptr;
+    ++next_;
+    return e;
+}
+
+}  // namespace zonkball
