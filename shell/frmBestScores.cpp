@@ -2,6 +2,7 @@
 #include "frmBestScores.h"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -37,16 +38,20 @@ frmBestScores::frmBestScores(const std::vector<BestScore>& table, const QIcon& i
         cell(row, 3, QString::fromStdString(integerText(entry.level)), Qt::AlignRight);
         cell(row, 4, QString::fromStdString(entry.date), Qt::AlignLeft);
     }
+    // Rows as high as the text wants, columns as wide; room for all ten
+    // rows and every column without scroll bars.
+    const int rowHeight = table_->fontMetrics().height() + 6;
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(rowHeight);
     table_->resizeColumnsToContents();
-    table_->horizontalHeader()->setStretchLastSection(true);
-    // Room for all ten rows and every column, without scroll bars.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->setColumnWidth(1, std::max(table_->columnWidth(1), 160));  // room for a name typed later
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int rowHeight = table_->verticalHeader()->defaultSectionSize();
     int width = 2 * table_->frameWidth();
     for (int column = 0; column < 5; ++column) width += table_->columnWidth(column);
-    table_->setMinimumSize(std::max(width, 360), table_->horizontalHeader()->sizeHint().height() +
-                                                     int(BestScoreCount) * rowHeight + 2 * table_->frameWidth());
+    table_->setFixedSize(width, table_->horizontalHeader()->sizeHint().height() + int(BestScoreCount) * rowHeight +
+                                    2 * table_->frameWidth());
 
     cmdClose_ = new QPushButton(QStringLiteral("Close"), this);
     cmdClose_->setDefault(true);
