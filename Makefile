@@ -14,7 +14,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	libsndfile1-dev nlohmann-json3-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-dejavu-core fonts-liberation2 \
-	xvfb xauth xdotool x11-apps imagemagick openbox wmctrl \
+	xvfb xauth xdotool x11-apps imagemagick openbox wmctrl xfwm4 dbus-x11 weston qt6-wayland \
 	pulseaudio pulseaudio-utils sox python3 desktop-file-utils appstream x11-utils
 
 # What `make package` needs besides: Debian's package building and checking tools.

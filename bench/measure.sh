@@ -1,33 +1,67 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Whole-program figures of the game, measured on a private X server:
-#   start-up until the main window is mapped (median of 5), against an empty
-#   Qt window; resident memory 5 s after start; CPU of the game process in the
-#   attract state and in play, and of the empty window; the delivered tick
-#   rate and its interval jitter in play.
-# Prints a table and writes <build>/whole-program.json.
+# Whole-program figures of the game against the floor: an empty Qt window of
+# ours (bench/zonkball_empty_window) with a 64 Hz timer repainting a 16 x 16
+# square. The two run interleaved, each on a private X server with openbox
+# and (when pulseaudio is installed) a private sound server with a null sink,
+# for the same number of rounds, under the same pointer sweep. Per round and
+# program: start-up until the main window is mapped; resident memory 5 s after
+# the launch; CPU of the program, of the X server and of the sound server
+# with the pointer still and while the pointer sweeps (the game in play:
+# Play clicked, Drop clicked whenever a puck is lost). For the game also the
+# delivered ticks in play: the rate and the interval percentiles between the
+# explosions (whose pauses are the game's own) and overall.
+# Prints every figure, its median over the rounds and its ratio to the floor,
+# and writes <build>/whole-program.json.
 #
-# Usage: bench/measure.sh [build-folder]   (default: build)
-# Needs: Xvfb, openbox, xdotool, xwininfo, wmctrl, ImageMagick (import, convert),
-# python3 (one-pixel reads through libX11).
+# Usage: bench/measure.sh [build-folder] [options]   (default folder: build)
+#   --rounds N      rounds of each program (default 5)
+#   --sample S      seconds of each CPU sample (default 10)
+#   --cpus LIST     pin the program, the X server and the window manager to
+#                   these cores (taskset -c LIST), e.g. 0,1
+#   --screen WxH    the X screen's size (default 1280x1024)
+#   --maximise      maximise both windows before the samples
+#   --out FILE      the JSON file (default <build>/whole-program.json)
+# Needs: Xvfb, openbox, xdotool, xwininfo, wmctrl, ImageMagick (import,
+# convert), python3 (one-pixel reads through libX11); taskset for --cpus.
 set -euo pipefail
 
-BUILD=${1:-build}
+BUILD=build
+ROUNDS=5
+SAMPLE=10
+CPUS=""
+SCREEN=1280x1024
+MAXIMISE=0
+OUT=""
+while [ $# -gt 0 ]; do
+    case $1 in
+    --rounds) ROUNDS=$2; shift 2 ;;
+    --sample) SAMPLE=$2; shift 2 ;;
+    --cpus) CPUS=$2; shift 2 ;;
+    --screen) SCREEN=$2; shift 2 ;;
+    --maximise) MAXIMISE=1; shift ;;
+    --out) OUT=$2; shift 2 ;;
+    -*) echo "measure.sh: unknown option $1" >&2; exit 2 ;;
+    *) BUILD=$1; shift ;;
+    esac
+done
 GAME=$BUILD/zonkball
-EMPTY=$BUILD/bench/zonkball_empty_window
-OUT=$BUILD/whole-program.json
-LAUNCHES=5
-SAMPLE=10  # seconds of each CPU and tick sample
+FLOOR=$BUILD/bench/zonkball_empty_window
+OUT=${OUT:-$BUILD/whole-program.json}
 
 for tool in Xvfb openbox xdotool xwininfo wmctrl import convert awk python3; do
     command -v "$tool" >/dev/null || { echo "measure.sh: $tool is missing" >&2; exit 1; }
 done
-for program in "$GAME" "$EMPTY"; do
+[ -z "$CPUS" ] || command -v taskset >/dev/null || { echo "measure.sh: taskset is missing" >&2; exit 1; }
+for program in "$GAME" "$FLOOR"; do
     [ -x "$program" ] || { echo "measure.sh: $program is not built (run make first)" >&2; exit 1; }
 done
+PIN=()
+[ -z "$CPUS" ] || PIN=(taskset -c "$CPUS")
 
+LOAD_BEFORE=$(cut -d" " -f1-3 /proc/loadavg)
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/zonkball-measure.XXXXXX")
-XPID="" WMPID="" APP=""
+XPID="" WMPID="" APP="" PULSE="" DRIVER=""
 stop_pid() {  # pid: end it, then make sure
     local pid=$1
     [ -n "$pid" ] || return 0
@@ -41,25 +75,48 @@ stop_display() {
     stop_pid "$XPID"; XPID=""
 }
 cleanup() {
-    [ -n "${DRIVER:-}" ] && stop_pid "$DRIVER"
+    stop_pid "$DRIVER"
     stop_display
+    stop_pid "$PULSE"
     rm -rf "$WORK"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 now_us() { local t; t=$(date +%s%N); echo $((t / 1000)); }
+# The system's monotonic clock, which the game's tick log is written in.
+mono_ns() { python3 -c 'import time; print(time.monotonic_ns())'; }
+
+# A sound server of our own with a null sink, as a desktop has one: the cost
+# of the game's audio output shows, in the game and in the server.
+if command -v pulseaudio >/dev/null && command -v pactl >/dev/null; then
+    mkdir -p "$WORK/pulse" && chmod 700 "$WORK/pulse"
+    export PULSE_SERVER="unix:$WORK/pulse/native" PULSE_COOKIE="$WORK/pulse/cookie"
+    HOME="$WORK/pulse" XDG_RUNTIME_DIR="$WORK/pulse" XDG_CONFIG_HOME="$WORK/pulse" \
+        pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disable-shm=yes \
+        --log-target=file:"$WORK/pulse.log" --log-level=notice \
+        --load="module-null-sink sink_name=measure" \
+        --load="module-native-protocol-unix auth-anonymous=1 socket=$WORK/pulse/native" \
+        </dev/null >/dev/null 2>&1 &
+    PULSE=$!
+    for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
+    if pactl set-default-sink measure >/dev/null 2>&1; then :; else
+        echo "measure.sh: the sound server did not start; measuring without sound" >&2
+        stop_pid "$PULSE"; PULSE=""
+        unset PULSE_SERVER PULSE_COOKIE
+    fi
+fi
 
 # A display of our own: the first free number from 42 up (never :99).
 start_display() {
     local n=42
     while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] || [ $n = 99 ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    "${PIN[@]}" Xvfb ":$n" -screen 0 "${SCREEN}x24" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
     XPID=$!
     export DISPLAY=":$n"
     for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
     xwininfo -root >/dev/null 2>&1 || { echo "measure.sh: Xvfb on :$n did not start" >&2; exit 1; }
-    openbox >"$WORK/openbox.log" 2>&1 &
+    "${PIN[@]}" openbox >"$WORK/openbox.log" 2>&1 &
     WMPID=$!
     for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
 }
@@ -68,7 +125,8 @@ start_display() {
 launch() {  # program [env assignments...]
     local program=$1; shift
     local config; config=$(mktemp -d "$WORK/config.XXXXXX")
-    env XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR="$config" "$@" "$program" >>"$WORK/app.log" 2>&1 &
+    chmod 700 "$config"
+    env XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$config" XDG_RUNTIME_DIR="$config" "$@" "${PIN[@]}" "$program" >>"$WORK/app.log" 2>&1 &
     APP=$!
 }
 
@@ -93,83 +151,52 @@ close_app() {  # window
 }
 
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
-cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }  # utime + stime
-CLK_TCK=$(getconf CLK_TCK)
-
-# CPU of <pid> over the next <seconds>, as % of one core.
-cpu_percent() {  # pid seconds
-    local c0 t0 c1 t1
-    c0=$(cpu_ticks "$1"); t0=$(now_us)
-    sleep "$2"
-    c1=$(cpu_ticks "$1"); t1=$(now_us)
-    awk -v c="$((c1 - c0))" -v hz="$CLK_TCK" -v us="$((t1 - t0))" 'BEGIN { printf "%.2f", 100 * c / hz / (us / 1e6) }'
+# Nanoseconds on a CPU of all the threads of <pid> (0 without a pid).
+cpu_ns() {
+    local sum=0 ns f
+    [ -n "$1" ] || { echo 0; return; }
+    for f in /proc/"$1"/task/*/schedstat; do
+        read -r ns _ <"$f" 2>/dev/null && sum=$((sum + ns))
+    done
+    echo $sum
+}
+# CPU over the next <seconds> as % of one core: "program X-server sound-server".
+cpu_sample() {  # seconds
+    local a0 x0 p0 a1 x1 p1 t0 t1
+    a0=$(cpu_ns "$APP"); x0=$(cpu_ns "$XPID"); p0=$(cpu_ns "$PULSE"); t0=$(date +%s%N)
+    sleep "$1"
+    a1=$(cpu_ns "$APP"); x1=$(cpu_ns "$XPID"); p1=$(cpu_ns "$PULSE"); t1=$(date +%s%N)
+    awk -v a=$((a1 - a0)) -v x=$((x1 - x0)) -v p=$((p1 - p0)) -v t=$((t1 - t0)) \
+        'BEGIN { printf "%.2f %.2f %.2f\n", 100 * a / t, 100 * x / t, 100 * p / t }'
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-
-# Microseconds from launch until the window is mapped.
-startup_us() {  # program title-pattern
-    start_display
-    local t0 t1 id
-    t0=$(now_us)
-    launch "$1"
-    id=$(wait_window "$2" 30) || { echo "measure.sh: no window for $1" >&2; exit 1; }
-    t1=$(now_us)
-    close_app "$id"
-    stop_display
-    echo $((t1 - t0))
-}
-
-GAME_TITLE='^Zonkball'
-EMPTY_TITLE='^Zonkball yardstick$'
-
-# ---- 1. Start-up, interleaved ---------------------------------------------------
-: >"$WORK/startup-game" ; : >"$WORK/startup-empty"
-for _ in $(seq $LAUNCHES); do
-    startup_us "$GAME" "$GAME_TITLE" >>"$WORK/startup-game"
-    startup_us "$EMPTY" "$EMPTY_TITLE" >>"$WORK/startup-empty"
-done
-STARTUP_GAME=$(median <"$WORK/startup-game")
-STARTUP_EMPTY=$(median <"$WORK/startup-empty")
-
-# ---- 2.-3. The empty window: memory at 5 s, CPU over 10 s -----------------------
-start_display
-launch "$EMPTY"
-WIN=$(wait_window "$EMPTY_TITLE" 30)
-sleep 5
-RSS_EMPTY=$(rss_kb "$APP")
-CPU_EMPTY=$(cpu_percent "$APP" $SAMPLE)
-close_app "$WIN"
-stop_display
-
-# ---- 2.-4. The game: memory at 5 s, CPU attract then play, ticks in play --------
-start_display
-TICKS=$WORK/ticks.txt
-launch "$GAME" ZONKBALL_TICK_LOG="$TICKS"
-WIN=$(wait_window "$GAME_TITLE" 30)
-sleep 5
-RSS_GAME=$(rss_kb "$APP")
-CPU_ATTRACT=$(cpu_percent "$APP" $SAMPLE)
-
-# The board's centre: the Play button sits there. Down the window's middle
-# column, the first light run of more than 10 pixels below the menu bar is
-# the button; across its middle row, its light run gives the x.
-eval "$(xwininfo -id "$WIN" | awk '/Absolute upper-left X/ { print "WX=" $4 } /Absolute upper-left Y/ { print "WY=" $4 }
+# The window's place: WX WY WW WH.
+window_geometry() {  # window
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print "WX=" $4 } /Absolute upper-left Y/ { print "WY=" $4 }
                                      /Width:/ { print "WW=" $2 } /Height:/ { print "WH=" $2 }')"
-import -window root -crop "${WW}x${WH}+${WX}+${WY}" +repage "$WORK/window.png"
-light_runs() {  # txt:- pixels along one line -> "start length" of each light run
-    awk -F'[ ,:()]+' 'NR > 1 { i++; light = ($3 > 200 && $4 > 200 && $5 > 200)
-                               if (light && !run) { run = 1; s = i - 1 }
-                               if (!light && run) { run = 0; print s, i - 1 - s } }
-                      END { if (run) print s, i - s }'
 }
-read -r BY BH < <(convert "$WORK/window.png" -crop "1x${WH}+$((WW / 2))+0" +repage txt:- |
-                  light_runs | awk '$1 > 30 && $2 > 10 { print; exit }') || true
-[ -n "${BY:-}" ] || { echo "measure.sh: the Play button was not found" >&2; exit 1; }
-CY=$((BY + BH / 2))
-read -r BX BW < <(convert "$WORK/window.png" -crop "${WW}x1+0+${CY}" +repage txt:- |
-                  light_runs | awk '$2 > 10 { print; exit }') || true
-CX=$((WX + BX + BW / 2)); CY=$((WY + CY))
+
+# The board's centre, where the game's Play button sits: down the window's
+# middle column, the first light run of more than 10 pixels below the menu
+# bar is the button; across its middle row, its light run gives the x.
+find_play_button() {  # window -> CX CY
+    window_geometry "$1"
+    import -window root -crop "${WW}x${WH}+${WX}+${WY}" +repage "$WORK/window.png"
+    light_runs() {  # txt:- pixels along one line -> "start length" of each light run
+        awk -F'[ ,:()]+' 'NR > 1 { i++; light = ($3 > 200 && $4 > 200 && $5 > 200)
+                                   if (light && !run) { run = 1; s = i - 1 }
+                                   if (!light && run) { run = 0; print s, i - 1 - s } }
+                          END { if (run) print s, i - s }'
+    }
+    local by bh bx bw
+    read -r by bh < <(convert "$WORK/window.png" -crop "1x${WH}+$((WW / 2))+0" +repage txt:- |
+                      light_runs | awk '$1 > 30 && $2 > 10 { print; exit }') || true
+    [ -n "${by:-}" ] || { echo "measure.sh: the Play button was not found" >&2; exit 1; }
+    CY=$((by + bh / 2))
+    read -r bx bw < <(convert "$WORK/window.png" -crop "${WW}x1+0+${CY}" +repage txt:- |
+                      light_runs | awk '$2 > 10 { print; exit }') || true
+    CX=$((WX + bx + bw / 2)); CY=$((WY + CY))
+}
 
 # One pixel read straight from the server (XGetImage of 1x1 through libX11):
 # a whole-screen grab each time would hold the server up and delay the game.
@@ -191,73 +218,161 @@ pixel = x.XGetPixel(image, 0, 0) if image else 0
 sys.exit(0 if all((pixel >> shift) & 255 > 200 for shift in (16, 8, 0)) else 1)
 PY
 }
-click_centre() { xdotool mousemove "$CX" "$CY" click 1; }
 
-# The player: the pointer sweeps the board; whenever a button shows at the
-# centre (Drop after a lost puck, Play after the game ends) it is clicked, and
-# a high-score entry is accepted.
-player() {
+# The player, the same for both programs: every 0.3 s a button showing at the
+# centre (Drop after a lost puck, Play after the game ends) is clicked and a
+# high-score entry accepted; with "sweep" the pointer meanwhile moves across
+# the lower board every 20 ms, with "still" it rests at the centre.
+player() {  # sweep|still
     local step=0 x y id
     while :; do
-        for _ in $(seq 15); do
-            step=$((step + 1))
-            x=$((CX + (step * 37 % 300) - 150)); y=$((CY + 60 + (step * 13 % 80)))
-            xdotool mousemove "$x" "$y"
-            sleep 0.02
-        done
+        if [ "$1" = sweep ]; then
+            for _ in $(seq 15); do
+                step=$((step + 1))
+                x=$((CX + (step * 37 % 300) - 150)); y=$((CY + 60 + (step * 13 % 80)))
+                xdotool mousemove "$x" "$y"
+                sleep 0.02
+            done
+        else
+            sleep 0.3
+        fi
         if id=$(xdotool search --onlyvisible --name '^Congrats' 2>/dev/null | head -n 1) && [ -n "$id" ]; then
             xdotool key --window "$id" Return
         fi
-        centre_light && click_centre
+        if centre_light; then
+            xdotool mousemove "$CX" "$CY" click 1
+        fi
     done
 }
-click_centre
-sleep 0.5
-player &
-DRIVER=$!
-CPU_PLAY=$(cpu_percent "$APP" $SAMPLE)
-stop_pid "$DRIVER"; DRIVER=""
-close_app "$WIN"
-stop_display
 
-# The last SAMPLE seconds of intervals are the play.
-[ -s "$TICKS" ] || { echo "measure.sh: the game wrote no tick log" >&2; exit 1; }
-tac "$TICKS" | awk -v span=$((SAMPLE * 1000000)) '{ if (sum + $1 > span) exit; sum += $1; print }' | sort -n >"$WORK/play-ticks"
-read -r TICK_RATE TICK_P50 TICK_P99 TICK_MAX TICK_N < <(awk '{ v[NR] = $1; sum += $1 }
-    END { p50 = v[int(0.50 * (NR - 1)) + 1]; p99 = v[int(0.99 * (NR - 1) + 0.5) + 1]
-          printf "%.3f %.3f %.3f %.3f %d\n", NR / (sum / 1e6), p50 / 1000, p99 / 1000, v[NR] / 1000, NR }' "$WORK/play-ticks")
+# One round of one program: appends a line of figures to <results>.
+#   startup_us rss_kb still_app still_x still_pulse sweep_app sweep_x sweep_pulse
+# and for the game writes the tick log's play span to <ticks>.
+run_round() {  # game|floor results ticks
+    local kind=$1 program title t0 t1 win rss still sweep ticks_log=$WORK/ticks.txt since
+    [ "$kind" = game ] && { program=$GAME; title='^Zonkball'; } || { program=$FLOOR; title='^Zonkball yardstick$'; }
+    start_display
+    rm -f "$ticks_log"
+    t0=$(now_us)
+    if [ "$kind" = game ]; then launch "$program" ZONKBALL_TICK_LOG="$ticks_log"; else launch "$program"; fi
+    win=$(wait_window "$title" 30) || { echo "measure.sh: no window for $program" >&2; exit 1; }
+    t1=$(now_us)
+    if [ "$MAXIMISE" = 1 ]; then
+        wmctrl -i -r "$win" -b add,maximized_vert,maximized_horz
+    fi
+    since=$(( ($(now_us) - t0) / 1000 ))
+    sleep "$(awk -v ms=$((5000 - since)) 'BEGIN { print (ms > 0 ? ms / 1000 : 0) }')"
+    rss=$(rss_kb "$APP")
+    if [ "$kind" = game ]; then
+        find_play_button "$win"
+        xdotool mousemove "$CX" "$CY" click 1
+    else
+        window_geometry "$win"
+        CX=$((WX + WW / 2)); CY=$((WY + WH / 2))
+        xdotool mousemove "$CX" "$CY"
+    fi
+    sleep 0.5
+    local m0 m1 m2
+    player still & DRIVER=$!
+    m0=$(mono_ns)
+    still=$(cpu_sample "$SAMPLE")
+    m1=$(mono_ns)
+    stop_pid "$DRIVER"; DRIVER=""
+    player sweep & DRIVER=$!
+    sweep=$(cpu_sample "$SAMPLE")
+    m2=$(mono_ns)
+    stop_pid "$DRIVER"; DRIVER=""
+    close_app "$win"
+    stop_display
+    echo "$((t1 - t0)) $rss $still $sweep" >>"$2"
+    if [ "$kind" = game ]; then
+        [ -s "$ticks_log" ] || { echo "measure.sh: the game wrote no tick log" >&2; exit 1; }
+        # Each interval, whether the tick before it was held (an explosion, or
+        # not in play), and which sample it fell in.
+        awk -v m0="$m0" -v m1="$m1" -v m2="$m2" 'NR > 1 && prev >= m0 && $1 <= m2 {
+                printf "%.3f %d %s\n", ($1 - prev) / 1000, held, ($1 <= m1 ? "still" : "sweep") }
+            { prev = $1; held = $2 }' "$ticks_log" >>"$3"
+    fi
+}
+
+: >"$WORK/game" ; : >"$WORK/floor" ; : >"$WORK/ticks"
+for round in $(seq "$ROUNDS"); do
+    # Alternating which goes first, so that a drift of the machine's load
+    # falls on both alike.
+    if [ $((round % 2)) = 1 ]; then order="game floor"; else order="floor game"; fi
+    for kind in $order; do run_round "$kind" "$WORK/$kind" "$WORK/ticks"; done
+    echo "round $round of $ROUNDS done" >&2
+done
 
 # ---- Report ------------------------------------------------------------------
-ms() { awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'; }
-mb() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'; }
-RATIO=$(awk -v g="$STARTUP_GAME" -v e="$STARTUP_EMPTY" 'BEGIN { printf "%.2f", g / e }')
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+column_median() { awk -v c="$2" '{ print $c }' "$1" | median; }
+column_list() { awk -v c="$2" '{ print $c }' "$1" | paste -sd, -; }
+# Tick figures over the intervals of <sample> (still, sweep or all) not
+# following a held tick ("between") or all of them ("all"):
+#   count rate p50 p99 max
+tick_figures() {  # between|all sample
+    awk -v which="$1" -v sample="$2" '(sample == "all" || $3 == sample) && (which == "all" || $2 == 0) { print $1 }' "$WORK/ticks" |
+        sort -n | awk '{ v[NR] = $1; sum += $1 }
+            END { if (!NR) { print "0 0 0 0 0"; exit }
+                  printf "%d %.3f %.3f %.3f %.3f\n", NR, NR / (sum / 1e6), v[int(0.50 * (NR - 1)) + 1] / 1000,
+                         v[int(0.99 * (NR - 1) + 0.5) + 1] / 1000, v[NR] / 1000 }'
+}
+ratio() { awk -v g="$1" -v f="$2" 'BEGIN { if (f > 0) printf "%.2f", g / f; else print "-" }'; }
 verdict() { awk "BEGIN { exit !($1) }" && echo met || echo MISSED; }
 
-printf '%-34s %12s %12s  %s\n' "figure" "game" "empty Qt" "target"
-printf '%-34s %12s %12s  %s\n' "start-up to mapped, median (ms)" "$(ms "$STARTUP_GAME")" "$(ms "$STARTUP_EMPTY")" \
-    "ratio $RATIO <= 1.2: $(verdict "$RATIO <= 1.2")"
-printf '%-34s %12s %12s  %s\n' "resident memory at 5 s (MB)" "$(mb "$RSS_GAME")" "$(mb "$RSS_EMPTY")" \
-    "<= 45: $(verdict "$RSS_GAME <= 45 * 1024")"
-printf '%-34s %12s %12s\n' "CPU, attract / idle (% of a core)" "$CPU_ATTRACT" "$CPU_EMPTY"
-printf '%-34s %12s %12s  %s\n' "CPU, playing (% of a core)" "$CPU_PLAY" "" "<= 3: $(verdict "$CPU_PLAY <= 3")"
-printf '%-34s %12s %12s  %s\n' "tick rate in play (per s)" "$TICK_RATE" "" \
-    "64 +- 0.5 %: $(verdict "$TICK_RATE >= 63.68 && $TICK_RATE <= 64.32")"
-printf '%-34s %12s %12s\n' "tick interval p50 (ms)" "$TICK_P50" ""
-printf '%-34s %12s %12s  %s\n' "tick interval p99 (ms)" "$TICK_P99" "" "<= 17: $(verdict "$TICK_P99 <= 17")"
-printf '%-34s %12s %12s\n' "tick interval max (ms)" "$TICK_MAX" ""
-printf 'machine: %s cores, %s\n' "$(nproc)" "$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)"
+names=("start-up to mapped (ms)" "resident memory at 5 s (MB)"
+       "CPU still, program (% of a core)" "CPU still, X server" "CPU still, sound server"
+       "CPU sweep, program" "CPU sweep, X server" "CPU sweep, sound server")
+scale=(0.001 0.0009765625 1 1 1 1 1 1)
+targets=("1.1" "1.3" "1.2" "1.2" "" "1.3" "1.3" "")
+keys=(startup_ms rss_mb cpu_still_program cpu_still_x cpu_still_sound cpu_sweep_program cpu_sweep_x cpu_sweep_sound)
+echo
+printf 'rounds: %s, samples of %s s, screen %s%s%s\n' "$ROUNDS" "$SAMPLE" "$SCREEN" \
+    "$([ "$MAXIMISE" = 1 ] && echo ', maximised')" "$([ -n "$CPUS" ] && echo ", on cores $CPUS")"
+[ -n "$PULSE" ] || echo "no sound server: the sound figures are 0"
+printf '%-34s %10s %10s %7s  %s\n' "figure (median)" "game" "floor" "ratio" "target"
+JSON_FIGURES=""
+for i in "${!names[@]}"; do
+    c=$((i + 1))
+    g=$(awk -v v="$(column_median "$WORK/game" $c)" -v s="${scale[$i]}" 'BEGIN { printf "%.2f", v * s }')
+    f=$(awk -v v="$(column_median "$WORK/floor" $c)" -v s="${scale[$i]}" 'BEGIN { printf "%.2f", v * s }')
+    r=$(ratio "$g" "$f")
+    t=""
+    [ -z "${targets[$i]}" ] || [ "$r" = - ] || t="<= ${targets[$i]} x: $(verdict "$r <= ${targets[$i]}")"
+    printf '%-34s %10s %10s %7s  %s\n' "${names[$i]}" "$g" "$f" "$r" "$t"
+    JSON_FIGURES+="    \"${keys[$i]}\": { \"game\": $g, \"floor\": $f, \"ratio\": \"$r\", \"game_rounds\": [$(column_list "$WORK/game" $c)], \"floor_rounds\": [$(column_list "$WORK/floor" $c)] },"$'\n'
+done
+
+echo
+printf '%-40s %7s %9s %8s %8s %8s  %s\n' "ticks in play (all rounds)" "count" "per s" "p50 ms" "p99 ms" "max ms" "target"
+JSON_TICKS=""
+for sample in still sweep all; do
+    for which in between all; do
+        read -r n rate p50 p99 max < <(tick_figures "$which" "$sample")
+        t=""
+        [ "$which" = between ] &&
+            t="64.0 +- 0.5 %: $(verdict "$rate >= 63.68 && $rate <= 64.32"), p99 <= 17: $(verdict "$p99 <= 17")"
+        printf '%-40s %7s %9s %8s %8s %8s  %s\n' "pointer $sample, $([ "$which" = between ] && echo 'between explosions' || echo 'everything')" \
+            "$n" "$rate" "$p50" "$p99" "$max" "$t"
+        JSON_TICKS+="    \"${sample}_${which}\": { \"count\": $n, \"rate_per_s\": $rate, \"p50_ms\": $p50, \"p99_ms\": $p99, \"max_ms\": $max },"$'\n'
+    done
+done
+printf 'machine: %s cores, %s; load before: %s\n' "$(nproc)" "$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)" \
+    "$LOAD_BEFORE"
 
 cat >"$OUT" <<EOF
 {
   "machine": { "cores": $(nproc), "cpu": "$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo | tr -d '"\\')" },
-  "startup_ms": { "game": $(ms "$STARTUP_GAME"), "empty_window": $(ms "$STARTUP_EMPTY"), "ratio": $RATIO,
-                  "game_launches": [$(paste -sd, "$WORK/startup-game")], "empty_launches": [$(paste -sd, "$WORK/startup-empty")],
-                  "launch_unit": "us" },
-  "rss_at_5s_kb": { "game": $RSS_GAME, "empty_window": $RSS_EMPTY },
-  "cpu_percent_of_core": { "game_attract": $CPU_ATTRACT, "game_playing": $CPU_PLAY, "empty_window": $CPU_EMPTY,
-                           "sample_s": $SAMPLE },
-  "ticks_in_play": { "count": $TICK_N, "rate_per_s": $TICK_RATE, "interval_p50_ms": $TICK_P50,
-                     "interval_p99_ms": $TICK_P99, "interval_max_ms": $TICK_MAX }
+  "setup": { "rounds": $ROUNDS, "sample_s": $SAMPLE, "screen": "$SCREEN", "maximised": $([ "$MAXIMISE" = 1 ] && echo true || echo false),
+             "cpus": "$CPUS", "sound_server": $([ -n "$PULSE" ] && echo true || echo false) },
+  "units": "start-up in ms, memory in MB, CPU in % of one core; the rounds' raw start-up in us and memory in kB",
+  "figures": {
+${JSON_FIGURES%,$'\n'}
+  },
+  "ticks": {
+${JSON_TICKS%,$'\n'}
+  }
 }
 EOF
 echo "written: $OUT"

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what a desktop sees:
 # the desktop entry and the AppStream metainfo validate, the icons are in
-# place at every size, and the installed program answers --version. When
+# place at every size, and the installed program answers --version, the
+# version debian/changelog gives the Debian package. When
 # `make package` has built the Debian package of this version into BUILD_DIR,
 # lintian checks it too: no error and no warning.
 #
@@ -25,6 +26,14 @@ done
 version=$("$prefix/$program_dir/zonkball" --version)
 [ "$version" = "Zonkball 2.0.0" ] || { echo "unexpected --version: $version"; exit 1; }
 echo "installed, validated: $version"
+
+# The Debian package's version is the program's.
+changelog=$(dirname "$0")/../debian/changelog
+if command -v dpkg-parsechangelog > /dev/null; then
+    deb_version=$(dpkg-parsechangelog -l "$changelog" -S Version)
+    [ "$deb_version" = "${version#Zonkball }" ] ||
+        { echo "debian/changelog is at $deb_version, the program at ${version#Zonkball }"; exit 1; }
+fi
 
 shopt -s nullglob
 package=("$build"/zonkball_"${version#Zonkball }"_*.deb "$build"/zonkball_"${version#Zonkball }"_*.changes)

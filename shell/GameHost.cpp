@@ -36,8 +36,10 @@ QString loginName() {
 
 GameHost::GameHost(ModuleState& module, const PictureStore& pictures, SettingsStore& settings, SoundCues* cues,
                    QWidget* view)
-    : module_(module), pictures_(pictures), settings_(settings), cues_(cues), view_(view), surface_(QSize(795, 604)) {
+    : module_(module), pictures_(pictures), settings_(settings), cues_(cues), view_(view), surface_(QSize(DesignedBoardWidth, DesignedBoardHeight)) {
     clock_.start();
+    restTimer_.setSingleShot(true);
+    restTimer_.setTimerType(Qt::PreciseTimer);
 }
 
 void GameHost::PaintPicture(PictureRef picture, float x, float y) {
@@ -56,7 +58,7 @@ void GameHost::PlaySound(const std::string& fileName) {
 float GameHost::Rnd() { return rnd_.next(); }
 
 void GameHost::Randomize() {
-    rnd_.seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() ^ clock_.nsecsElapsed()));
+    rnd_.seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() ^ nanos()));
 }
 
 bool GameHost::randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const {
@@ -66,18 +68,28 @@ bool GameHost::randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const {
 }
 
 double GameHost::Timer() {
-    const double now = double(clock_.nsecsElapsed()) / NanosPerSecond;
+    const double now = double(nanos()) / NanosPerSecond;
     if (recorder_) recorder_->record(GameEvent::clock(now));
     return now;
 }
 
-void GameHost::DoEvents() {
+void GameHost::DoEvents(double until) {
+    ++nestedWaits_;
     if (beforeEvents_) beforeEvents_();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
     // The explosion waits by calling this again and again until its time is
-    // up; a fifth of a millisecond's rest between the calls keeps that wait
-    // from burning a whole core, and events still come through at once.
-    QThread::usleep(200);
+    // up: each call handles what is pending, or sleeps until the next event
+    // arrives or the wait is up, whichever comes first. The event loop's
+    // timers count whole milliseconds, never past the deadline; what is left
+    // of the last one is slept.
+    const std::int64_t left = std::int64_t(until * double(NanosPerSecond)) - nanos();
+    if (left >= 1'000'000) {
+        restTimer_.start(int(left / 1'000'000));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        restTimer_.stop();
+    } else {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (left > 0) QThread::usleep(std::uint64_t(left / 1000));
+    }
 }
 
 std::string GameHost::GetSetting(const char* section, const char* key, const std::string& defaultValue) {
@@ -93,6 +105,7 @@ void GameHost::updateSettings(const char* section, const std::function<void(Sett
 }
 
 void GameHost::showHighscoreDialog() {
+    ++nestedWaits_;
     // One entry for the whole run: it offers the name typed last time.
     if (!highscore_) highscore_ = new frmHighscore(module_, *this, pictures_.icon(), view_);
     SettingsStore::Watch watch(settings_);
@@ -116,6 +129,7 @@ void GameHost::showHighscoreDialog() {
 }
 
 bool GameHost::askYesNo(const std::string& question) {
+    ++nestedWaits_;
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(question),
                     QMessageBox::Yes | QMessageBox::No, view_ ? view_->window() : nullptr);
     const bool yes = box.exec() == QMessageBox::Yes;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 
@@ -37,7 +38,14 @@ public:
     SettingsStore& settings() { return settings_; }
 
     // The monotonic clock, in nanoseconds since the host was made.
-    std::int64_t nanos() const { return clock_.nsecsElapsed(); }
+    std::int64_t nanos() const { return clockSource_ ? clockSource_() : clock_.nsecsElapsed(); }
+    // Another clock in its place, for tests that drive the time themselves.
+    void setClockSource(std::function<std::int64_t()> nanos) { clockSource_ = std::move(nanos); }
+    // The same clock's start on the system's monotonic clock, in nanoseconds.
+    std::int64_t startNanos() const { return clock_.msecsSinceReference() * 1'000'000; }
+    // How many times a rule has waited in a nested event loop (DoEvents, a
+    // dialog) since the host was made.
+    long nestedWaits() const { return nestedWaits_; }
 
     // Runs at the start of every DoEvents, before pending events are
     // handled: the board window shows the models there.
@@ -56,7 +64,7 @@ public:
     void Randomize() override;
     bool randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const override;
     double Timer() override;
-    void DoEvents() override;
+    void DoEvents(double until) override;
     std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
     void SaveSetting(const char* section, const char* key, const std::string& value) override;
     void updateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) override;
@@ -76,7 +84,10 @@ private:
     Surface surface_;
     RandomSource rnd_;
     QElapsedTimer clock_;
+    QTimer restTimer_;  // wakes the explosion's wait when it is up
+    long nestedWaits_ = 0;
     std::function<void()> beforeEvents_;
+    std::function<std::int64_t()> clockSource_;
     frmHighscore* highscore_ = nullptr;  // made at the first high score, kept for the run
     Recorder* recorder_ = nullptr;
     bool toldUnsavedHighScore_ = false;  // the player hears of it once a run

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <sndfile.h>
 
+#include "app/Cues.h"
+
 #ifndef ZONKBALL_SOUNDS_FROM_BIN
 #define ZONKBALL_SOUNDS_FROM_BIN "../share/zonkball/sounds"
 #endif
@@ -35,6 +37,21 @@ QString programDir() {
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
 }
 
+// The samples taken at `from` Hz, at `to` Hz. Linear interpolation: plenty
+// for short effects.
+std::vector<float> resample(std::vector<float> samples, int from, int to) {
+    if (from == to || samples.size() < 2) return samples;
+    const double step = double(from) / to;
+    std::vector<float> out(std::size_t(std::floor(double(samples.size() - 1) / step)) + 1);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double at = double(i) * step;
+        const auto left = std::size_t(at);
+        const std::size_t right = std::min(left + 1, samples.size() - 1);
+        out[i] = samples[left] + (samples[right] - samples[left]) * float(at - double(left));
+    }
+    return out;
+}
+
 // Reads a sound file of any layout and rate libsndfile knows into mono floats
 // at the cue rate. Empty when the file is missing, unreadable or empty.
 std::vector<float> decodeFile(const QString& path) {
@@ -51,21 +68,7 @@ std::vector<float> decodeFile(const QString& path) {
             for (int c = 0; c < info.channels; ++c) sum += frames[i * std::size_t(info.channels) + std::size_t(c)];
             mixed[i] = sum / float(info.channels);
         }
-        if (info.samplerate == CueRate || mixed.size() < 2) {
-            mono = std::move(mixed);
-        } else {
-            // Linear interpolation: plenty for short effects.
-            const double step = double(info.samplerate) / CueRate;
-            const auto count = std::size_t(std::floor(double(mixed.size() - 1) / step)) + 1;
-            mono.resize(count);
-            for (std::size_t i = 0; i < count; ++i) {
-                const double at = double(i) * step;
-                const auto left = std::size_t(at);
-                const std::size_t right = std::min(left + 1, mixed.size() - 1);
-                const float t = float(at - double(left));
-                mono[i] = mixed[left] + (mixed[right] - mixed[left]) * t;
-            }
-        }
+        mono = resample(std::move(mixed), info.samplerate, CueRate);
     }
     sf_close(file);
     return mono;
@@ -75,24 +78,13 @@ std::vector<float> decodeFile(const QString& path) {
 // float samples.
 QByteArray renderCue(const std::vector<float>& mono, const QAudioFormat& format) {
     const int channels = std::max(1, format.channelCount());
-    const int rate = format.sampleRate();
-    const double step = double(CueRate) / rate;
-    const auto frames = rate == CueRate || mono.size() < 2
-                            ? mono.size()
-                            : std::size_t(std::floor(double(mono.size() - 1) / step)) + 1;
+    const std::vector<float> samples = resample(mono, CueRate, format.sampleRate());
+    const std::size_t frames = samples.size();
     QByteArray out(qsizetype(frames) * channels * format.bytesPerSample(), Qt::Uninitialized);
     auto* int16 = reinterpret_cast<qint16*>(out.data());
     auto* float32 = reinterpret_cast<float*>(out.data());
     for (std::size_t i = 0; i < frames; ++i) {
-        float value;
-        if (rate == CueRate) {
-            value = mono[i];
-        } else {
-            const double at = double(i) * step;
-            const auto left = std::size_t(at);
-            const std::size_t right = std::min(left + 1, mono.size() - 1);
-            value = mono[left] + (mono[right] - mono[left]) * float(at - double(left));
-        }
+        const float value = samples[i];
         for (int c = 0; c < channels; ++c) {
             const std::size_t k = i * std::size_t(channels) + std::size_t(c);
             if (format.sampleFormat() == QAudioFormat::Float) {
@@ -154,13 +146,11 @@ public:
 }  // namespace
 
 const std::vector<QString>& cueNames() {
-    static const std::vector<QString> names = {
-        QStringLiteral("begin.wav"),        QStringLiteral("drop.wav"),         QStringLiteral("gameover.wav"),
-        QStringLiteral("sidebounce.wav"),   QStringLiteral("bottombounce.wav"), QStringLiteral("paddlebounce.wav"),
-        QStringLiteral("catfish.wav"),      QStringLiteral("energypod.wav"),    QStringLiteral("pointspod.wav"),
-        QStringLiteral("sidestopper.wav"),  QStringLiteral("seeker3.wav"),      QStringLiteral("blowup.wav"),
-        QStringLiteral("arsedeath.wav"),    QStringLiteral("goodjob.wav"),
-    };
+    static const std::vector<QString> names = [] {
+        std::vector<QString> files;
+        for (const char* file : CueFiles) files.push_back(QString::fromLatin1(file));
+        return files;
+    }();
     return names;
 }
 

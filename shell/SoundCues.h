@@ -27,7 +27,7 @@ namespace zonkball {
 // plays in the background whatever the flags say.
 inline constexpr unsigned SND_ASYNC = 1;
 
-// The cue names the game plays, in no particular order.
+// The cue files the game plays, in the order of Cue.
 const std::vector<QString>& cueNames();
 
 // The folders a bare cue name is looked up in, in order: the working

@@ -11,11 +11,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/Controls.h"
+
 namespace zonkball {
 
 class Surface {
 public:
-    explicit Surface(QSize size = QSize(795, 604));
+    explicit Surface(QSize size = QSize(DesignedBoardWidth, DesignedBoardHeight));
 
     // A new size; the surface is cleared to the background colour.
     void resize(QSize size);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "board/TickSchedule.h"
 #include "frmPingolo.h"
 
 namespace zonkball {
@@ -11,23 +12,39 @@ namespace zonkball {
 std::unique_ptr<TickLog> TickLog::fromEnvironment(frmPingolo& board) {
     const char* path = std::getenv("ZONKBALL_TICK_LOG");
     if (!path || !*path) return nullptr;
-    std::unique_ptr<TickLog> log(new TickLog(path));
-    QObject::connect(&board, &frmPingolo::timerDelivered, &board, [raw = log.get()] { raw->record(); });
+    std::unique_ptr<TickLog> log(new TickLog(path, board));
+    QObject::connect(&board, &frmPingolo::timerDelivered, &board, [raw = log.get()] { raw->delivered(); });
+    QObject::connect(&board, &frmPingolo::mirrored, &board, [raw = log.get()] { raw->mirrored(); });
     return log;
 }
 
-TickLog::TickLog(const char* path) : path_(path), times_(Capacity) { clock_.start(); }
+TickLog::TickLog(const char* path, frmPingolo& board)
+    : path_(path), board_(board), times_(Capacity), held_(Capacity), waitsAtLast_(board.host().nestedWaits()) {}
 
 TickLog::~TickLog() {
     if (std::FILE* out = std::fopen(path_.c_str(), "w")) {
-        for (std::size_t i = 1; i < count_; ++i)
-            std::fprintf(out, "%.3f\n", double(times_[i] - times_[i - 1]) / 1000.0);
+        for (std::size_t i = 0; i < count_; ++i)
+            std::fprintf(out, "%lld %d\n", static_cast<long long>(times_[i]), int(held_[i]));
         std::fclose(out);
     }
 }
 
-void TickLog::record() {
-    if (count_ < Capacity) times_[count_++] = clock_.nsecsElapsed();
+void TickLog::mirrored() {
+    const TimerControl& timer = board_.board().Timer1;
+    if (timer.Enabled != lastEnabled_ || timer.Interval != lastInterval_) timerChanged_ = true;
+    lastEnabled_ = timer.Enabled;
+    lastInterval_ = timer.Interval;
+}
+
+void TickLog::delivered() {
+    // What happened since the last delivery decides the mark of the tick
+    // delivered then.
+    const long waits = board_.host().nestedWaits();
+    const bool inPlay = lastEnabled_ && deliveredPeriod(lastInterval_) == MinimumTimerPeriod;
+    if (count_ > 0 && (waits != waitsAtLast_ || timerChanged_ || !inPlay)) held_[count_ - 1] = 1;
+    waitsAtLast_ = waits;
+    timerChanged_ = false;
+    if (count_ < Capacity) times_[count_++] = board_.host().startNanos() + board_.host().nanos();
 }
 
 }  // namespace zonkball

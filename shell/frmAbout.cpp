@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/Cues.h"
 #include "board/Numbers.h"
+#include "DesignedControls.h"
 #include "Fonts.h"
 #include "SystemInfo.h"
 
@@ -12,28 +14,8 @@ static void initUiResources() { Q_INIT_RESOURCE(ui); }
 
 namespace zonkball {
 
-namespace {
-
-QRect twipsRect(int left, int top, int width, int height) { return QRect(px(left), px(top), px(width), px(height)); }
-
-QLabel* makeLabel(QWidget* parent, const QString& text, QRect rect, const QFont& font) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setGeometry(rect);
-    return label;
-}
-
-void blacken(QLabel* label) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-}
-
-}  // namespace
-
 QString versionText() {
-    return QStringLiteral("Version %1.%2.%3").arg(ZONKBALL_VERSION_MAJOR).arg(ZONKBALL_VERSION_MINOR).arg(ZONKBALL_VERSION_PATCH);
+    return QStringLiteral("Version " ZONKBALL_VERSION);
 }
 
 frmAbout::frmAbout(const QIcon& icon, std::function<void(const char* cue)> playCue, QWidget* parent)
@@ -55,23 +37,18 @@ frmAbout::frmAbout(const QIcon& icon, std::function<void(const char* cue)> playC
     picIcon_->setGeometry(px(240), px(240), picture.width() + 4, picture.height() + 4);
     picIcon_->setFocusPolicy(Qt::TabFocus);
 
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK_->setFont(dialogFont());
-    cmdOK_->setGeometry(twipsRect(2640, 2520, 1620, 465));
+    cmdOK_ = makeButton(this, QStringLiteral("OK"), twipsRect(2640, 2520, 1620, 465));
     cmdOK_->setDefault(true);
-    cmdSysInfo_ = new QPushButton(QStringLiteral("&System Info..."), this);
-    cmdSysInfo_->setFont(dialogFont());
-    cmdSysInfo_->setGeometry(twipsRect(2640, 3120, 1605, 465));
+    cmdSysInfo_ = makeButton(this, QStringLiteral("&System Info..."), twipsRect(2640, 3120, 1605, 465));
     cmdSysInfo_->setAutoDefault(false);
 
-    lblTitle_ = makeLabel(this, title, twipsRect(2520, 360, 1845, 360), designedFont("MS Sans Serif", 18));
-    blacken(lblTitle_);
-    lblVersion_ = makeLabel(this, versionText(), twipsRect(2640, 840, 1605, 225), dialogFont());
+    lblTitle_ = makeLabel(this, title, twipsRect(2520, 360, 1845, 360), designedFont("MS Sans Serif", 18),
+                          Qt::AlignHCenter, Qt::black);
+    lblVersion_ = makeLabel(this, versionText(), twipsRect(2640, 840, 1605, 225), dialogFont(), Qt::AlignHCenter);
     lblDisclaimer_ = makeLabel(this,
                                QStringLiteral("Zonkball is free to play and share. Made for fun by the Zonkball "
                                               "developers, with no warranty of any kind."),
-                               twipsRect(2520, 1320, 1695, 1065), dialogFont());
-    blacken(lblDisclaimer_);
+                               twipsRect(2520, 1320, 1695, 1065), dialogFont(), Qt::AlignHCenter, Qt::black);
     lblDisclaimer_->setWordWrap(true);
 
     setTabOrder(cmdOK_, picIcon_);
@@ -82,7 +59,7 @@ frmAbout::frmAbout(const QIcon& icon, std::function<void(const char* cue)> playC
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdSysInfo_, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
 
-    if (playCue) playCue("arsedeath.wav");
+    if (playCue) playCue(cueFile(Cue::ArseDeath));
 }
 
 void frmAbout::reject() { cmdOK_->click(); }

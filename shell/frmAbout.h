@@ -6,8 +6,6 @@
 #include <QDialog>
 #include <functional>
 
-#include "app/Registry.h"
-
 class QLabel;
 class QPushButton;
 

@@ -8,39 +8,30 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "app/Cues.h"
 #include "app/NumberText.h"
 #include "board/Numbers.h"
 #include "SettingsStore.h"
 #include "PictureStore.h"
+#include "DesignedControls.h"
 #include "Fonts.h"
 
 namespace zonkball {
 
 namespace {
 
-QRect twipsRect(int left, int top, int width, int height) { return QRect(px(left), px(top), px(width), px(height)); }
-
 // The game's line breaks, as the text box shows them.
 QString shown(const char* text) { return QString::fromLatin1(text).replace(QLatin1String("\r\n"), QLatin1String("\n")); }
 
-QLabel* makeLabel(QWidget* parent, const char* text, QRect rect, const char* colour) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->setFont(designedFont("MS Sans Serif", 12));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(QLatin1String(colour)));
-    label->setPalette(palette);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setGeometry(rect);
+// The points labels' colour.
+const QColor Orange(0xFF, 0x80, 0x00);
+
+QLabel* makeHelpLabel(QWidget* parent, const char* text, QRect rect, const QColor& colour) {
+    QLabel* label = makeLabel(parent, QString::fromLatin1(text), rect, designedFont("MS Sans Serif", 12),
+                              Qt::AlignHCenter, colour);
     // A label answers no click; the pictures it lies over do.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* text, QRect rect) {
-    auto* button = new QPushButton(QString::fromLatin1(text), parent);
-    button->setFont(dialogFont());
-    button->setGeometry(rect);
-    return button;
 }
 
 // The shapes, drawn over the pictures. Their box is the shape's whole
@@ -51,9 +42,14 @@ struct ShapeDesign {
     QColor border, fill;
     Qt::BrushStyle fillStyle;
 };
+// A shape of the help window's rules, where the window draws it.
+QRect shapeRect(const HelpShape& shape) {
+    return QRect(pixel(shape.Left), pixel(shape.Top), pixel(shape.Width), pixel(shape.Height));
+}
+
 const ShapeDesign Shapes[] = {
-    {QRect(48, 144, 10, 10), false, QColor(0x80, 0xFF, 0xFF), QColor(0x00, 0xC0, 0xC0), Qt::DiagCrossPattern},
-    {QRect(24, 160, 6, 6), true, QColor(0x80, 0xFF, 0xFF), QColor(0x00, 0xC0, 0xC0), Qt::SolidPattern},
+    {shapeRect(HelpEnergizedPuck), false, QColor(0x80, 0xFF, 0xFF), QColor(0x00, 0xC0, 0xC0), Qt::DiagCrossPattern},
+    {shapeRect(HelpPuck), true, QColor(0x80, 0xFF, 0xFF), QColor(0x00, 0xC0, 0xC0), Qt::SolidPattern},
     {twipsRect(960, 6120, 1095, 1095), false, QColor(0x80, 0x80, 0xFF), QColor(0x00, 0x00, 0x80), Qt::SolidPattern},
 };
 
@@ -68,8 +64,8 @@ frmHelp::frmHelp(const PictureStore& pictures, SettingsStore& settings, std::fun
     setFixedSize(354, 420);
 
     // Back to front as designed.
-    cmdClose_ = makeButton(this, "Close", twipsRect(4080, 5760, 1095, 375));
-    cmdTips_ = makeButton(this, "Tips", twipsRect(4080, 5280, 1095, 375));
+    cmdClose_ = makeButton(this, QStringLiteral("Close"), twipsRect(4080, 5760, 1095, 375));
+    cmdTips_ = makeButton(this, QStringLiteral("Tips"), twipsRect(4080, 5280, 1095, 375));
     txtHelp_ = new QPlainTextEdit(this);
     txtHelp_->setFont(dialogFont());
     txtHelp_->setGeometry(twipsRect(120, 120, 5055, 1095));
@@ -87,7 +83,7 @@ frmHelp::frmHelp(const PictureStore& pictures, SettingsStore& settings, std::fun
     // The paddle shows only its bar, the top rows of the paddle picture.
     pictures_.push_back({"imgPaddle", HelpTopic::Paddle, twipsRect(360, 3000, 480, 60), pictures.image(PictureId::imgPaddle0)});
     lblPoints_.resize(6);
-    lblPoints_[5] = makeLabel(this, "2500", twipsRect(1920, 3480, 615, 255), "#FF8000");
+    lblPoints_[5] = makeHelpLabel(this, "2500", twipsRect(1920, 3480, 615, 255), Orange);
     const struct {
         const char* name;
         HelpTopic topic;
@@ -106,12 +102,12 @@ frmHelp::frmHelp(const PictureStore& pictures, SettingsStore& settings, std::fun
         {"imgDiamond", HelpTopic::Diamond, twipsRect(3360, 3840, 360, 330), PictureId::imgDiamond},
     };
     for (const auto& d : designed) pictures_.push_back({d.name, d.topic, d.rect, pictures.image(d.id)});
-    lblPoints_[4] = makeLabel(this, "1000", twipsRect(3240, 4320, 615, 255), "#FF8000");
-    lblPoints_[3] = makeLabel(this, "200", twipsRect(1200, 5760, 615, 255), "#FF8000");
-    lblPoints_[2] = makeLabel(this, "50", twipsRect(720, 4440, 375, 255), "#FF8000");
-    lblPoints_[1] = makeLabel(this, "1500", twipsRect(4200, 3000, 615, 255), "#FF8000");
-    lblPoints_[0] = makeLabel(this, "500", twipsRect(2760, 2520, 615, 255), "#FF8000");
-    lblHelp_ = makeLabel(this, "Click on an object.", twipsRect(120, 1320, 2055, 375), "#FFFF00");
+    lblPoints_[4] = makeHelpLabel(this, "1000", twipsRect(3240, 4320, 615, 255), Orange);
+    lblPoints_[3] = makeHelpLabel(this, "200", twipsRect(1200, 5760, 615, 255), Orange);
+    lblPoints_[2] = makeHelpLabel(this, "50", twipsRect(720, 4440, 375, 255), Orange);
+    lblPoints_[1] = makeHelpLabel(this, "1500", twipsRect(4200, 3000, 615, 255), Orange);
+    lblPoints_[0] = makeHelpLabel(this, "500", twipsRect(2760, 2520, 615, 255), Orange);
+    lblHelp_ = makeHelpLabel(this, "Click on an object.", twipsRect(120, 1320, 2055, 375), Qt::yellow);
 
     setTabOrder(cmdTips_, cmdClose_);
     setTabOrder(cmdClose_, txtHelp_);
@@ -125,7 +121,7 @@ frmHelp::frmHelp(const PictureStore& pictures, SettingsStore& settings, std::fun
     move(px(loadedLeft_), px(loadedTop_));
     setWindowIcon(pictures.icon());
     setGameRunning_(false);
-    if (playCue) playCue("arsedeath.wav");
+    if (playCue) playCue(cueFile(Cue::ArseDeath));
 }
 
 frmHelp::~frmHelp() {

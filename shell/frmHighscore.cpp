@@ -13,29 +13,12 @@
 #include "app/Module.h"
 #include "app/NumberText.h"
 #include "board/Numbers.h"
+#include "DesignedControls.h"
 #include "Fonts.h"
 
 static void initUiResources() { Q_INIT_RESOURCE(ui); }
 
 namespace zonkball {
-
-namespace {
-
-QRect twipsRect(int left, int top, int width, int height) { return QRect(px(left), px(top), px(width), px(height)); }
-
-QLabel* makeLabel(QWidget* parent, const char* text, QRect rect, const QFont& font, const char* colour,
-                  Qt::Alignment alignment) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(QLatin1String(colour)));
-    label->setPalette(palette);
-    label->setAlignment(alignment | Qt::AlignTop);
-    label->setGeometry(rect);
-    return label;
-}
-
-}  // namespace
 
 frmHighscore::frmHighscore(ModuleState& module, BoardHost& host, const QIcon& icon, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -49,21 +32,19 @@ frmHighscore::frmHighscore(ModuleState& module, BoardHost& host, const QIcon& ic
     imgQueen_ = new QSvgRenderer(QStringLiteral(":/ui/highscore.svg"), this);
 
     // Back to front as designed.
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK_->setFont(dialogFont());
-    cmdOK_->setGeometry(twipsRect(2520, 1440, 1455, 375));
+    cmdOK_ = makeButton(this, QStringLiteral("OK"), twipsRect(2520, 1440, 1455, 375));
     // Not the default button: Enter belongs to the name box.
     cmdOK_->setAutoDefault(false);
     cmdOK_->setDefault(false);
     txtHighscorer_ = new QLineEdit(this);
     txtHighscorer_->setFont(designedFont("MS Sans Serif", 12));
     txtHighscorer_->setGeometry(twipsRect(2520, 720, 2775, 420));
-    lblHighscore_ = makeLabel(this, "1234567890", twipsRect(2520, 240, 2775, 375),
-                              designedFont("MS Sans Serif", 12, true), "#00FF00", Qt::AlignLeft);
-    label2_ = makeLabel(this, "Your High Score: ", twipsRect(240, 240, 2175, 375),
-                        designedFont("MS Sans Serif", 12, true), "#FFFFFF", Qt::AlignHCenter);
-    label1_ = makeLabel(this, "Enter Your Name Here", twipsRect(240, 840, 2175, 255),
-                        designedFont("MS Sans Serif", 9.75), "#FFFFFF", Qt::AlignHCenter);
+    lblHighscore_ = makeLabel(this, QStringLiteral("1234567890"), twipsRect(2520, 240, 2775, 375),
+                              designedFont("MS Sans Serif", 12, true), Qt::AlignLeft, QColor(0x00, 0xFF, 0x00));
+    label2_ = makeLabel(this, QStringLiteral("Your High Score: "), twipsRect(240, 240, 2175, 375),
+                        designedFont("MS Sans Serif", 12, true), Qt::AlignHCenter, Qt::white);
+    label1_ = makeLabel(this, QStringLiteral("Enter Your Name Here"), twipsRect(240, 840, 2175, 255),
+                        designedFont("MS Sans Serif", 9.75), Qt::AlignHCenter, Qt::white);
     setTabOrder(txtHighscorer_, cmdOK_);
 
     connect(cmdOK_, &QPushButton::clicked, this, &frmHighscore::cmdOK_Click);

@@ -8,6 +8,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
+#include <xcb/xcb.h>
 
 #include "app/BestScores.h"
 #include "app/Options.h"
@@ -48,6 +50,7 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     const QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
     mnuQuit_->setShortcuts(quitKeys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)} : quitKeys);
 
+    // The Game menu is ours; File and Help keep their designed entries.
     QMenu* mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
     mnuPause_ = mnuGame->addAction(QStringLiteral("&Pause"), this, &frmMDI::togglePause);
     mnuPause_->setCheckable(true);
@@ -61,6 +64,9 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     mnuFullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
     mnuGame->addSeparator();
     mnuBestScores_ = mnuGame->addAction(QStringLiteral("&Best Scores..."), this, &frmMDI::showBestScores);
+    mnuGame->addSeparator();
+    mnuRecordGames_ = mnuGame->addAction(QStringLiteral("&Record Games"));
+    mnuRecordGames_->setCheckable(true);
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelpWindow_ = mnuHelp->addAction(QStringLiteral("&Help Window"), this, &frmMDI::mnuHelpWindow_Click);
@@ -95,7 +101,20 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
 
     form().MDIForm_Load();
     loaded_ = true;
+    QCoreApplication::instance()->installNativeEventFilter(this);
+
+    recording_ = std::make_unique<GameRecording>(*board_);
+    mnuRecordGames_->setChecked(settings_.GetSetting("Options", "RecordGames", "1") != "0");
+    recording_->setEnabled(mnuRecordGames_->isChecked());
+    connect(mnuRecordGames_, &QAction::toggled, this, &frmMDI::mnuRecordGames_Click);
 }
+
+void frmMDI::mnuRecordGames_Click(bool on) {
+    recording_->setEnabled(on);
+    settings_.SaveSetting("Options", "RecordGames", on ? "1" : "0");
+}
+
+frmMDI::~frmMDI() { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
 void frmMDI::showRestored() {
     // The stored placement, kept on the screen whatever the store said.
@@ -108,25 +127,78 @@ void frmMDI::showRestored() {
     }
     const QSize minimum(px(MinimumMdiWidth), px(MinimumMdiHeight));
     frame.setSize(frame.size().expandedTo(minimum));
-    // Laid out once, when it stands where it belongs.
+    // The stored placement is the outer frame's. The window manager's frame
+    // is known only once the window is mapped, maybe later: until then the
+    // client area takes the whole size, and it gives way when the frame comes.
+    wanted_ = frame;
     inLayout_ = true;
     move(frame.topLeft());
     resize(frame.size());
-    if (p.WindowState == 2) {
+    if (p.WindowState == 2)
         showMaximized();
-    } else {
+    else
         show();
-        // The stored size is the outer frame's; the frame is known once shown.
-        const QSize margins = frameGeometry().size() - size();
-        if (!margins.isNull()) resize(frame.size() - margins);
-    }
     inLayout_ = false;
     relayout();
     if (fullScreenAtStart_) setFullScreen(true);
 }
 
+QRect frmMDI::outerFrame() const { return geometry().marginsAdded(fitted_); }
+
+bool frmMDI::fitFrame() {
+    const QWindow* handle = windowHandle();
+    if (!handle || !isVisible()) return false;
+    // Full screen has no frame, and on the way out of it the frame the
+    // window manager reports is none of the window's own yet: the normal
+    // frame is kept for when the window is back.
+    if (isFullScreen() || leavingFullScreen_) return false;
+    const QMargins margins = handle->frameMargins();
+    const QMargins before = fitted_;
+    fitted_ = margins;
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return margins != before;  // fitted when it is normal again
+    const bool guard = inLayout_;
+    inLayout_ = true;
+    bool changed = margins != before;
+    if (wanted_.isValid()) {
+        // The first real frame: the stored outer frame, client area and all.
+        if (!margins.isNull()) {
+            const QSize client = wanted_.size().shrunkBy(margins);
+            changed = changed || size() != client;
+            resize(client);
+            move(wanted_.topLeft());  // a window's position is its frame's
+            wanted_ = QRect();
+        }
+    } else if (changed) {
+        // A frame that changes later leaves the outer size as it was.
+        resize(size().grownBy(before).shrunkBy(margins));
+    }
+    inLayout_ = guard;
+    return changed;
+}
+
+bool frmMDI::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    // Any property of our window: the frame's extents are among them, and
+    // Qt reads them afresh when they changed. Looked at once the event is
+    // handled.
+    if (eventType != "xcb_generic_event_t" || fitQueued_) return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+    if (!internalWinId() || change->window != xcb_window_t(internalWinId())) return false;
+    fitQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            fitQueued_ = false;
+            if (fitFrame()) relayout();
+        },
+        Qt::QueuedConnection);
+    return false;
+}
+
 void frmMDI::readPlacement() {
-    const QRect frame = frameGeometry();
+    const QRect frame = outerFrame();
     WindowPlacement& p = form().placement;
     p.Left = twips(frame.x(), p.Left);
     p.Top = twips(frame.y(), p.Top);
@@ -142,18 +214,23 @@ void frmMDI::relayout() {
         if (!isFullScreen() && frameGeometry() == *leavingFullScreen_) return;
         leavingFullScreen_.reset();
     }
+    fitFrame();
     inLayout_ = true;
     readPlacement();
     const float width = form().placement.Width, height = form().placement.Height;
     board_->game().apply(GameEvent::window(form().placement.WindowState));
     // The smallest normal size: grow the window to it.
     const WindowPlacement& p = form().placement;
-    if (p.Width != width || p.Height != height) {
-        const QSize margins = frameGeometry().size() - size();
-        resize(QSize(px(p.Width), px(p.Height)) - margins);
-    }
+    if (p.Width != width || p.Height != height) resize(QSize(px(p.Width), px(p.Height)).shrunkBy(fitted_));
     scoreWindow_->setGeometry(0, 0, std::max(1, px(form().ScoreWidth)), frmScore::OuterHeight);
+    // The board keeps the twips it was placed at; its window shows them to
+    // the nearest pixel.
     const WindowPlacement& b = form().boardPlacement;
+    WindowPlacement& boardModel = board_->board().placement;
+    boardModel.Left = b.Left;
+    boardModel.Top = b.Top;
+    boardModel.Width = b.Width;
+    boardModel.Height = b.Height;
     boardWindow_->setGeometry(px(b.Left), px(b.Top), std::max(1, px(b.Width)), std::max(1, px(b.Height)));
     board_->mirror();  // the timer follows the board's model
     inLayout_ = false;
@@ -164,12 +241,21 @@ void frmMDI::resizeEvent(QResizeEvent* event) {
     relayout();
 }
 
+void frmMDI::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // The window manager's frame often comes with the move into it.
+    if (!inLayout_ && fitFrame()) relayout();
+}
+
 void frmMDI::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) relayout();
 }
 
 void frmMDI::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (closed_) return;  // a signal and the quit that follows close once
+    closed_ = true;
     // Both windows save their settings, with one write of the file, then
     // the program ends at once.
     readPlacement();
@@ -178,7 +264,7 @@ void frmMDI::closeEvent(QCloseEvent* event) {
         form().MDIForm_QueryUnload();
         board_->board().Form_QueryUnload();
     }
-    event->accept();
+    recording_->finish();
     QCoreApplication::quit();
 }
 

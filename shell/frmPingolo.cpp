@@ -15,6 +15,7 @@
 
 #include "app/NumberText.h"
 #include "board/Numbers.h"
+#include "DesignedControls.h"
 #include "Fonts.h"
 
 namespace zonkball {
@@ -44,8 +45,8 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     host_.setBeforeEvents([this] { mirror(); });
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    resize(795, 604);
-    board_.extents = BoardExtents{0, 0, 795, 604};
+    resize(DesignedBoardWidth, DesignedBoardHeight);
+    board_.extents = BoardExtents{};
 
     // Back to front: Drop, Play, then the message label over them.
     cmdDrop_ = makeButton(this, board_.cmdDrop, 13.5);
@@ -67,13 +68,11 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     }
     labelFont.setPointSizeF(low / 2.0);
     label7_->setFont(labelFont);
-    QPalette labelColours = label7_->palette();  // orange text, no background of its own
-    labelColours.setColor(QPalette::WindowText, QColor(0xFF, 0x80, 0x00));
-    label7_->setPalette(labelColours);
+    setTextColour(label7_, QColor(0xFF, 0x80, 0x00));  // orange text, no background of its own
     label7_->setAttribute(Qt::WA_NoMousePropagation);
     // "Paused" looks like the message label; a click on it is a click on the board.
     lblPaused_->setFont(labelFont);
-    lblPaused_->setPalette(labelColours);
+    lblPaused_->setPalette(label7_->palette());
     lblPaused_->setAlignment(Qt::AlignCenter);
     lblPaused_->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(cmdPlay_, &QPushButton::clicked, this, [this] { apply(GameEvent::play()); });
@@ -127,10 +126,11 @@ void frmPingolo::resizeEvent(QResizeEvent* event) {
     const QWidget* frameWidget = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
     const QRect frame = frameWidget->isWindow() ? frameWidget->frameGeometry() : frameWidget->geometry();
     WindowPlacement& p = board_.placement;
-    p.Left = Sng(pixelsToTwips(frame.x()));
-    p.Top = Sng(pixelsToTwips(frame.y()));
-    p.Width = Sng(pixelsToTwips(frame.width()));
-    p.Height = Sng(pixelsToTwips(frame.height()));
+    // Twips that still land on the window's pixels are kept as they were set.
+    p.Left = twips(frame.x(), p.Left);
+    p.Top = twips(frame.y(), p.Top);
+    p.Width = twips(frame.width(), p.Width);
+    p.Height = twips(frame.height(), p.Height);
     const Qt::WindowStates state = frameWidget->windowState();
     p.WindowState = state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0;
     apply(GameEvent::resize(float(width()), float(height())));

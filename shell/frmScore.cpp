@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "board/Numbers.h"
+#include "DesignedControls.h"
 #include "Fonts.h"
 
 namespace zonkball {
@@ -12,18 +13,14 @@ namespace zonkball {
 namespace {
 
 // A label of the panel at its designed place (twips), 12 pt, transparent.
-QLabel* makeLabel(QWidget* parent, const QString& text, int leftTwips, int widthTwips, const char* colour, bool bold) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(designedFont("MS Sans Serif", 12, bold));
+QLabel* makePanelLabel(QWidget* parent, const QString& text, int leftTwips, int widthTwips, const QColor& colour,
+                       bool bold) {
+    const int b = frmScore::BorderPixels;
     // Transparent (a label fills no background of its own), in its colour.
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(QLatin1String(colour)));
-    label->setPalette(palette);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* label = makeLabel(parent, text, QRect(b + px(leftTwips), b, px(widthTwips), px(375)),
+                              designedFont("MS Sans Serif", 12, bold), Qt::AlignLeft, colour);
     // Wider text is cut off at the right edge, not wrapped or shrunk.
     label->setWordWrap(false);
-    const int b = frmScore::BorderPixels;
-    label->setGeometry(b + px(leftTwips), b, px(widthTwips), px(375));
     return label;
 }
 
@@ -32,12 +29,12 @@ QLabel* makeLabel(QWidget* parent, const QString& text, int leftTwips, int width
 frmScore::frmScore(const ScorePanel& panel, QWidget* parent) : QWidget(parent), panel_(panel) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Back to front as designed.
-    label1_[2] = makeLabel(this, QStringLiteral("Lives:"), 4200, 855, "#FFFFFF", false);
-    label1_[1] = makeLabel(this, QStringLiteral("Level:"), 2760, 855, "#FFFFFF", false);
-    label1_[0] = makeLabel(this, QStringLiteral("Score:"), 120, 855, "#FFFFFF", false);
-    lblLevel_ = makeLabel(this, QStringLiteral("1"), 3480, 495, "#FFFF00", true);
-    lblLives_ = makeLabel(this, QStringLiteral("3"), 4920, 375, "#FF0000", true);
-    lblScore_ = makeLabel(this, QStringLiteral("0"), 960, 1575, "#00FF00", true);
+    label1_[2] = makePanelLabel(this, QStringLiteral("Lives:"), 4200, 855, Qt::white, false);
+    label1_[1] = makePanelLabel(this, QStringLiteral("Level:"), 2760, 855, Qt::white, false);
+    label1_[0] = makePanelLabel(this, QStringLiteral("Score:"), 120, 855, Qt::white, false);
+    lblLevel_ = makePanelLabel(this, QStringLiteral("1"), 3480, 495, Qt::yellow, true);
+    lblLives_ = makePanelLabel(this, QStringLiteral("3"), 4920, 375, Qt::red, true);
+    lblScore_ = makePanelLabel(this, QStringLiteral("0"), 960, 1575, Qt::green, true);
     shown_ = {lblScore_->text().toStdString(), lblLevel_->text().toStdString(), lblLives_->text().toStdString()};
     resize(px(5850) + 2 * BorderPixels, OuterHeight);
     refresh();

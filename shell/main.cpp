@@ -6,37 +6,60 @@
 
 #include "app/Module.h"
 #include "SoundCues.h"
+#include "frmAbout.h"
 #include "frmMDI.h"
 #include "SettingsStore.h"
 #include "PictureStore.h"
+#include "QuitSignals.h"
 #include "TickLog.h"
 
 namespace {
 
 void nameTheProgram() {
-    QCoreApplication::setApplicationName(QStringLiteral("Zonkball"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Zonkball"));
-    QCoreApplication::setApplicationVersion(
-        QStringLiteral("%1.%2.%3").arg(ZONKBALL_VERSION_MAJOR).arg(ZONKBALL_VERSION_MINOR).arg(ZONKBALL_VERSION_PATCH));
+    QCoreApplication::setApplicationName(QString::fromLatin1(zonkball::AppTitle));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(zonkball::AppTitle));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZONKBALL_VERSION));
 }
 
-// --help and --version, as desktop programs have: they print and end the
-// program before any window (or display) is needed.
-void answerOptions(QCoreApplication& app) {
-    QCommandLineParser options;
+// The program's options: --help and --version, as desktop programs have.
+void describeOptions(QCommandLineParser& options) {
     options.setApplicationDescription(QStringLiteral("A mouse-driven bat-and-ball arcade game."));
     options.addHelpOption();
     options.addVersionOption();
-    options.process(app);
+}
+
+// The command line as --help and --version see it, before any window (or
+// display) is needed. Qt's own options ("-platform xcb", "-stylesheet file")
+// are not taken apart into letters.
+bool parseForInformation(QCommandLineParser& options, const QStringList& arguments) {
+    describeOptions(options);
+    options.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    options.parse(arguments);  // what is unknown here is Qt's, or refused later
+    return options.isSet(QStringLiteral("help")) || options.isSet(QStringLiteral("help-all")) ||
+           options.isSet(QStringLiteral("version"));
 }
 
 bool asksOnlyForInformation(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg = argv[i];
-        if (arg == "--help" || arg == "-h" || arg == "-?" || arg == "--help-all" || arg == "--version" || arg == "-v")
-            return true;
-    }
-    return false;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser options;
+    return parseForInformation(options, arguments);
+}
+
+// Prints the help or the version and ends the program.
+void answerInformation(QCoreApplication& app) {
+    QCommandLineParser options;
+    parseForInformation(options, app.arguments());
+    if (options.isSet(QStringLiteral("version"))) options.showVersion();
+    if (options.isSet(QStringLiteral("help-all"))) options.process(app);  // with Qt's options
+    options.showHelp();
+}
+
+// Refuses what neither the program nor Qt knows, once Qt has taken its own.
+void refuseUnknownOptions(QCoreApplication& app) {
+    QCommandLineParser options;
+    describeOptions(options);
+    options.process(app);
 }
 
 }  // namespace
@@ -45,12 +68,12 @@ int main(int argc, char* argv[]) {
     if (asksOnlyForInformation(argc, argv)) {
         QCoreApplication info(argc, argv);
         nameTheProgram();
-        answerOptions(info);  // prints and exits
+        answerInformation(info);  // prints and exits
         return 0;
     }
     QApplication app(argc, argv);
     nameTheProgram();
-    answerOptions(app);  // Qt's own options have been taken by QApplication; anything else is refused
+    refuseUnknownOptions(app);
     zonkball::ModuleState module;
     zonkball::ScorePanel panel;
     const zonkball::PictureStore pictures;
@@ -63,6 +86,9 @@ int main(int argc, char* argv[]) {
 
     zonkball::frmMDI main(module, panel, pictures, settings, &cues);
     const auto tickLog = zonkball::TickLog::fromEnvironment(main.board());
+    // A signal to end, or the session ending, closes the game as its window's close does.
+    const zonkball::QuitSignals quitSignals([&main] { main.close(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &main, [&main] { main.close(); });
     main.showRestored();
     return app.exec();
 }

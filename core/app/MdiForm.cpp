@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MdiForm.h"
 
+#include "app/Cues.h"
 #include "app/NumberText.h"
 #include "board/Numbers.h"
 
@@ -75,7 +76,7 @@ void MdiForm::SaveMDISettings() {
 
 void MdiForm::mnuNewGame_Click() {
     if (module_.BoardLoaded && !module_.GameOver) {
-        module_.SoundFile = "catfish.wav";
+        module_.SoundFile = cueFile(Cue::Catfish);
         PlaySoundFile(module_, host_);
         if (!host_.askYesNo("Chickening out of the current game?")) return;
     }

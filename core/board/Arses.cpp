@@ -146,7 +146,7 @@ void Board::MoveArse(SpriteRecord& rec, double XFactor, double YFactor, double& 
         if (!apart && rec.Visible && m.Visible) {
             ArseKilled = true;
             rec.Visible = false;
-            playCue("arsedeath.wav");
+            playCue(Cue::ArseDeath);
             host.PaintPicture(m.Mask, m.X, m.Y);
             m.Visible = false;
         }
@@ -156,7 +156,7 @@ void Board::MoveArse(SpriteRecord& rec, double XFactor, double YFactor, double& 
     if (!PuckBlownUp && rec.Visible && shapePuck.Visible && puckOverlaps(rec.X, rec.Y, rec.Width, rec.Height)) {
         rec.Visible = false;
         ArseKilled = true;
-        playCue("arsedeath.wav");
+        playCue(Cue::ArseDeath);
         if (!Energized) {
             Lives = std::int16_t(Lives - 1);
             BlowUp(HomingMode == 0 && KillCount + 1 == WinningKillCount);
@@ -212,7 +212,7 @@ void Board::win() {
     PuckInPlay = false;
     module.GameOver = true;
     ParkPuck();
-    playCue("goodjob.wav");
+    playCue(Cue::GoodJob);
     offerHighScore();
 }
 

@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 
+#include "app/Cues.h"
 #include "app/Module.h"
 #include "board/BoardHost.h"
 #include "board/Controls.h"
@@ -214,7 +215,7 @@ private:
     friend void visitState(Board& b, ModuleState& m, ScorePanel& p, Visit&& visit);
 
     // Names the cue in SoundFile and plays it.
-    void playCue(const char* fileName);
+    void playCue(Cue cue);
     // The score panel's three value labels (first thing in every tick).
     void writeScorePanel();
     void writeScore();

@@ -51,8 +51,10 @@ public:
     virtual bool randomPosition(std::uint32_t& /*seed*/, std::uint64_t& /*drawn*/) const { return false; }
     // A monotonic clock in seconds.
     virtual double Timer() = 0;
-    // Lets the window system handle pending events, then returns.
-    virtual void DoEvents() = 0;
+    // Lets the window system handle pending events, then returns. The caller
+    // waits for the clock to reach `until` (seconds, as Timer reads them), so
+    // the host may rest until an event arrives, but no later than that.
+    virtual void DoEvents(double until) = 0;
 
     // The per-user settings store of application "Zonkball": the stored
     // text, or `defaultValue` when the key is not there.

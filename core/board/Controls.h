@@ -54,10 +54,14 @@ struct TimerControl {
     std::int32_t Interval = 600;  // ms as requested; see the board window for how it is delivered
 };
 
+// The board window's client area as it was designed, in pixels.
+inline constexpr int DesignedBoardWidth = 795;
+inline constexpr int DesignedBoardHeight = 604;
+
 // The board's drawing surface in pixels, as the window reports it.
 struct BoardExtents {
     float ScaleLeft = 0, ScaleTop = 0;
-    float ScaleWidth = 795, ScaleHeight = 604;  // the designed client size
+    float ScaleWidth = DesignedBoardWidth, ScaleHeight = DesignedBoardHeight;
 };
 
 // A window's placement in twips and its state (0 normal, 1 minimised,

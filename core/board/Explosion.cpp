@@ -10,7 +10,7 @@ void Board::BlowUp(bool winFollows) {
     PauseTime = 0.004;
     PuckBlownUp = true;  // no more hits, catches or mine drops until the next tick
     shapePuck.Visible = false;
-    playCue("blowup.wav");
+    playCue(Cue::BlowUp);
 
     // The puck stays where it was, so its box says where the burst goes:
     // each 32 x 32 frame is centred on it. First the frames, then their erasers.
@@ -35,10 +35,11 @@ void Board::BlowUp(bool winFollows) {
 
 void Board::Timester(double& pausetime) {
     // Two waits on the clock, each letting pending events be handled until
-    // at least `pausetime` seconds have passed since it began.
+    // at least `pausetime` seconds have passed since it began. Between the
+    // events the host may rest, until the wait is up at the latest.
     for (int wait = 0; wait < 2; ++wait) {
         const double start = host.Timer();
-        while (host.Timer() - start < pausetime) host.DoEvents();
+        while (host.Timer() - start < pausetime) host.DoEvents(start + pausetime);
     }
 }
 

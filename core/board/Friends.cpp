@@ -31,7 +31,7 @@ void Board::catfishStep() {
         shapePuck.Top = Sng(double(CatfishY) - shapePuck.Height);
         XMove = 0;
         YMove = -25;
-        playCue("catfish.wav");
+        playCue(Cue::Catfish);
         module.Score += 200;
     }
 }
@@ -69,7 +69,7 @@ void Board::energypodStep() {
         XMove = -XMove;  // back the way it came
         YMove = -YMove;
         Pointspod.Visible = true;  // uncloaked where it was last hit
-        playCue("energypod.wav");
+        playCue(Cue::Energypod);
         module.Score += 500;
         SetPuckEdges();
     }

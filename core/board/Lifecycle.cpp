@@ -12,8 +12,8 @@ namespace zonkball {
 Board::Board(BoardHost& host_, ModuleState& module_, ScorePanel& panel_)
     : host(host_), module(module_), panel(panel_) {}
 
-void Board::playCue(const char* fileName) {
-    module.SoundFile = fileName;
+void Board::playCue(Cue cue) {
+    module.SoundFile = cueFile(cue);
     PlaySoundFile(module, host);
 }
 
@@ -39,7 +39,7 @@ void Board::StartOver() {
     module.Score = 0;
     writeScore();
     host.SetBackColor(Black);
-    playCue("begin.wav");
+    playCue(Cue::Begin);
     SetupLevel();
     shapePuck.Visible = false;
     cmdPlay.Visible = true;
@@ -67,14 +67,14 @@ void Board::cmdPlay_Click() {
     SetupLevel();
     ReviveArses();
     Timer1.Enabled = true;
-    playCue("drop.wav");
+    playCue(Cue::Drop);
 }
 
 void Board::cmdDrop_Click() {
     setdropvars();
     shapePuck.Visible = true;
     cmdDrop.Visible = false;
-    playCue("drop.wav");
+    playCue(Cue::Drop);
 }
 
 void Board::ResetGame() {
@@ -91,7 +91,7 @@ void Board::gameOverCheck() {
     showEndMessage("Insert Coin");
     shapePuck.Visible = false;
     module.GameOver = true;
-    playCue("gameover.wav");
+    playCue(Cue::GameOver);
     offerHighScore();
 }
 

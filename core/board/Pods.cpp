@@ -28,7 +28,7 @@ void Board::pointspodStep() {
         YMove = -oldYMove;
         PaddleWidth = PaddleWidthEnergized;
         PaddleImage = 1;
-        playCue("pointspod.wav");
+        playCue(Cue::Pointspod);
         module.Score += 1500;
         // Energized, at the speed it had, and with its stored edges left as
         // they were for the rest of this tick.
@@ -52,7 +52,7 @@ void Board::sidestopperStep() {
     if (puckOverlaps(rod.X, rod.Y, rod.Width, rod.Height) && rod.Visible && shapePuck.Visible) {
         XMove = 0;
         YMove = 0;
-        playCue("sidestopper.wav");
+        playCue(Cue::Sidestopper);
         module.Score += 50;
     }
 }

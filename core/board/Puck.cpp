@@ -27,27 +27,27 @@ void Board::puckStep() {
         XMove = -XMove;
         Increment = std::pow(Increment, WallDecay);
         puck.Left = Sng(double(BoardWidth()) - puck.Width - WallMargin);
-        playCue("sidebounce.wav");
+        playCue(Cue::SideBounce);
     }
     // Left wall.
     if (puck.Left < BoardLeft()) {
         XMove = -XMove;
         Increment = std::pow(Increment, WallDecay);
         puck.Left = Sng(double(BoardLeft()) + WallMargin);
-        playCue("sidebounce.wav");
+        playCue(Cue::SideBounce);
     }
     // Top.
     if (puck.Top < BoardTop()) {
         YMove = -YMove;
         Increment = std::pow(Increment, WallDecay);
         puck.Top = BoardTop();
-        playCue("sidebounce.wav");
+        playCue(Cue::SideBounce);
     }
     // Bottom: a wall like the others, the puck is never lost here.
     if (Sng(double(BoardHeight()) - BoardTop()) < Sng(double(puck.Height) + puck.Top)) {
         YMove = -YMove;
         puck.Top = Sng(double(BoardHeight()) - puck.Height);
-        playCue("bottombounce.wav");
+        playCue(Cue::BottomBounce);
     }
 
     // Over the paddle: the centre right of the paddle's left end, and the
@@ -70,13 +70,13 @@ void Board::puckStep() {
     if (!PuckBelowPaddle && Sng(double(puck.Height) + puck.Top) > PaddleTop && overPaddle()) {
         deflect();
         puck.Top = Sng(double(PaddleTop) - puck.Height);
-        playCue("paddlebounce.wav");
+        playCue(Cue::PaddleBounce);
     }
     // Paddle, from below: the puck hangs just under the line.
     if (PuckBelowPaddle && puck.Top < PaddleTop && overPaddle()) {
         deflect();
         puck.Top = PaddleTop;
-        playCue("paddlebounce.wav");
+        playCue(Cue::PaddleBounce);
     }
 
     // Which side of the paddle line the puck's bottom is on; exactly on the

@@ -7,7 +7,7 @@
 namespace zonkball {
 
 void Board::launchSeeker(SpriteRecord& seeker) {
-    playCue("seeker3.wav");
+    playCue(Cue::Seeker);
     seeker.Y = Sng(double(host.Rnd()) * BoardHeight());
     seeker.X = -seeker.Width;  // just outside the left edge; first drawn after its first move
     seeker.Visible = true;

@@ -27,7 +27,7 @@ double HeadlessHost::Timer() {
     return now;
 }
 
-void HeadlessHost::DoEvents() {
+void HeadlessHost::DoEvents(double) {
     if (replaying())
         playback_->handlePending();
     else if (onDoEvents)

@@ -46,7 +46,7 @@ public:
     void Randomize() override {}
     bool randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const override;
     double Timer() override;
-    void DoEvents() override;
+    void DoEvents(double until) override;
     std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
     void SaveSetting(const char* section, const char* key, const std::string& value) override;
     void showHighscoreDialog() override;

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "play/BoardState.h"
@@ -58,16 +61,71 @@ std::uint64_t wholeField(const json& value, const char* key, std::uint64_t most)
     return value.get<std::uint64_t>();
 }
 
-void readHeader(const json& object, Recording& rec) {
+// A line's JSON, kept small whatever the line holds: the values of a
+// top-level "rnd" array are converted to singles as they are read and not
+// kept; of everything else at most MaxKeptValues values are kept, at most
+// MaxDepth levels deep. So a line of the longest length allowed costs a few
+// times its length, however it is made.
+struct ParsedLine {
+    json object;
+    std::vector<float> draws;            // "rnd" as singles, up to the first bad value
+    std::optional<std::size_t> badDraw;  // the first value of "rnd" that is not a single in [0, 1)
+};
+
+constexpr int MaxDepth = 16;
+constexpr std::size_t MaxKeptValues = 65536;
+
+ParsedLine parseLine(std::string_view line) {
+    using Parse = json::parse_event_t;
+    ParsedLine parsed;
+    bool topIsObject = false;
+    bool rndNext = false;  // the top-level field being read is "rnd"
+    bool inDraws = false;  // inside its array
+    std::size_t drawIndex = 0, kept = 0;
+    const json::parser_callback_t keep = [&](int depth, Parse event, json& value) {
+        const bool starts = event == Parse::object_start || event == Parse::array_start;
+        if (starts && depth >= MaxDepth) throw RecordingError{"nested deeper than " + std::to_string(MaxDepth) + " levels"};
+        if (depth == 0) {
+            topIsObject = topIsObject || event == Parse::object_start;
+            return true;
+        }
+        if (!topIsObject) return false;  // not an object: what it holds does not matter
+        if (depth == 1 && event == Parse::key) {
+            rndNext = value.get_ref<const std::string&>() == "rnd";
+            inDraws = false;
+        } else if (depth == 1 && starts) {
+            inDraws = rndNext && event == Parse::array_start;
+        } else if (depth == 2 && inDraws && (event == Parse::value || starts)) {
+            const std::optional<float> single = event == Parse::value ? asFloat(value) : std::nullopt;
+            if (!parsed.badDraw && single && *single >= 0.0f && *single < 1.0f)
+                parsed.draws.push_back(*single);
+            else if (!parsed.badDraw)
+                parsed.badDraw = drawIndex;
+            ++drawIndex;
+            return false;
+        } else if (depth > 2 && inDraws) {
+            return false;
+        }
+        if (event == Parse::object_end || event == Parse::array_end) return true;
+        if (++kept > MaxKeptValues) throw RecordingError{"more than " + std::to_string(MaxKeptValues) + " values"};
+        return true;
+    };
+    try {
+        parsed.object = json::parse(line.begin(), line.end(), keep);
+    } catch (const json::parse_error& e) {
+        throw RecordingError{"not valid JSON (at byte " + std::to_string(e.byte) + ")"};
+    }
+    return parsed;
+}
+
+void readHeader(ParsedLine& line, Recording& rec) {
+    const json& object = line.object;
     checkKeys(object, {"rnd", "seed", "drawn", "recording", "state"}, "the random header");
     if (const auto rnd = object.find("rnd"); rnd != object.end()) {
         if (!rnd->is_array()) throw RecordingError{"\"rnd\" must be an array of numbers"};
-        for (std::size_t i = 0; i < rnd->size(); ++i) {
-            const auto value = asFloat((*rnd)[i]);
-            if (!value || !(*value >= 0.0f && *value < 1.0f))
-                throw RecordingError{"\"rnd\" value " + std::to_string(i) + " must be a number in [0, 1) as a single"};
-            rec.draws.push_back(*value);
-        }
+        if (line.badDraw)
+            throw RecordingError{"\"rnd\" value " + std::to_string(*line.badDraw) + " must be a number in [0, 1) as a single"};
+        rec.draws = std::move(line.draws);  // the header is the first line: there were none before
     }
     if (const auto seed = object.find("seed"); seed != object.end())
         rec.seed = static_cast<std::uint32_t>(wholeField(*seed, "seed", std::numeric_limits<std::uint32_t>::max()));
@@ -147,19 +205,18 @@ GameEvent readEvent(const json& object) {
 }  // namespace
 
 void readRecordingLine(std::string_view line, bool first, Recording& rec) {
+    // The JSON reader would stop at a NUL and take what came before it.
+    if (const auto nul = line.find('\0'); nul != std::string_view::npos)
+        throw RecordingError{"a NUL byte at byte " + std::to_string(nul + 1)};
     try {
-        json object;
-        try {
-            object = json::parse(line);
-        } catch (const json::parse_error& e) {
-            throw RecordingError{"not valid JSON (at byte " + std::to_string(e.byte) + ")"};
-        }
+        ParsedLine parsed = parseLine(line);
+        const json& object = parsed.object;
         if (!object.is_object()) throw RecordingError{"not a JSON object"};
         if (object.contains("ev")) {
             rec.events.push_back(readEvent(object));
         } else if (object.contains("rnd") || object.contains("seed") || object.contains("recording")) {
             if (!first) throw RecordingError{"the random header may only be the first line"};
-            readHeader(object, rec);
+            readHeader(parsed, rec);
         } else {
             throw RecordingError{"an event needs the field \"ev\""};
         }
@@ -178,8 +235,8 @@ bool Playback::start(Game& game, std::string& error) {
     game_ = &game;
     Board& board = game.board;
     board.Form_Load();
-    board.extents.ScaleWidth = 795;
-    board.extents.ScaleHeight = 604;
+    board.extents.ScaleWidth = DesignedBoardWidth;
+    board.extents.ScaleHeight = DesignedBoardHeight;
     board.Form_Resize();
     if (recording_.state.empty()) return true;
     if (!restoreState(recording_.state, board, game.module, game.panel, error)) return false;

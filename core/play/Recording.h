@@ -38,7 +38,10 @@ struct RecordingError {
 };
 
 // Reads one line that is not blank; `first` for the first such line, which
-// alone may be the header. Throws RecordingError.
+// alone may be the header. Throws RecordingError, also for a NUL anywhere in
+// the line, nesting deeper than 16 levels or more than 65536 values besides
+// the header's draws: whatever the line holds, it costs a few times its
+// length at most.
 void readRecordingLine(std::string_view line, bool first, Recording& recording);
 
 // Plays a recording's events into a game, and answers its host's questions

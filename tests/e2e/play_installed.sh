@@ -27,7 +27,7 @@ for n in $(seq 71 99); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
 done
 [ -n "$display" ] || fail "no free display"
-export DISPLAY=$display XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+export DISPLAY=$display XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$work/empty" && chmod 700 "$XDG_RUNTIME_DIR"
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
 xpid=$!
@@ -36,7 +36,8 @@ openbox > "$work/openbox.log" 2>&1 &
 wmpid=$!
 sleep 0.5
 
-(cd "$work/empty" && exec "$work/prefix/$program_dir/zonkball") > "$work/game.log" 2>&1 &
+# On this X server whatever platform the caller's environment names.
+(cd "$work/empty" && unset WAYLAND_DISPLAY && exec env QT_QPA_PLATFORM=xcb "$work/prefix/$program_dir/zonkball") > "$work/game.log" 2>&1 &
 game=$!
 caption="Zonkball High Score by Tumblewick - 0"
 window=$(xdotool search --sync --onlyvisible --name "^$caption\$" 2>/dev/null | head -1)
@@ -122,15 +123,16 @@ moving clicked || fail "a click on the board did not take the game up again"
 # Full screen and back: the window fills the screen, and leaves it for the
 # placement it had; that normal placement is what is stored.
 size() { xwininfo -id "$window" | awk '/^  Width:/ { w = $NF } /^  Height:/ { h = $NF } END { print w "x" h }'; }
-# The window manager's frame around the window, in twips: what the game stores.
-frame_twips() {
+# The window manager's frame around the window, in pixels: what the game
+# stores, in twips (15 to the pixel).
+frame_pixels() {
     local parent
     parent=$(xwininfo -tree -id "$window" | awk '/Parent window id:/ { print $4 }')
     xwininfo -id "$parent" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-        /^  Width:/ { w = $NF } /^  Height:/ { h = $NF } END { print x * 15, y * 15, w * 15, h * 15 }'
+        /^  Width:/ { w = $NF } /^  Height:/ { h = $NF } END { print x, y, w, h }'
 }
 normal_size=$(size)
-read -r normal_left normal_top normal_width normal_height < <(frame_twips)
+normal_frame=$(frame_pixels)
 xdotool key F11
 sleep 0.8
 shot full-screen
@@ -147,8 +149,8 @@ game=""
 ini=$XDG_CONFIG_HOME/Zonkball/Zonkball.ini
 grep -q '^\[MDI\]' "$ini" && grep -q '^\[Pingolo\]' "$ini" || fail "the settings were not written: $(cat "$ini" 2>/dev/null)"
 stored() { awk -F= -v section="[$1]" -v key="$2" '/^\[/ { in_section = ($0 == section) } in_section && $1 == key { print $2 }' "$ini"; }
-[ "$(stored MDI Left) $(stored MDI Top) $(stored MDI Width) $(stored MDI Height) $(stored MDI Windowstate)" = \
-  "$normal_left $normal_top $normal_width $normal_height 0" ] ||
-    fail "the stored placement is not the normal one ($normal_left $normal_top $normal_width $normal_height): $(cat "$ini")"
+stored_frame=$(for key in Left Top Width Height; do stored MDI $key; done | awk '{ printf "%s%d", (NR > 1 ? " " : ""), int($1 / 15 + 0.5) }')
+[ "$stored_frame" = "$normal_frame" ] && [ "$(stored MDI Windowstate)" = "0" ] ||
+    fail "the stored placement ($stored_frame px) is not the normal frame ($normal_frame px): $(cat "$ini")"
 [ "$(stored Options FullScreen)" = "0" ] || fail "full screen was not kept off: $(cat "$ini")"
 echo "played: caption, Play, paddle, panel, help window, pause, focus, full screen, settings"

@@ -97,10 +97,7 @@ TEST_F(AboutBox, ItsControlsStandWhereTheyWereDesigned) {
 
 TEST_F(AboutBox, ItShowsTheBuildsVersion) {
     auto about = open();
-    EXPECT_EQ(about->lblVersion()->text(), QStringLiteral("Version %1.%2.%3")
-                                                 .arg(ZONKBALL_VERSION_MAJOR)
-                                                 .arg(ZONKBALL_VERSION_MINOR)
-                                                 .arg(ZONKBALL_VERSION_PATCH));
+    EXPECT_EQ(about->lblVersion()->text(), QStringLiteral("Version " ZONKBALL_VERSION));
     EXPECT_TRUE(about->lblVersion()->text().startsWith("Version 2."));
 }
 

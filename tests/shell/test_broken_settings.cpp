@@ -101,8 +101,9 @@ TEST(BrokenSettings, EveryFileGivesAPlayableGameOnTheScreen) {
         SettingsStore settings;
         const std::string said = ::testing::internal::GetCapturedStderr();
         // Anything but a file is never opened, and the player's terminal says so.
-        if (c.node != Node::File)
+        if (c.node != Node::File) {
             EXPECT_NE(said.find("zonkball: " + storePath().toStdString() + " is a"), std::string::npos) << said;
+        }
         frmMDI window(module, panel, pictures, settings, nullptr);
         window.showRestored();
         QCoreApplication::processEvents();
@@ -126,7 +127,9 @@ TEST(BrokenSettings, EveryFileGivesAPlayableGameOnTheScreen) {
         }
         window.close();
         // Closing leaves anything but a file as it was.
-        if (c.node != Node::File) EXPECT_EQ(nodeAt(storePath()), node);
+        if (c.node != Node::File) {
+            EXPECT_EQ(nodeAt(storePath()), node);
+        }
         QFile::remove(storePath());
         QDir(storePath()).removeRecursively();
     }

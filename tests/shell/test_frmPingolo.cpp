@@ -25,7 +25,7 @@ protected:
         QMouseEvent move(QEvent::MouseMove, p, window.mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&window, &move);
     }
-    void Drop() {
+    void drop() {
         QTest::mouseClick(window.playButton(), Qt::LeftButton);
         ASSERT_TRUE(window.board().shapePuck.Visible);
     }
@@ -78,7 +78,7 @@ TEST_F(BoardWindow, ThePointerDrawsThePaddleUnderIt) {
 TEST_F(BoardWindow, ATickRepaintsOnlyWhatMovedAndThePuckIsDrawnOverTheSurface) {
     window.show();
     moveMouse(QPointF(600, 500));
-    Drop();
+    drop();
     window.tick();
     // The puck and the paddle: a few small areas, never the whole board.
     int area = 0;
@@ -96,7 +96,7 @@ TEST_F(BoardWindow, ATickRepaintsOnlyWhatMovedAndThePuckIsDrawnOverTheSurface) {
 
 TEST_F(BoardWindow, HiddenPuckIsNotDrawn) {
     window.show();
-    Drop();
+    drop();
     const QPoint centre(int(window.board().shapePuck.Left) + 4, 4);
     EXPECT_EQ(window.grab().toImage().pixelColor(centre), QColor(Qt::white));
     window.board().shapePuck.Visible = false;
@@ -156,7 +156,7 @@ TEST_F(BoardWindow, AResizeMovesTheWallsAndRecentresTheControls) {
 
 TEST_F(BoardWindow, AClickOnTheBoardDropsAMineThatTheNextTickDraws) {
     window.show();
-    Drop();
+    drop();
     QTest::mouseClick(&window, Qt::RightButton, Qt::NoModifier, QPoint(400, 100));
     const SpriteRecord& mine = window.board().Mines[0];
     ASSERT_TRUE(mine.Visible);

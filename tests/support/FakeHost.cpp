@@ -42,8 +42,9 @@ float FakeHost::Rnd() {
     return value;
 }
 
-void FakeHost::DoEvents() {
+void FakeHost::DoEvents(double until) {
     ++doEvents;
+    doEventsUntil.push_back(until);
     clock += clockStepPerDoEvents;
     if (onDoEvents) onDoEvents();
 }
@@ -81,7 +82,7 @@ BoardFixture::BoardFixture() {
     host.captions.clear();
 }
 
-void BoardFixture::Play() {
+void BoardFixture::play() {
     host.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});  // the six speeds: 4 each
     host.script({0.5f, 0.25f, 0.5f});                    // the drop's left edge and its two angles
     host.script({0.5f, 0.5f});                           // the level set-up's pods

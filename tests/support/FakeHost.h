@@ -36,7 +36,8 @@ public:
     float Rnd() override;
     void Randomize() override { ++randomizes; }
     double Timer() override { return clock; }
-    void DoEvents() override;
+    // Counts the call, keeps `until`, moves the clock on, runs onDoEvents.
+    void DoEvents(double until) override;
     std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
     void SaveSetting(const char* section, const char* key, const std::string& value) override;
     // Records the showing and runs onHighscoreDialog, if set, as the dialog.
@@ -64,6 +65,7 @@ public:
     int draws = 0;
     double clock = 0;
     double clockStepPerDoEvents = 0.001;
+    std::vector<double> doEventsUntil;  // the `until` of every DoEvents call
     std::function<void()> onDoEvents;
 
     std::vector<Paint> paints;  // empty picture slots are never recorded
@@ -96,7 +98,7 @@ struct BoardFixture {
 
     BoardFixture();
     // Clicks Play, with the draws of the six speeds, the drop and the level set-up given.
-    void Play();
+    void play();
     // Starts a game and drops a puck at once, with all of its draws given.
     void startAndDrop();
     // Puts the puck at rest at (left, top), 8 x 8, visible, with zero speed.
@@ -115,7 +117,7 @@ class GameInPlay : public ::testing::Test {
 protected:
     void SetUp() override {
         f.host.afterScript = RandomSource(7);
-        f.Play();
+        f.play();
         f.clearArses();
     }
     BoardFixture f;

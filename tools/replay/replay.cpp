@@ -4,11 +4,12 @@
 // one JSON object a line. The format is described in docs/REPLAY.md.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "LineReader.h"
 #include "app/Module.h"
 #include "play/Game.h"
 #include "play/HeadlessHost.h"
@@ -26,28 +27,29 @@ void fail(const std::string& path, const std::string& message, long line = 0) {
     std::fprintf(stderr, "zonkball-replay: %s: %s\n", where.c_str(), message.c_str());
 }
 
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
 // Reads the whole recording first, so that a bad file prints no state at all.
 // On a bad line, prints the message and returns nothing. `headerLine` is
 // the header's line number (0 without one).
-std::optional<Recording> readRecording(const std::string& path, long& headerLine) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        fail(path, "is a directory");
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        fail(path, "cannot be opened for reading");
-        return std::nullopt;
-    }
-
+std::optional<Recording> readRecording(std::FILE* in, const std::string& path, long& headerLine) {
     Recording rec;
     std::string line;
     long number = 0;
     bool seenContent = false;
     headerLine = 0;
-    while (std::getline(in, line)) {
+    for (LineRead read; (read = readLine(in, line)) != LineRead::End;) {
+        if (read == LineRead::Error) {
+            fail(path, "read error");
+            return std::nullopt;
+        }
         ++number;
+        if (read == LineRead::TooLong) {
+            fail(path, "line longer than " + std::to_string(MaxLineLength) + " bytes", number);
+            return std::nullopt;
+        }
         if (blank(line)) continue;
         const bool first = !seenContent;
         seenContent = true;
@@ -60,16 +62,26 @@ std::optional<Recording> readRecording(const std::string& path, long& headerLine
             return std::nullopt;
         }
     }
-    if (in.bad()) {
-        fail(path, "read error");
+    return rec;
+}
+
+std::optional<Recording> readRecording(const std::string& path, long& headerLine) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        fail(path, "is a directory");
         return std::nullopt;
     }
-    return rec;
+    const std::unique_ptr<std::FILE, FileCloser> in(std::fopen(path.c_str(), "rb"));
+    if (!in) {
+        fail(path, "cannot be opened for reading");
+        return std::nullopt;
+    }
+    return readRecording(in.get(), path, headerLine);
 }
 
 // 0 on success, 2 when the recorded state cannot be set up or the output
 // cannot be written.
-int Play(const std::string& path, const Recording& rec, long headerLine) {
+int play(const std::string& path, const Recording& rec, long headerLine) {
     ModuleState module;
     ScorePanel panel;
     HeadlessHost host(module);
@@ -107,5 +119,5 @@ int main(int argc, char** argv) {
     long headerLine = 0;
     const auto recording = zonkball::readRecording(argv[1], headerLine);
     if (!recording) return 2;
-    return zonkball::Play(argv[1], *recording, headerLine);
+    return zonkball::play(argv[1], *recording, headerLine);
 }

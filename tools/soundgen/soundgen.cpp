@@ -12,6 +12,7 @@
 // one step of rounding per sample: a different maths library may round a
 // sine the other way.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +24,8 @@
 #include <numbers>
 #include <string>
 #include <vector>
+
+#include "app/Cues.h"
 
 namespace {
 
@@ -85,7 +88,7 @@ struct Note {
     double tremoloDepth = 0, tremoloRate = 0;
 };
 
-void Play(Buffer& out, const Note& n) {
+void play(Buffer& out, const Note& n) {
     const std::size_t first = samples(n.start);
     const std::size_t count = samples(n.length);
     if (out.size() < first + count) out.resize(first + count, 0.0f);
@@ -122,7 +125,7 @@ private:
     std::uint32_t state_;
 };
 
-void Play(Buffer& out, const Noise& n, std::uint32_t seed) {
+void play(Buffer& out, const Noise& n, std::uint32_t seed) {
     const std::size_t first = samples(n.start);
     const std::size_t count = samples(n.length);
     if (out.size() < first + count) out.resize(first + count, 0.0f);
@@ -164,7 +167,7 @@ Buffer begin() {
     const double c5 = 523.25;
     const int steps[] = {0, 4, 7, 12};
     for (int i = 0; i < 4; ++i)
-        Play(b, Note{.start = 0.07 * i, .length = 0.2 + (i == 3 ? 0.12 : 0), .from = semitone(c5, steps[i]),
+        play(b, Note{.start = 0.07 * i, .length = 0.2 + (i == 3 ? 0.12 : 0), .from = semitone(c5, steps[i]),
                      .to = semitone(c5, steps[i]), .gain = 0.6, .wave = Wave::Bell,
                      .env = {.attack = 0.004, .halfLife = 0.07, .release = 0.03}});
     return finish(b, -3);
@@ -173,9 +176,9 @@ Buffer begin() {
 // A puck falls in: a quick falling whistle that lands with a soft knock.
 Buffer drop() {
     Buffer b;
-    Play(b, Note{.length = 0.2, .from = 1400, .to = 500, .gain = 0.5, .wave = Wave::Soft,
+    play(b, Note{.length = 0.2, .from = 1400, .to = 500, .gain = 0.5, .wave = Wave::Soft,
                  .env = {.attack = 0.01, .halfLife = 0.2, .release = 0.03}});
-    Play(b, Note{.start = 0.19, .length = 0.09, .from = 180, .to = 110, .gain = 0.9, .wave = Wave::Sine,
+    play(b, Note{.start = 0.19, .length = 0.09, .from = 180, .to = 110, .gain = 0.9, .wave = Wave::Sine,
                  .env = {.attack = 0.004, .halfLife = 0.025, .release = 0.02}});
     return finish(b, -3);
 }
@@ -186,9 +189,9 @@ Buffer gameOver() {
     const double g4 = 392.0;
     const int steps[] = {0, -4, -7};
     for (int i = 0; i < 3; ++i)
-        Play(b, Note{.start = 0.17 * i, .length = 0.2, .from = semitone(g4, steps[i]), .to = semitone(g4, steps[i]),
+        play(b, Note{.start = 0.17 * i, .length = 0.2, .from = semitone(g4, steps[i]), .to = semitone(g4, steps[i]),
                      .gain = 0.5, .wave = Wave::Square, .env = {.attack = 0.006, .halfLife = 0.15, .release = 0.04}});
-    Play(b, Note{.start = 0.51, .length = 0.42, .from = semitone(g4, -12), .to = semitone(g4, -14), .gain = 0.55,
+    play(b, Note{.start = 0.51, .length = 0.42, .from = semitone(g4, -12), .to = semitone(g4, -14), .gain = 0.55,
                  .wave = Wave::Square, .env = {.attack = 0.008, .halfLife = 0.2, .release = 0.15}, .vibratoDepth = 0.4,
                  .vibratoRate = 6});
     return finish(b, -3);
@@ -197,9 +200,9 @@ Buffer gameOver() {
 // Off a side wall or the top: a short dry tick.
 Buffer sideBounce() {
     Buffer b;
-    Play(b, Note{.length = 0.06, .from = 1050, .to = 950, .gain = 0.8, .wave = Wave::Soft,
+    play(b, Note{.length = 0.06, .from = 1050, .to = 950, .gain = 0.8, .wave = Wave::Soft,
                  .env = {.attack = 0.001, .halfLife = 0.012, .release = 0.01}});
-    Play(b, Noise{.length = 0.012, .from = 6000, .to = 3000, .gain = 0.25, .env = {.attack = 0.0005, .halfLife = 0.003}},
+    play(b, Noise{.length = 0.012, .from = 6000, .to = 3000, .gain = 0.25, .env = {.attack = 0.0005, .halfLife = 0.003}},
          11);
     return finish(b, -6);
 }
@@ -207,9 +210,9 @@ Buffer sideBounce() {
 // Off the bottom: a lower, rounder thump.
 Buffer bottomBounce() {
     Buffer b;
-    Play(b, Note{.length = 0.11, .from = 260, .to = 150, .gain = 0.9, .wave = Wave::Soft,
+    play(b, Note{.length = 0.11, .from = 260, .to = 150, .gain = 0.9, .wave = Wave::Soft,
                  .env = {.attack = 0.002, .halfLife = 0.025, .release = 0.02}});
-    Play(b, Noise{.length = 0.02, .from = 2000, .to = 600, .gain = 0.3, .env = {.attack = 0.001, .halfLife = 0.005}},
+    play(b, Noise{.length = 0.02, .from = 2000, .to = 600, .gain = 0.3, .env = {.attack = 0.001, .halfLife = 0.005}},
          12);
     return finish(b, -5);
 }
@@ -217,9 +220,9 @@ Buffer bottomBounce() {
 // Off the paddle: a bright wooden pock.
 Buffer paddleBounce() {
     Buffer b;
-    Play(b, Note{.length = 0.08, .from = 700, .to = 640, .gain = 0.8, .wave = Wave::Bell,
+    play(b, Note{.length = 0.08, .from = 700, .to = 640, .gain = 0.8, .wave = Wave::Bell,
                  .env = {.attack = 0.001, .halfLife = 0.016, .release = 0.012}});
-    Play(b, Note{.length = 0.04, .from = 1900, .to = 1700, .gain = 0.25, .wave = Wave::Sine,
+    play(b, Note{.length = 0.04, .from = 1900, .to = 1700, .gain = 0.25, .wave = Wave::Sine,
                  .env = {.attack = 0.001, .halfLife = 0.006, .release = 0.01}});
     return finish(b, -4);
 }
@@ -227,7 +230,7 @@ Buffer paddleBounce() {
 // The catfish flicks the puck skywards: a watery bloop that shoots up.
 Buffer catfish() {
     Buffer b;
-    Play(b, Note{.length = 0.32, .from = 180, .to = 1500, .gain = 0.7, .wave = Wave::Sine,
+    play(b, Note{.length = 0.32, .from = 180, .to = 1500, .gain = 0.7, .wave = Wave::Sine,
                  .env = {.attack = 0.01, .halfLife = 0.15, .release = 0.06}, .vibratoDepth = 1.2, .vibratoRate = 22});
     return finish(b, -3);
 }
@@ -237,22 +240,22 @@ Buffer energyPod() {
     Buffer b;
     Note low{.length = 0.48, .from = 300, .to = 1200, .gain = 0.5, .wave = Wave::Soft,
              .env = {.attack = 0.03, .halfLife = 0.5, .release = 0.12}, .tremoloDepth = 0.6, .tremoloRate = 18};
-    Play(b, low);
+    play(b, low);
     Note high = low;
     high.from *= 1.5;
     high.to *= 1.5;
     high.gain = 0.3;
     high.tremoloRate = 23;
-    Play(b, high);
+    play(b, high);
     return finish(b, -3);
 }
 
 // The points pod: a coin-like two-step ding.
 Buffer pointsPod() {
     Buffer b;
-    Play(b, Note{.length = 0.08, .from = 987.77, .to = 987.77, .gain = 0.6, .wave = Wave::Bell,
+    play(b, Note{.length = 0.08, .from = 987.77, .to = 987.77, .gain = 0.6, .wave = Wave::Bell,
                  .env = {.attack = 0.003, .halfLife = 0.05, .release = 0.01}});
-    Play(b, Note{.start = 0.07, .length = 0.28, .from = 1318.5, .to = 1318.5, .gain = 0.6, .wave = Wave::Bell,
+    play(b, Note{.start = 0.07, .length = 0.28, .from = 1318.5, .to = 1318.5, .gain = 0.6, .wave = Wave::Bell,
                  .env = {.attack = 0.004, .halfLife = 0.07, .release = 0.08}});
     return finish(b, -3);
 }
@@ -263,9 +266,9 @@ Buffer sideStopper() {
     const double partials[] = {420, 1087, 1702, 2630};
     const double gains[] = {0.6, 0.45, 0.3, 0.2};
     for (int i = 0; i < 4; ++i)
-        Play(b, Note{.length = 0.24, .from = partials[i], .to = partials[i] * 0.99, .gain = gains[i], .wave = Wave::Sine,
+        play(b, Note{.length = 0.24, .from = partials[i], .to = partials[i] * 0.99, .gain = gains[i], .wave = Wave::Sine,
                      .env = {.attack = 0.001, .halfLife = 0.03 + 0.015 * (3 - i), .release = 0.05}});
-    Play(b, Noise{.length = 0.02, .from = 8000, .to = 3000, .gain = 0.4, .env = {.attack = 0.0005, .halfLife = 0.004}},
+    play(b, Noise{.length = 0.02, .from = 8000, .to = 3000, .gain = 0.4, .env = {.attack = 0.0005, .halfLife = 0.004}},
          13);
     return finish(b, -3);
 }
@@ -274,7 +277,7 @@ Buffer sideStopper() {
 Buffer seeker() {
     Buffer b;
     for (int i = 0; i < 3; ++i)
-        Play(b, Note{.start = 0.13 * i, .length = 0.11, .from = 620.0 + 60 * i, .to = 940.0 + 60 * i, .gain = 0.45,
+        play(b, Note{.start = 0.13 * i, .length = 0.11, .from = 620.0 + 60 * i, .to = 940.0 + 60 * i, .gain = 0.45,
                      .wave = Wave::Square, .env = {.attack = 0.004, .halfLife = 0.2, .release = 0.03}});
     return finish(b, -4);
 }
@@ -282,9 +285,9 @@ Buffer seeker() {
 // The puck explodes: a burst of noise that darkens, over a falling rumble.
 Buffer blowUp() {
     Buffer b;
-    Play(b, Noise{.length = 0.7, .from = 5000, .to = 200, .gain = 0.9, .env = {.attack = 0.002, .halfLife = 0.12, .release = 0.15}},
+    play(b, Noise{.length = 0.7, .from = 5000, .to = 200, .gain = 0.9, .env = {.attack = 0.002, .halfLife = 0.12, .release = 0.15}},
          14);
-    Play(b, Note{.length = 0.6, .from = 90, .to = 40, .gain = 0.6, .wave = Wave::Sine,
+    play(b, Note{.length = 0.6, .from = 90, .to = 40, .gain = 0.6, .wave = Wave::Sine,
                  .env = {.attack = 0.004, .halfLife = 0.15, .release = 0.15}});
     return finish(b, -2);
 }
@@ -292,9 +295,9 @@ Buffer blowUp() {
 // An arse dies: a descending zap with a crackle.
 Buffer arseDeath() {
     Buffer b;
-    Play(b, Note{.length = 0.28, .from = 1600, .to = 160, .gain = 0.5, .wave = Wave::Square,
+    play(b, Note{.length = 0.28, .from = 1600, .to = 160, .gain = 0.5, .wave = Wave::Square,
                  .env = {.attack = 0.002, .halfLife = 0.1, .release = 0.05}});
-    Play(b, Noise{.length = 0.12, .from = 5000, .to = 1500, .gain = 0.35, .env = {.attack = 0.001, .halfLife = 0.03}}, 15);
+    play(b, Noise{.length = 0.12, .from = 5000, .to = 1500, .gain = 0.35, .env = {.attack = 0.001, .halfLife = 0.03}}, 15);
     return finish(b, -3);
 }
 
@@ -304,31 +307,23 @@ Buffer goodJob() {
     const double c5 = 523.25;
     const int steps[] = {0, 4, 7};
     for (int i = 0; i < 3; ++i)
-        Play(b, Note{.start = 0.1 * i, .length = 0.12, .from = semitone(c5, steps[i]), .to = semitone(c5, steps[i]),
+        play(b, Note{.start = 0.1 * i, .length = 0.12, .from = semitone(c5, steps[i]), .to = semitone(c5, steps[i]),
                      .gain = 0.5, .wave = Wave::Square, .env = {.attack = 0.004, .halfLife = 0.2, .release = 0.03}});
     for (int step : {0, 4, 7, 12})
-        Play(b, Note{.start = 0.32, .length = 0.6, .from = semitone(c5, step), .to = semitone(c5, step), .gain = 0.3,
+        play(b, Note{.start = 0.32, .length = 0.6, .from = semitone(c5, step), .to = semitone(c5, step), .gain = 0.3,
                      .wave = Wave::Square, .env = {.attack = 0.008, .halfLife = 0.35, .release = 0.2},
                      .vibratoDepth = 0.15, .vibratoRate = 5.5});
     return finish(b, -3);
 }
 
-struct Cue {
-    const char* name;
-    std::function<Buffer()> make;
-};
-
-const std::vector<Cue>& allCues() {
-    static const std::vector<Cue> cues = {
-        {"begin.wav", begin},           {"drop.wav", drop},
-        {"gameover.wav", gameOver},     {"sidebounce.wav", sideBounce},
-        {"bottombounce.wav", bottomBounce}, {"paddlebounce.wav", paddleBounce},
-        {"catfish.wav", catfish},       {"energypod.wav", energyPod},
-        {"pointspod.wav", pointsPod},   {"sidestopper.wav", sideStopper},
-        {"seeker3.wav", seeker},        {"blowup.wav", blowUp},
-        {"arsedeath.wav", arseDeath},   {"goodjob.wav", goodJob},
+// The generator of each cue, in the order of zonkball::Cue.
+using Generator = Buffer (*)();
+const std::array<Generator, zonkball::CueFiles.size()>& generators() {
+    static const std::array<Generator, zonkball::CueFiles.size()> made = {
+        begin,     drop,        gameOver, sideBounce, bottomBounce, paddleBounce, catfish,
+        energyPod, pointsPod, sideStopper, seeker,   blowUp,       arseDeath,    goodJob,
     };
-    return cues;
+    return made;
 }
 
 // ---------------------------------------------------------------------------
@@ -397,9 +392,9 @@ int main(int argc, char** argv) {
     }
     const std::string dir = argv[argc - 1];
     int stale = 0;
-    for (const Cue& cue : allCues()) {
-        const std::string made = waveFile(toPcm(cue.make()));
-        const std::string path = dir + "/" + cue.name;
+    for (std::size_t i = 0; i < zonkball::CueFiles.size(); ++i) {
+        const std::string made = waveFile(toPcm(generators()[i]()));
+        const std::string path = dir + "/" + zonkball::CueFiles[i];
         if (check) {
             std::string found;
             if (!readFile(path, found) || !matches(made, found)) {

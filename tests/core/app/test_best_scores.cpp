@@ -107,7 +107,7 @@ TEST(BestScores, EveryEndOfAGameIsReportedOnceWithItsScoreAndLevel) {
     {
         BoardFixture g;
         g.host.afterScript = RandomSource(4);
-        g.Play();
+        g.play();
         g.module.Highscore = 1e9;
         g.board.Level = 4;
         g.module.Score = 3200;
@@ -120,7 +120,7 @@ TEST(BestScores, EveryEndOfAGameIsReportedOnceWithItsScoreAndLevel) {
     {
         BoardFixture g;
         g.host.afterScript = RandomSource(4);
-        g.Play();
+        g.play();
         Board& b = g.board;
         b.KillCount = 154;
         b.LevelKind = 3;

@@ -166,7 +166,7 @@ TEST_F(MdiTest, FullScreenIsNeverStoredAsThePlacement) {
 }
 
 TEST_F(MdiTest, NewGameAsksOnlyWhileAGameIsInProgress) {
-    f.Play();
+    f.play();
     f.module.Score = 4000;
     f.host.answer = false;
     mdi.mnuNewGame_Click();

@@ -36,7 +36,7 @@ TEST(Options, WithTheSoundOffNoCueReachesTheSoundLayer) {
     f.host.afterScript = RandomSource(9);
     f.module.soundOn = false;
     MdiForm mdi(f.board, f.host, f.module);
-    f.Play();
+    f.play();
     for (int i = 0; i < 400; ++i) f.board.Timer1_Timer();  // bounces, pods, whatever comes
     f.board.BlowUp(false);
     f.board.cmdDrop_Click();

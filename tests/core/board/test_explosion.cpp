@@ -13,7 +13,7 @@ class ExplosionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         f.host.afterScript = RandomSource(3);
-        f.Play();
+        f.play();
         f.placePuck(100, 50);
     }
     BoardFixture f;
@@ -90,8 +90,13 @@ TEST_F(ExplosionTest, TimesterWaitsTwiceOnTheClockWhileHandlingEvents) {
     f.host.clockStepPerDoEvents = 0.003;
     double pause = 0.004;
     b.Timester(pause);
-    // Each wait lasts until 4 ms have passed: two steps of 3 ms.
+    // Each wait lasts until 4 ms have passed: two steps of 3 ms. The host is
+    // told when the wait under way ends, so that it may rest until then:
+    // the first wait began at 100, the second at 100.006.
     EXPECT_EQ(f.host.doEvents, 4);
+    ASSERT_EQ(f.host.doEventsUntil.size(), 4u);
+    const double until[] = {100.004, 100.004, 100.010, 100.010};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(f.host.doEventsUntil[i], until[i], 1e-9) << "call " << i;
     EXPECT_DOUBLE_EQ(pause, 0.004);
     f.host.doEvents = 0;
     double none = 0;

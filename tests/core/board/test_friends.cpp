@@ -92,7 +92,7 @@ TEST_F(FriendsTest, TouchingTheEnergypodEnergizesThePuck) {
         SCOPED_TRACE(c.distance);
         BoardFixture g;
         g.host.afterScript = RandomSource(8);
-        g.Play();
+        g.play();
         Board& bb = g.board;
         bb.EnergypodJitter = 0;  // the pod moves exactly 5 px right
         bb.EnergypodX = 195;     // centre (224, 224) after the move

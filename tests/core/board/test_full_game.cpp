@@ -29,7 +29,7 @@ TEST(FullGame, NineLevelsToTheWin) {
     Board& b = f.board;
     f.host.afterScript = RandomSource(2024);
     f.host.onHighscoreDialog = [&] { acceptHighScore(f.module, f.host, "Winner"); };
-    f.Play();
+    f.play();
     b.shapePuck.Visible = false;  // the puck is kept out of the way, as while a drop is awaited
 
     std::vector<int> levels{b.Level};

@@ -65,7 +65,7 @@ TEST_F(GameTest, LosingTheLastPuckAnnouncesTheGameOverOnceInTheNextTick) {
         SCOPED_TRACE(c.score);
         BoardFixture g;
         g.host.afterScript = RandomSource(5);
-        g.Play();
+        g.play();
         g.board.Lives = 1;
         g.module.Highscore = c.highscore;
         g.clearArses();
@@ -165,7 +165,7 @@ TEST_F(GameTest, SavingTheHighScoreNeverReplacesABetterStoredOne) {
 }
 
 TEST_F(GameTest, DropBringsTheNextPuck) {
-    f.Play();
+    f.play();
     puckMeetsArse();
     b.Timer1_Timer();
     ASSERT_TRUE(b.cmdDrop.Visible);
@@ -180,7 +180,7 @@ TEST_F(GameTest, DropBringsTheNextPuck) {
 }
 
 TEST_F(GameTest, NewGameLeavesTheAttractStateWithTheTimerOff) {
-    f.Play();
+    f.play();
     f.module.Score = 7000;
     b.Level = 4;
     f.host.clearRecords();

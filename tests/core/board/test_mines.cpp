@@ -11,7 +11,7 @@ class MinesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         f.host.afterScript = RandomSource(6);
-        f.Play();
+        f.play();
     }
     void click(float x, float y) { f.board.Form_MouseDown(1, 0, x, y); }
     BoardFixture f;

@@ -53,7 +53,7 @@ struct KeptGames : RecordingSink {
 
 // Plays a recording through a fresh game, as the replay tool does, and
 // returns the state it ends in.
-std::string Replayed(const std::string& text) {
+std::string replayed(const std::string& text) {
     Recording rec;
     std::istringstream in(text);
     std::string line;
@@ -172,7 +172,7 @@ TEST(Monkey, TwoHundredThousandTicksOfRandomPlayKeepTheGameSound) {
     game.setRecorder(nullptr);
     ASSERT_FALSE(kept.recordings.empty());
     for (std::size_t i = 0; i < kept.recordings.size(); ++i)
-        ASSERT_EQ(Replayed(kept.recordings[i]), kept.ends[i]) << "game " << i << " of seed " << seed;
+        ASSERT_EQ(replayed(kept.recordings[i]), kept.ends[i]) << "game " << i << " of seed " << seed;
     std::printf("monkey: %zu recorded games replayed\n", kept.recordings.size());
 }
 

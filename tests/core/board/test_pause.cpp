@@ -20,16 +20,16 @@ TEST_F(PauseTest, OnlyAGameInProgressPauses) {
     };
     const Case cases[] = {
         {"attract", [](BoardFixture&) {}, false},
-        {"in play", [](BoardFixture& g) { g.Play(); }, true},
+        {"in play", [](BoardFixture& g) { g.play(); }, true},
         {"awaiting drop",
          [](BoardFixture& g) {
-             g.Play();
+             g.play();
              g.board.BlowUp(false);
          },
          true},
         {"game over",
          [](BoardFixture& g) {
-             g.Play();
+             g.play();
              g.board.Lives = 0;
              g.board.Timer1_Timer();
          },

@@ -11,7 +11,7 @@ class SeekersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         f.host.afterScript = RandomSource(9);
-        f.Play();
+        f.play();
         f.clearArses();
         b.shapePuck.Visible = false;  // the puck is in play but kept out of the Seekers' way
         b.shapePuck.Top = -10000;

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A cue's latency, from the game's call to its first sample reaching the
+# sink, measured through a private PulseAudio server whose only sink is a null
+# sink (as the sound check's), and what the audio output costs between cues.
+#
+# Usage: bench/cue_latency.sh [build-folder] [times]   (default: build, 20)
+set -euo pipefail
+
+BUILD=${1:-build}
+TIMES=${2:-20}
+TOOL=$BUILD/bench/zonkball_cue_latency
+for tool in pulseaudio pactl parec; do
+    command -v "$tool" >/dev/null || { echo "cue_latency.sh: $tool is missing" >&2; exit 1; }
+done
+[ -x "$TOOL" ] || { echo "cue_latency.sh: $TOOL is not built" >&2; exit 1; }
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/zonkball-latency.XXXXXX")
+SERVER=""
+cleanup() {
+    [ -z "$SERVER" ] || kill "$SERVER" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+mkdir -p "$WORK/home" "$WORK/runtime" && chmod 700 "$WORK/runtime"
+export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime"
+export PULSE_SERVER="unix:$WORK/native" PULSE_COOKIE="$WORK/cookie"
+unset DISPLAY WAYLAND_DISPLAY PULSE_SINK PULSE_SOURCE
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disable-shm=yes \
+    --log-target=file:"$WORK/pulse.log" --log-level=notice \
+    --load="module-null-sink sink_name=latency" \
+    --load="module-native-protocol-unix auth-anonymous=1 socket=$WORK/native" \
+    </dev/null >/dev/null 2>&1 &
+SERVER=$!
+for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
+pactl set-default-sink latency
+
+QT_QPA_PLATFORM=offscreen "$TOOL" "$BUILD/sounds" paddlebounce.wav latency.monitor "$TIMES" 0.7 "$SERVER"
