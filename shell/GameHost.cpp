@@ -106,6 +106,7 @@ void GameHost::updateSettings(const char* section, const std::function<void(Sett
 
 void GameHost::showHighscoreDialog() {
     ++nestedWaits_;
+    if (beforeEvents_) beforeEvents_();  // the final score and Play behind the entry
     // One entry for the whole run: it offers the name typed last time.
     if (!highscore_) highscore_ = new frmHighscore(module_, *this, pictures_.icon(), view_);
     SettingsStore::Watch watch(settings_);
@@ -130,6 +131,7 @@ void GameHost::showHighscoreDialog() {
 
 bool GameHost::askYesNo(const std::string& question) {
     ++nestedWaits_;
+    if (beforeEvents_) beforeEvents_();
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(question),
                     QMessageBox::Yes | QMessageBox::No, view_ ? view_->window() : nullptr);
     const bool yes = box.exec() == QMessageBox::Yes;

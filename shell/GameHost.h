@@ -47,8 +47,9 @@ public:
     // dialog) since the host was made.
     long nestedWaits() const { return nestedWaits_; }
 
-    // Runs at the start of every DoEvents, before pending events are
-    // handled: the board window shows the models there.
+    // Runs before every nested event loop (DoEvents, the high-score entry,
+    // a question): the board window shows the models there, so that what
+    // the player sees while the rules wait is what they hold.
     void setBeforeEvents(std::function<void()> show) { beforeEvents_ = std::move(show); }
 
     // With a recorder, every clock reading, answer and high-score name the

@@ -235,6 +235,29 @@ TEST_F(MainWindow, WhileTheNameIsAskedForNoTickRunsAndTheNameIsStoredBeforeItClo
     EXPECT_EQ(w->windowTitle(), "Zonkball High Score by Nested - 4200");
 }
 
+TEST_F(MainWindow, TheWindowsShowTheGameOverBeforeTheNameIsAskedFor) {
+    auto w = open();
+    w->board().playButton()->click();
+    Board& b = w->board().board();
+    b.Lives = 0;  // the next tick writes the final score, then ends the game
+    module.Score = 66600;
+    module.Highscore = 64100;
+    QString panelInside;
+    bool playInside = false, insertCoinInside = false;
+    QTimer::singleShot(0, [&] {
+        panelInside = w->score().lblScore()->text();
+        playInside = w->board().playButton()->isVisible();
+        insertCoinInside = w->board().messageLabel()->isVisible();
+        auto* entry = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(entry, nullptr);
+        QTest::keyClick(entry->findChild<QLineEdit*>(), Qt::Key_Return);
+    });
+    w->board().tick();
+    EXPECT_EQ(panelInside, "66600");
+    EXPECT_TRUE(playInside);
+    EXPECT_TRUE(insertCoinInside);
+}
+
 TEST_F(MainWindow, AHighScoreThatCannotBeSavedIsToldOnceAndTheGameGoesOn) {
     // A regular file where the settings folder should be: every save fails.
     QTemporaryDir dir;
