@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QShortcut>
 #include <algorithm>
 #include <string>
 
@@ -53,6 +53,7 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     cmdDrop_ = makeButton(this, board_.cmdDrop, 13.5);
     cmdPlay_ = makeButton(this, board_.cmdPlay, 18);
     label7_ = new QLabel(QString::fromStdString(board_.Label7.Caption), this);
+    lblPaused_ = new QLabel(QString::fromStdString(board_.lblPaused.Caption), this);
     // Bold, as large as 24 pt as long as the longest message fits the label.
     QFont labelFont = designedFont("Small Fonts", 24, true);
     // A bisection over half points, 8 to 24: a handful of measurements.
@@ -70,6 +71,11 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     label7_->setFont(labelFont);
     setTextColour(label7_, QColor(0xFF, 0x80, 0x00));  // orange text, no background of its own
     label7_->setAttribute(Qt::WA_NoMousePropagation);
+    // "Paused" looks like the message label; a click on it is a click on the board.
+    lblPaused_->setFont(labelFont);
+    lblPaused_->setPalette(label7_->palette());
+    lblPaused_->setAlignment(Qt::AlignCenter);
+    lblPaused_->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(cmdPlay_, &QPushButton::clicked, this, [this] { apply(GameEvent::play()); });
     connect(cmdDrop_, &QPushButton::clicked, this, [this] { apply(GameEvent::drop()); });
 
@@ -78,14 +84,6 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     connect(&timer_, &QTimer::timeout, this, &frmPingolo::timerDue);
 
     setCursor(Qt::CrossCursor);
-    escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape_->setContext(Qt::WindowShortcut);
-    escape_->setEnabled(false);
-    connect(escape_, &QShortcut::activated, this, [this] {
-        escaped_ = true;
-        stopWatching();
-    });
-
     board_.Form_Load();
     mirror();
 }
@@ -129,7 +127,6 @@ void frmPingolo::apply(const GameEvent& event) {
 
 bool frmPingolo::watch(std::unique_ptr<Recording> recording, std::string& error) {
     if (watching()) {
-        escaped_ = true;
         stopWatching();
         if (watching()) {
             error = "a recording is still being watched";
@@ -151,14 +148,13 @@ bool frmPingolo::watch(std::unique_ptr<Recording> recording, std::string& error)
         endWatching();
         return false;
     }
-    escape_->setEnabled(true);
     mirror();
     return true;
 }
 
 void frmPingolo::stopWatching() {
     if (!watching()) return;
-    stopRequested_ = true;
+    escaped_ = stopRequested_ = true;
     // Inside the recording's own events (a wait that runs the event loop)
     // the playback is still in use: it ends when they have returned.
     if (!inWatchStep_) endWatching();
@@ -190,7 +186,6 @@ void frmPingolo::endWatching() {
     host_.follow(nullptr);
     playback_.reset();
     watched_.reset();
-    escape_->setEnabled(false);
     stopRequested_ = escaped_ = false;
     // A score reached in a recording is not a new best.
     module.Highscore = liveHighscore_;
@@ -228,6 +223,15 @@ void frmPingolo::resizeEvent(QResizeEvent* event) {
 void frmPingolo::closeEvent(QCloseEvent* event) {
     board_.Form_QueryUnload();
     event->accept();
+}
+
+void frmPingolo::keyPressEvent(QKeyEvent* event) {
+    // Esc ends the watching (in the main window, its Esc does it).
+    if (watching() && event->key() == Qt::Key_Escape) {
+        stopWatching();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmPingolo::mouseMoveEvent(QMouseEvent* event) {
@@ -272,6 +276,7 @@ void frmPingolo::mirrorControls() {
     show(cmdDrop_, board_.cmdDrop);
     show(cmdPlay_, board_.cmdPlay);
     show(label7_, board_.Label7);
+    show(lblPaused_, board_.lblPaused);
     const QString caption = QString::fromStdString(board_.Label7.Caption);
     if (label7_->text() != caption) label7_->setText(caption);
 }
@@ -279,16 +284,17 @@ void frmPingolo::mirrorControls() {
 void frmPingolo::syncTimer() {
     // A watched recording runs at the game's speed of play, whatever the
     // recorded game did with its timer (its ticks are in the recording).
-    const TimerControl model = watching() ? TimerControl{true, 1} : board_.Timer1;
-    if (model.Enabled == timerRunning_ && (!model.Enabled || model.Interval == timerInterval_)) return;
-    timerRunning_ = model.Enabled;
-    timerInterval_ = model.Interval;
+    const std::int32_t interval = watching() ? 1 : board_.Timer1.Interval;
+    const bool runs = watching() || board_.timerRuns();  // a pause holds the timer off
+    if (runs == timerRunning_ && (!runs || interval == timerInterval_)) return;
+    timerRunning_ = runs;
+    timerInterval_ = interval;
     if (!timerRunning_) {
         timer_.stop();
         return;
     }
     const std::int64_t now = host_.nanos();
-    schedule_.start(now, deliveredPeriod(model.Interval));
+    schedule_.start(now, deliveredPeriod(interval));
     armTimer(schedule_.nextDeadline(now));
 }
 

@@ -13,7 +13,6 @@
 
 class QLabel;
 class QPushButton;
-class QShortcut;
 
 #include "board/Board.h"
 #include "board/TickSchedule.h"
@@ -37,6 +36,7 @@ public:
     QPushButton* playButton() const { return cmdPlay_; }
     QPushButton* dropButton() const { return cmdDrop_; }
     QLabel* messageLabel() const { return label7_; }
+    QLabel* pausedLabel() const { return lblPaused_; }
     const Surface& surface() const { return host_.surface(); }
 
     // Runs one tick now, as a due timer event would (skipped while a tick is
@@ -54,8 +54,8 @@ public:
     // the end of the recording returns to the attract state. False, with
     // the reason, when the recording's state cannot be set up.
     bool watch(std::unique_ptr<Recording> recording, std::string& error);
-    // Esc: back to the attract state (at once, or as soon as the wait the
-    // recording is in has returned).
+    // Esc (also New Game and closing): back to the attract state, at once
+    // or as soon as the wait the recording is in has returned.
     void stopWatching();
     bool watching() const { return playback_ != nullptr; }
 
@@ -72,6 +72,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -106,11 +107,11 @@ private:
     Recorder* liveRecorder_ = nullptr;  // the live game's, put back after
     double liveHighscore_ = 0;
     std::string liveHighscorer_;
-    QShortcut* escape_;
 
     QPushButton* cmdDrop_;
     QPushButton* cmdPlay_;
     QLabel* label7_;
+    QLabel* lblPaused_;
 
     QRect shownPuck_;  // where the puck was last shown, empty when hidden
     QRegion lastRepaint_;
