@@ -126,7 +126,7 @@ launch() {  # program [env assignments...]
     local program=$1; shift
     local config; config=$(mktemp -d "$WORK/config.XXXXXX")
     chmod 700 "$config"
-    env XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR="$config" "$@" "${PIN[@]}" "$program" >>"$WORK/app.log" 2>&1 &
+    env XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$config" XDG_RUNTIME_DIR="$config" "$@" "${PIN[@]}" "$program" >>"$WORK/app.log" 2>&1 &
     APP=$!
 }
 

@@ -2,6 +2,7 @@
 #include "GameHost.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
@@ -9,6 +10,10 @@
 #include <QThread>
 #include <QWidget>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include "app/BestScores.h"
 #include "board/Numbers.h"
 #include "board/TickSchedule.h"
 #include "frmHighscore.h"
@@ -19,6 +24,13 @@ namespace zonkball {
 namespace {
 
 QColor toQColor(Colour c) { return QColor(c.r, c.g, c.b); }
+
+// The account's login name, for the best ten before any name was given.
+QString loginName() {
+    if (const passwd* account = getpwuid(getuid()); account && account->pw_name && *account->pw_name)
+        return QString::fromLocal8Bit(account->pw_name);
+    return qEnvironmentVariable("USER");
+}
 
 }  // namespace
 
@@ -46,7 +58,7 @@ void GameHost::PlaySound(const std::string& fileName) {
 float GameHost::Rnd() { return rnd_.next(); }
 
 void GameHost::Randomize() {
-    rnd_.seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() ^ clock_.nsecsElapsed()));
+    rnd_.seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() ^ nanos()));
 }
 
 bool GameHost::randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const {
@@ -56,7 +68,7 @@ bool GameHost::randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const {
 }
 
 double GameHost::Timer() {
-    const double now = double(clock_.nsecsElapsed()) / NanosPerSecond;
+    const double now = double(nanos()) / NanosPerSecond;
     if (recorder_) recorder_->record(GameEvent::clock(now));
     return now;
 }
@@ -69,7 +81,7 @@ void GameHost::DoEvents(double until) {
     // arrives or the wait is up, whichever comes first. The event loop's
     // timers count whole milliseconds, never past the deadline; what is left
     // of the last one is slept.
-    const std::int64_t left = std::int64_t(until * double(NanosPerSecond)) - clock_.nsecsElapsed();
+    const std::int64_t left = std::int64_t(until * double(NanosPerSecond)) - nanos();
     if (left >= 1'000'000) {
         restTimer_.start(int(left / 1'000'000));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -94,6 +106,7 @@ void GameHost::updateSettings(const char* section, const std::function<void(Sett
 
 void GameHost::showHighscoreDialog() {
     ++nestedWaits_;
+    if (beforeEvents_) beforeEvents_();  // the final score and Play behind the entry
     // One entry for the whole run: it offers the name typed last time.
     if (!highscore_) highscore_ = new frmHighscore(module_, *this, pictures_.icon(), view_);
     SettingsStore::Watch watch(settings_);
@@ -118,11 +131,20 @@ void GameHost::showHighscoreDialog() {
 
 bool GameHost::askYesNo(const std::string& question) {
     ++nestedWaits_;
+    if (beforeEvents_) beforeEvents_();
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(question),
                     QMessageBox::Yes | QMessageBox::No, view_ ? view_->window() : nullptr);
     const bool yes = box.exec() == QMessageBox::Yes;
     if (recorder_) recorder_->record(GameEvent::answer(yes));
     return yes;
+}
+
+void GameHost::gameFinished(double score, std::int16_t level) {
+    const std::string login = loginName().toStdString();
+    const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    settings_.update(ScoresSection, [&](SettingsUpdate& scores) {
+        recordBestScore(scores, BestScore{bestScoreName(scores, login), score, level, today});
+    });
 }
 
 void GameHost::ShowHighScoreCaption() {

@@ -38,15 +38,18 @@ public:
     SettingsStore& settings() { return settings_; }
 
     // The monotonic clock, in nanoseconds since the host was made.
-    std::int64_t nanos() const { return clock_.nsecsElapsed(); }
+    std::int64_t nanos() const { return clockSource_ ? clockSource_() : clock_.nsecsElapsed(); }
+    // Another clock in its place, for tests that drive the time themselves.
+    void setClockSource(std::function<std::int64_t()> nanos) { clockSource_ = std::move(nanos); }
     // The same clock's start on the system's monotonic clock, in nanoseconds.
     std::int64_t startNanos() const { return clock_.msecsSinceReference() * 1'000'000; }
     // How many times a rule has waited in a nested event loop (DoEvents, a
     // dialog) since the host was made.
     long nestedWaits() const { return nestedWaits_; }
 
-    // Runs at the start of every DoEvents, before pending events are
-    // handled: the board window shows the models there.
+    // Runs before every nested event loop (DoEvents, the high-score entry,
+    // a question): the board window shows the models there, so that what
+    // the player sees while the rules wait is what they hold.
     void setBeforeEvents(std::function<void()> show) { beforeEvents_ = std::move(show); }
 
     // With a recorder, every clock reading, answer and high-score name the
@@ -69,6 +72,9 @@ public:
     void showHighscoreDialog() override;
     void ShowHighScoreCaption() override;
     bool askYesNo(const std::string& question) override;
+    // Enters the game in the best ten, under the name last given for a new
+    // best (or the login name), with today's date.
+    void gameFinished(double score, std::int16_t level) override;
 
 private:
     ModuleState& module_;
@@ -82,6 +88,7 @@ private:
     QTimer restTimer_;  // wakes the explosion's wait when it is up
     long nestedWaits_ = 0;
     std::function<void()> beforeEvents_;
+    std::function<std::int64_t()> clockSource_;
     frmHighscore* highscore_ = nullptr;  // made at the first high score, kept for the run
     Recorder* recorder_ = nullptr;
     bool toldUnsavedHighScore_ = false;  // the player hears of it once a run

@@ -27,9 +27,20 @@ namespace {
 constexpr int CueRate = 22050;
 // No cue is anywhere near this long; a bigger file is not one of ours.
 constexpr sf_count_t LongestFileFrames = 10 * 48000;
-// How much the sound card buffers ahead: short, so a cue starts soon after
-// its event, long enough not to stutter on a busy machine.
-constexpr int SinkBufferMs = 80;
+// How much the sound server holds ahead while a cue plays: short, so that a
+// cue that replaces another starts soon after its event, long enough not to
+// stutter when the game is busy for a moment. It is topped up every FeedMs.
+constexpr int SinkBufferMs = 40;
+constexpr int FeedMs = 10;
+// After the last write, when the sink's stream is stopped: what was written
+// has long been played by then, and in play the next cue usually comes
+// sooner (a stream opened afresh for every cue makes the server's latency
+// creep up).
+constexpr int QuietMs = 1000;
+// A stream that starts afresh, or again after it ran dry, is mixed in at once, over what the server has
+// already rendered ahead of the present: its first milliseconds may go
+// unheard, so they are silence.
+constexpr int LeadMs = 20;
 
 QString programDir() {
     if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
@@ -216,7 +227,20 @@ qint64 CueStream::writeData(const char*, qint64) { return -1; }
 
 // ---------------------------------------------------------------------------
 
-SoundCues::SoundCues(const QStringList& folders, Output output) : output_(output), format_(cueFormat()) {
+SoundCues::SoundCues(const QStringList& folders, Output output, Opening opening)
+    : output_(output), format_(cueFormat()) {
+    feeder_.setTimerType(Qt::PreciseTimer);
+    feeder_.setInterval(FeedMs);
+    QObject::connect(&feeder_, &QTimer::timeout, [this] { feed(); });
+    quiet_.setSingleShot(true);
+    quiet_.setInterval(QuietMs);
+    QObject::connect(&quiet_, &QTimer::timeout, [this] {
+        if (sink_ && !suspended_ && !feeder_.isActive()) {
+            sink_->stop();
+            out_ = nullptr;
+            suspended_ = true;
+        }
+    });
     for (const QString& name : cueNames()) {
         for (const QString& folder : folders) {
             if (folder.isEmpty()) continue;
@@ -228,7 +252,7 @@ SoundCues::SoundCues(const QStringList& folders, Output output) : output_(output
             break;
         }
     }
-    if (output_ == Output::None || QCoreApplication::instance()) openOutput();
+    if (output_ == Output::None || (QCoreApplication::instance() && opening == Opening::AtOnce)) openOutput();
 }
 
 SoundCues::~SoundCues() {
@@ -246,8 +270,13 @@ void SoundCues::openOutput() {
             format_ = format;
             sink_ = std::make_unique<QAudioSink>(device, format_);
             sink_->setBufferSize(format_.bytesForDuration(SinkBufferMs * 1000));
-            sink_->start(&stream_);
-            if (sink_->error() != QAudio::NoError) sink_.reset();
+            out_ = sink_->start();
+            if (!out_ || sink_->error() != QAudio::NoError) {
+                sink_.reset();
+                out_ = nullptr;
+            } else {
+                quiet_.start();  // stopped until the first cue
+            }
         }
         if (!sink_) format_ = cueFormat();
     }
@@ -267,7 +296,45 @@ bool SoundCues::sndPlaySoundA(const char* name, unsigned flags) {
         return false;
     }
     stream_.start(found->second.samples, found->first);
+    if (sink_) {
+        quiet_.stop();
+        if (suspended_) {
+            out_ = sink_->start();
+            suspended_ = out_ == nullptr;
+        }
+        if (!feeder_.isActive()) lead_ = format_.bytesForDuration(LeadMs * 1000);
+        feed();
+        feeder_.start();
+    }
     return true;
+}
+
+void SoundCues::feed() {
+    if (!sink_ || suspended_) return;
+    if (stream_.current().isEmpty()) {
+        feeder_.stop();
+        if (!quiet_.isActive()) quiet_.start();
+        return;
+    }
+    const qint64 frame = std::max(1, format_.bytesPerFrame());
+    const qint64 room = sink_->bytesFree() / frame * frame;
+    if (room <= 0) return;
+    if (chunk_.size() < room) chunk_.resize(room);
+    // The cue's next bytes; where it ends, silence up to the room, so that
+    // even a short cue fills what the server waits for before it plays.
+    qint64 got = std::min(lead_, room);
+    std::memset(chunk_.data(), 0, std::size_t(got));
+    lead_ -= got;
+    while (got < room) {
+        const qint64 n = stream_.read(chunk_.data() + got, room - got);
+        if (n <= 0) break;
+        got += n;
+    }
+    out_->write(chunk_.constData(), got);
+    if (stream_.current().isEmpty()) {
+        feeder_.stop();
+        quiet_.start();
+    }
 }
 
 QString SoundCues::cueFile(const QString& name) const {

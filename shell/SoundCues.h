@@ -2,11 +2,15 @@
 // The game's sound cues: the fourteen short wave files, decoded once when the
 // program starts, and one audio stream for the whole run that plays them.
 //
-// The stream is a single QAudioSink in pull mode that reads from a CueStream.
+// The stream is a single QAudioSink that SoundCues feeds from a CueStream.
 // Starting a cue only swaps the buffer the CueStream reads from and rewinds it,
-// so a play call never waits on the audio system, a new cue cuts the previous
-// one off, and each cue is delivered to the sink whole. Between cues the
-// CueStream hands out silence, which costs a memset.
+// so a new cue cuts the previous one off and each cue is delivered whole. The
+// sink is fed a few tens of milliseconds ahead while a cue plays, the first
+// part at once, so that the cue starts as soon as the server can play it;
+// once a cue has played out the sink's stream is stopped, so that between
+// cues neither the game nor the sound server does anything. A play call after
+// a quiet spell waits only for the server to open the stream again (a
+// suspended stream would lose the cue's first milliseconds when resumed).
 #pragma once
 
 #include <QAudioFormat>
@@ -15,6 +19,7 @@
 #include <QMutex>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <map>
 #include <memory>
 #include <vector>
@@ -73,10 +78,16 @@ public:
     // the cues are still decoded and streamed, nobody listens).
     enum class Output { DefaultDevice, None };
 
+    // When the audio output is opened: at once, or only when the first cue
+    // plays (a player who has turned the sound off never has it opened).
+    enum class Opening { AtOnce, AtFirstCue };
+
     // Decodes the fourteen cues, each from the first folder that has a
     // readable file of that name. The audio output is opened here when an
-    // application object exists, otherwise on the first cue.
-    explicit SoundCues(const QStringList& folders = soundFolders(), Output output = Output::DefaultDevice);
+    // application object exists (and `opening` says so), otherwise on the
+    // first cue.
+    explicit SoundCues(const QStringList& folders = soundFolders(), Output output = Output::DefaultDevice,
+                       Opening opening = Opening::AtOnce);
     ~SoundCues();
     SoundCues(const SoundCues&) = delete;
     SoundCues& operator=(const SoundCues&) = delete;
@@ -85,6 +96,9 @@ public:
     // playing; a name that is not one of the decoded cues stops the playing
     // cue and gives silence. Returns whether a cue started.
     bool sndPlaySoundA(const char* name, unsigned flags);
+
+    // Cuts off the cue playing, if any, without opening the output.
+    void silence() { stream_.start(nullptr, QString()); }
 
     // How many of the fourteen cues were found and decoded.
     int decodedCount() const { return int(decoded_.size()); }
@@ -97,6 +111,8 @@ public:
     QString currentCue() const { return stream_.current(); }
     // Whether a sound card is playing the stream (false on a silent run).
     bool hasOutput() const;
+    // Whether the output has been opened (or found missing) yet.
+    bool outputOpened() const { return opened_; }
     // The format the stream runs in.
     QAudioFormat streamFormat() const { return format_; }
     // The stream itself, for the tests.
@@ -111,6 +127,9 @@ private:
 
     void openOutput();
     void render();
+    // Tops the sink up with the playing cue; once it has played out, stops
+    // feeding and has the sink suspended when what was written has been heard.
+    void feed();
 
     std::map<QString, Decoded> decoded_;
     Output output_;
@@ -118,6 +137,12 @@ private:
     QAudioFormat format_;
     CueStream stream_;
     std::unique_ptr<QAudioSink> sink_;
+    QIODevice* out_ = nullptr;  // the sink's own device while its stream runs
+    bool suspended_ = false;    // the stream is stopped between cues
+    QTimer feeder_;      // while a cue plays
+    QTimer quiet_;       // stops the stream once the last cue has been heard
+    QByteArray chunk_;   // reused by every feed
+    qint64 lead_ = 0;    // bytes of silence still to go before the cue
 };
 
 }  // namespace zonkball

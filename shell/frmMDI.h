@@ -5,12 +5,17 @@
 // applies what they decide.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
+#include <QRect>
 #include <memory>
+#include <optional>
 
 #include "app/MdiForm.h"
 #include "frmPingolo.h"
+#include "GameRecording.h"
 #include "frmScore.h"
 
 class QMdiArea;
@@ -19,11 +24,12 @@ class QAction;
 
 namespace zonkball {
 
-class frmMDI : public QMainWindow {
+class frmMDI : public QMainWindow, private QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, SettingsStore& settings,
            SoundCues* cues);
+    ~frmMDI() override;
 
     // Restores the stored placement and shows the window in its stored state.
     void showRestored();
@@ -32,13 +38,34 @@ public:
     frmScore& score() { return *score_; }
     MdiForm& form() { return board_->game().mdi; }
     QAction* newGameAction() const { return mnuNewGame_; }
+    QAction* quitAction() const { return mnuQuit_; }
+    QAction* pauseAction() const { return mnuPause_; }
+    QAction* soundAction() const { return mnuSound_; }
+    QAction* fullScreenAction() const { return mnuFullScreen_; }
+    QAction* bestScoresAction() const { return mnuBestScores_; }
+    QAction* helpWindowAction() const { return mnuHelpWindow_; }
+    QAction* recordGamesAction() const { return mnuRecordGames_; }
+    GameRecording& recording() { return *recording_; }
 
     void mnuNewGame_Click();
     void mnuHelpWindow_Click();
     void mnuAbout_Click();
+    // "Record Games": on, every game is kept; the choice is kept in [Options].
+    void mnuRecordGames_Click(bool on);
+
+    // The Game menu.
+    void togglePause();
+    void toggleSound();
+    void toggleFullScreen();
+    void showBestScores();
+    // Esc: out of full screen, paused; otherwise the pause on or off.
+    void escape();
+    // The program has lost the focus to another one, or got it back.
+    void applicationStateChanged(Qt::ApplicationState state);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -46,6 +73,23 @@ private:
     // MDIForm_Resize with the window as it is now, then its results applied.
     void relayout();
     void readPlacement();
+    void setFullScreen(bool on);
+    // The pause on or off, through the game's one way in.
+    void setPaused(bool on);
+    // The Game menu's checks follow the game.
+    void mirrorGameMenu();
+    // Plays a cue through the game's own cue routine, which knows whether sound is on.
+    void playCue(const char* cue);
+    // The window's outer frame on the screen: its client area and the frame
+    // the window manager put around it (none without one).
+    QRect outerFrame() const;
+    // Keeps the outer frame when the window manager's frame arrives or
+    // changes: the client area gives way, the frame's size stays. Whether
+    // the frame or the client area changed.
+    bool fitFrame();
+    // The window manager announces its frame on one of our window's
+    // properties, at any time after the window is mapped.
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
     ModuleState& module_;
     const PictureStore& pictures_;
@@ -55,10 +99,28 @@ private:
     frmPingolo* board_;
     QMdiSubWindow* scoreWindow_;
     QMdiSubWindow* boardWindow_;
+    SoundCues* cues_;
     QAction* mnuNewGame_;
+    QAction* mnuQuit_;
+    QAction* mnuPause_;
+    QAction* mnuSound_;
+    QAction* mnuFullScreen_;
+    QAction* mnuBestScores_;
+    QAction* mnuHelpWindow_;
+    QAction* escape_;
+    bool fullScreenAtStart_ = false;
+    std::optional<QRect> leavingFullScreen_;  // the full-screen frame, until the window has left it
+    QAction* mnuRecordGames_;
+    std::unique_ptr<GameRecording> recording_;
     bool loaded_ = false;  // the stored placement has been read
     QPointer<class frmAbout> about_;  // while the box is open
     bool inLayout_ = false;
+    bool closed_ = false;  // the settings are saved
+    // The frame the client area was last sized for, and the stored outer
+    // frame (pixels) until the window has been fitted to a real frame.
+    QMargins fitted_;
+    QRect wanted_;
+    bool fitQueued_ = false;
 };
 
 }  // namespace zonkball

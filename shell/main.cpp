@@ -10,6 +10,7 @@
 #include "frmMDI.h"
 #include "SettingsStore.h"
 #include "PictureStore.h"
+#include "QuitSignals.h"
 #include "TickLog.h"
 
 namespace {
@@ -78,10 +79,16 @@ int main(int argc, char* argv[]) {
     const zonkball::PictureStore pictures;
     QApplication::setWindowIcon(pictures.icon());  // every window copies the main window's icon
     zonkball::SettingsStore settings;
-    zonkball::SoundCues cues;
+    // The output opens with the first cue, the start-up's own; a player who
+    // has turned the sound off plays none, so it is never opened.
+    zonkball::SoundCues cues(zonkball::soundFolders(), zonkball::SoundCues::Output::DefaultDevice,
+                             zonkball::SoundCues::Opening::AtFirstCue);
 
     zonkball::frmMDI main(module, panel, pictures, settings, &cues);
     const auto tickLog = zonkball::TickLog::fromEnvironment(main.board());
+    // A signal to end, or the session ending, closes the game as its window's close does.
+    const zonkball::QuitSignals quitSignals([&main] { main.close(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &main, [&main] { main.close(); });
     main.showRestored();
     return app.exec();
 }

@@ -64,7 +64,8 @@ TEST_F(MainWindow, AFirstRunOpensAtTheDefaultPlacementWithItsCaptionAndMenus) {
     EXPECT_EQ(w->windowTitle(), "Zonkball High Score by Tumblewick - 0");
     QStringList menus;
     for (QAction* a : w->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&File", "&Help"}));
+    // File and Help as designed; our own Game menu between them.
+    EXPECT_EQ(menus, (QStringList{"&File", "&Game", "&Help"}));
     // The panel at the top-left, the board below it, both without frames.
     EXPECT_TRUE(w->score().isVisible());
     EXPECT_TRUE(w->board().isVisible());
@@ -73,6 +74,46 @@ TEST_F(MainWindow, AFirstRunOpensAtTheDefaultPlacementWithItsCaptionAndMenus) {
     EXPECT_EQ(w->board().parentWidget()->geometry(), QRect(7, 27, 441, 313));
     EXPECT_EQ(w->board().size(), QSize(441, 313));
     EXPECT_EQ(w->board().board().BoardWidth(), 441);
+}
+
+TEST_F(MainWindow, PlacementsThatDidNotMoveKeepTheirTwips) {
+    // Twips that fall between pixels: each placement must come back as it
+    // was stored, the board's as the main window laid it out.
+    const struct {
+        const char *left, *top, *width, *height;
+        const char *boardWidth, *boardHeight;
+    } cases[] = {
+        {"300", "300", "7000", "6000", "6620", "4700"},
+        {"310", "290", "10030", "7000", "9650", "5700"},
+        {"1000", "505", "6001", "5555", "5621", "4255"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        {
+            QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
+            stored.clear();
+            stored.setValue("MDI/Left", c.left);
+            stored.setValue("MDI/Top", c.top);
+            stored.setValue("MDI/Width", c.width);
+            stored.setValue("MDI/Height", c.height);
+        }
+        SettingsStore store;
+        {
+            frmMDI w(module, panel, *pictures, store, nullptr);
+            w.showRestored();
+            QCoreApplication::processEvents();
+            w.close();
+        }
+        QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
+        EXPECT_EQ(stored.value("MDI/Left").toString(), c.left);
+        EXPECT_EQ(stored.value("MDI/Top").toString(), c.top);
+        EXPECT_EQ(stored.value("MDI/Width").toString(), c.width);
+        EXPECT_EQ(stored.value("MDI/Height").toString(), c.height);
+        EXPECT_EQ(stored.value("Pingolo/Left").toString(), "100");
+        EXPECT_EQ(stored.value("Pingolo/Top").toString(), "400");
+        EXPECT_EQ(stored.value("Pingolo/Width").toString(), c.boardWidth);
+        EXPECT_EQ(stored.value("Pingolo/Height").toString(), c.boardHeight);
+    }
 }
 
 TEST_F(MainWindow, ItSnapsBackToItsMinimumSize) {
@@ -194,6 +235,29 @@ TEST_F(MainWindow, WhileTheNameIsAskedForNoTickRunsAndTheNameIsStoredBeforeItClo
     EXPECT_EQ(w->windowTitle(), "Zonkball High Score by Nested - 4200");
 }
 
+TEST_F(MainWindow, TheWindowsShowTheGameOverBeforeTheNameIsAskedFor) {
+    auto w = open();
+    w->board().playButton()->click();
+    Board& b = w->board().board();
+    b.Lives = 0;  // the next tick writes the final score, then ends the game
+    module.Score = 66600;
+    module.Highscore = 64100;
+    QString panelInside;
+    bool playInside = false, insertCoinInside = false;
+    QTimer::singleShot(0, [&] {
+        panelInside = w->score().lblScore()->text();
+        playInside = w->board().playButton()->isVisible();
+        insertCoinInside = w->board().messageLabel()->isVisible();
+        auto* entry = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(entry, nullptr);
+        QTest::keyClick(entry->findChild<QLineEdit*>(), Qt::Key_Return);
+    });
+    w->board().tick();
+    EXPECT_EQ(panelInside, "66600");
+    EXPECT_TRUE(playInside);
+    EXPECT_TRUE(insertCoinInside);
+}
+
 TEST_F(MainWindow, AHighScoreThatCannotBeSavedIsToldOnceAndTheGameGoesOn) {
     // A regular file where the settings folder should be: every save fails.
     QTemporaryDir dir;
@@ -262,6 +326,29 @@ TEST_F(MainWindow, ThePanelShowsWholeNumbersAndCutsWhatDoesNotFit) {
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 65; x < 170; ++x) green += shot.pixelColor(x, y).green() > 200 && shot.pixelColor(x, y).red() < 80;
     EXPECT_GT(green, 20);
+}
+
+}  // namespace
+}  // namespace zonkball
+
+namespace zonkball {
+namespace {
+
+TEST_F(MainWindow, RecordGamesIsOnAtFirstAndKeptInOptions) {
+    {
+        auto w = open();
+        ASSERT_TRUE(w->recordGamesAction()->isCheckable());
+        EXPECT_TRUE(w->recordGamesAction()->isChecked());
+        EXPECT_TRUE(w->recording().enabled());
+        w->recordGamesAction()->trigger();
+        EXPECT_FALSE(w->recording().enabled());
+        EXPECT_EQ(w->board().game().recorder(), nullptr);
+    }
+    QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
+    EXPECT_EQ(stored.value("Options/RecordGames").toString(), "0");
+    auto again = open();
+    EXPECT_FALSE(again->recordGamesAction()->isChecked());
+    EXPECT_FALSE(again->recording().enabled());
 }
 
 }  // namespace

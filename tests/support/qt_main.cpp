@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
                                                                         : qEnvironmentVariable("XDG_CONFIG_HOME");
     QTemporaryDir config(base + QStringLiteral("/zonkball-test-XXXXXX"));
     if (config.isValid()) qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    // The recorded games of the windows under test go to a folder of this run's own.
+    QTemporaryDir data(QDir::tempPath() + QStringLiteral("/zonkball-test-data-XXXXXX"));
+    if (data.isValid()) qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

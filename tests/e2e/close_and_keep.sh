@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The built game on Qt's offscreen platform, with a settings folder of its
+# own, ended as a desktop ends it; then its settings file is read.
+#
+#   close_and_keep.sh GAME signals     SIGTERM, SIGHUP and SIGINT each close the
+#                                      game as its window's close does: the
+#                                      settings are saved and it exits with 0
+#   close_and_keep.sh GAME two-copies  two copies on one settings file, closed
+#                                      in either order, keep the better best
+set -uo pipefail
+game=$1 mode=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/zonkball-close.XXXXXX")
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+ini=$XDG_CONFIG_HOME/Zonkball/Zonkball.ini
+
+# Starts a copy; `started` is its PID once it handles SIGTERM (its window is up).
+start() {
+    "$game" > "$work/game-$1.log" 2>&1 &
+    started=$!
+    pids+=("$started")
+    local mask
+    for _ in $(seq 200); do
+        mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$started/status" 2>/dev/null)
+        [ -n "$mask" ] && (( (16#$mask >> 14) & 1 )) && return 0  # the bit of signal 15, SIGTERM
+        kill -0 "$started" 2>/dev/null || fail "copy $1 ended at start: $(cat "$work/game-$1.log")"
+        sleep 0.05
+    done
+    fail "copy $1 never got ready"
+}
+# Sends the signal and waits for the copy to end; it must end with 0.
+end() {
+    kill "-$2" "$1" || fail "cannot signal $1"
+    local rc
+    for _ in $(seq 200); do kill -0 "$1" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$1" 2>/dev/null && fail "the game did not end on SIG$2"
+    wait "$1"; rc=$?
+    [ "$rc" = 0 ] || fail "the game ended with $rc on SIG$2"
+}
+value() { awk -F= -v section="[$1]" -v key="$2" '/^\[/ { in_section = ($0 == section) } in_section && $1 == key { print substr($0, length(key) + 2) }' "$ini"; }
+
+case $mode in
+signals)
+    for signal in TERM HUP INT; do
+        rm -rf "$XDG_CONFIG_HOME"
+        start "$signal"
+        end "$started" "$signal"
+        [ -f "$ini" ] || fail "SIG$signal: no settings file"
+        for key in MDI:Top MDI:Width MDI:Windowstate Pingolo:Width Pingolo:Highscore Pingolo:Highscorer; do
+            [ -n "$(value "${key%%:*}" "${key#*:}")" ] || fail "SIG$signal: ${key/:/\/} not saved: $(cat "$ini")"
+        done
+        echo "SIG$signal: closed, settings saved"
+    done
+    ;;
+two-copies)
+    for order in first-then-second second-then-first; do
+        rm -rf "$XDG_CONFIG_HOME"
+        start B; b=$started
+        # Meanwhile the other copy has a new best, saved at once (a new file
+        # renamed over the old, as the game saves); it reads it as it starts.
+        mkdir -p "$(dirname "$ini")"
+        printf '[Pingolo]\nHighscore=44650\nHighscorer=Winner\n' > "$ini.new" && mv "$ini.new" "$ini"
+        start A; a=$started
+        if [ "$order" = first-then-second ]; then end "$a" TERM; end "$b" TERM; else end "$b" TERM; end "$a" TERM; fi
+        [ "$(value Pingolo Highscore)" = 44650 ] && [ "$(value Pingolo Highscorer)" = Winner ] ||
+            fail "$order: the best is lost: $(cat "$ini")"
+        [ -n "$(value MDI Width)" ] || fail "$order: the placements are not saved: $(cat "$ini")"
+        echo "$order: 44650 by Winner kept"
+    done
+    ;;
+*) fail "unknown mode $mode" ;;
+esac

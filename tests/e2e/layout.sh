@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The board's layout follows the main window's outer frame, from the first
+# show on: Play stands where the outer size puts it (the board 380 twips
+# narrower than the frame, at 100 twips from the client area's left), and it
+# stands there still after the window was minimised and restored.
+#
+#   layout.sh openbox|xfwm4 PROGRAM
+set -uo pipefail
+. "$(dirname "$0")/desktop.sh"
+need import convert python3
+wm=$1 program=$2
+desktop_start "$wm"
+game_start "$program"
+game_window
+
+find_play() {  # -> play="x y w h" in the client area, once it is drawn
+    local x y w h
+    read -r x y w h < <(client_geometry "$win")
+    shot play
+    play=$(python3 "$E2E_DIR/picture.py" button "$work/play.png" "$x" $((y + 40)) "$w" $((h - 40)) 2>/dev/null) || return 1
+    set -- $play
+    play="$(($1 - x)) $(($2 - y)) $3 $4"
+}
+settled() { [ "$(outer_geometry "$win")" = "20 20 467 400" ]; }
+poll 10 settled || fail "the window did not take its first-run frame: $(outer_geometry "$win")"
+poll 10 find_play || fail "no Play button on the board"
+first=$play
+# The first-run frame is 7000 twips wide: the board 6620 twips (441 px) wide
+# at 100 twips (7 px), so the 145-px button's face starts 7 + 148 + 1 px in.
+[ "${first%% *}" = 156 ] || fail "Play's face starts ${first%% *} px into the client area, not 156: laid out from the wrong size"
+
+is_state() { xprop -id "$win" WM_STATE | grep -q "window state: $1"; }
+xdotool windowminimize "$win"
+poll 10 is_state Iconic || fail "the window did not minimise"
+wmctrl -i -a "$win"
+poll 10 is_state Normal || fail "the window did not come back"
+same_place() { find_play && [ "$play" = "$first" ]; }
+poll 5 same_place || fail "after a minimise Play moved from ($first) to ($play)"
+echo "$wm: Play at ($first) in the client area on the first show and after a minimise"

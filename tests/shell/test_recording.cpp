@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every game the window plays is recorded, and the recording replays in
+// zonkball-replay to the very state the window's game ended in.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <nlohmann/json.hpp>
+
+#include "GameRecording.h"
+#include "frmHighscore.h"
+#include "frmPingolo.h"
+#include "play/StateLine.h"
+
+namespace zonkball {
+namespace {
+
+using nlohmann::json;
+
+// The last state line zonkball-replay prints for the file.
+json replayedEnd(const QString& file) {
+    QProcess tool;
+    tool.start(QStringLiteral(ZONKBALL_REPLAY_TOOL), {file});
+    EXPECT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const QList<QByteArray> lines = tool.readAllStandardOutput().trimmed().split('\n');
+    return json::parse(lines.last().toStdString());
+}
+
+// The two states agree field for field (the cues aside: the window plays
+// its cues, it does not list them).
+void expectSameState(json replayed, json window, const char* which) {
+    replayed.erase("cues");
+    window.erase("cues");
+    for (const auto& [key, value] : window.items())
+        EXPECT_EQ(replayed[key], value) << which << ": the field " << key << " differs";
+    EXPECT_EQ(replayed.size(), window.size()) << which;
+}
+
+int count(const QByteArray& text, const char* what) { return int(text.count(what)); }
+
+class Recorded : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { pictures = new PictureStore; }
+    static void TearDownTestSuite() { delete pictures; }
+
+    void SetUp() override {
+        ASSERT_TRUE(pictures->complete());
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball").clear();
+        window = std::make_unique<frmPingolo>(module, panel, *pictures, settings);
+        // The test's clock: it moves a millisecond at every reading, and the
+        // test moves it on by a tick's length between ticks.
+        window->host().setClockSource([this] {
+            now += 1'000'000;
+            // Inside the explosion's wait the pointer moves on: the window
+            // handles those moves there, and so must the replay.
+            if (window->game().inTick() && movesInside < 100000) {
+                const QPointF p(40 + (movesInside * 37) % 700, 300 + (movesInside * 13) % 250);
+                QCoreApplication::postEvent(window.get(), new QMouseEvent(QEvent::MouseMove, p, window->mapToGlobal(p),
+                                                                          Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+                ++movesInside;
+            }
+            return now;
+        });
+        window->show();
+        recording = std::make_unique<GameRecording>(*window, games.path());
+        recording->setEnabled(true);
+        QObject::connect(recording.get(), &GameRecording::gameKept, [this](const QString& file) {
+            kept.push_back(file);
+            ends.push_back(json::parse(stateLine(window->board(), module, {})));
+        });
+        // The high-score entry, whenever it opens: a name, then Enter.
+        QObject::connect(&entryWatch, &QTimer::timeout, [] {
+            auto* entry = qobject_cast<frmHighscore*>(QApplication::activeModalWidget());
+            if (!entry) return;
+            QTest::keyClicks(entry->txtHighscorer(), "Recorded");
+            QTest::keyClick(entry->txtHighscorer(), Qt::Key_Return);
+        });
+        entryWatch.start(5);
+    }
+
+    // A tick of the scripted game: every fourth tick the pointer goes
+    // somewhere (so the moves inside an explosion steer the paddle for the
+    // ticks after it), Drop is clicked when it shows, now and then a mine is
+    // dropped, then the tick.
+    void step(int i) {
+        const QPoint p(30 + (i * 53) % 740, 200 + (i * 29) % 380);
+        if (i % 4 == 0) QTest::mouseMove(window.get(), p);
+        if (i % 97 == 0) QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, p);
+        if (window->dropButton()->isVisible()) QTest::mouseClick(window->dropButton(), Qt::LeftButton);
+        now += 15'625'000;
+        window->tick();
+    }
+
+    static PictureStore* pictures;
+    QTemporaryDir games;
+    ModuleState module;
+    ScorePanel panel;
+    SettingsStore settings;
+    std::int64_t now = 0;
+    int movesInside = 0;
+    std::unique_ptr<frmPingolo> window;
+    std::unique_ptr<GameRecording> recording;
+    QTimer entryWatch;
+    std::vector<QString> kept;
+    std::vector<json> ends;
+};
+PictureStore* Recorded::pictures = nullptr;
+
+TEST_F(Recorded, TwoGamesOfTheWindowReplayToTheStateTheyEndedIn) {
+    // The first game, to its end: three pucks lost (each explosion with
+    // the pointer moving inside it), a high score and its name.
+    QTest::mouseClick(window->playButton(), Qt::LeftButton);
+    int i = 0;
+    while (kept.empty() && i < 40000) step(i++);
+    ASSERT_EQ(kept.size(), 1u) << "the first game did not end in " << i << " ticks";
+    EXPECT_GT(module.Highscore, 0);
+    EXPECT_EQ(module.Highscorer, "Recorded");
+
+    // The second game starts where the first left the board (the puck's
+    // size, the best score, the sprites); it is recorded until the window
+    // stops recording, as when the program closes.
+    for (int a = 0; a < 30; ++a) step(i++);  // attract ticks between the games
+    QTest::mouseClick(window->playButton(), Qt::LeftButton);
+    for (int t = 0; t < 400; ++t) step(i++);
+    recording->finish();
+    ASSERT_EQ(kept.size(), 2u);
+
+    for (int g = 0; g < 2; ++g) {
+        QFile file(kept[g]);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        EXPECT_TRUE(text.startsWith("{\"recording\":1,")) << "game " << g;
+        EXPECT_GT(count(text, "\"ev\":\"tick\""), 100) << "game " << g;
+        expectSameState(replayedEnd(kept[g]), ends[g], g == 0 ? "the first game" : "the second game");
+        if (g == 0) {
+            // Each explosion waits on the clock; the moves handled in the
+            // wait stand between its readings.
+            EXPECT_GT(count(text, "\"ev\":\"clock\""), 3 * 24) << "three explosions";
+            EXPECT_TRUE(QString::fromUtf8(text).contains(
+                QRegularExpression(QStringLiteral("\"ev\":\"clock\",\"s\":[0-9.e-]+\\}\n\\{\"ev\":\"move\""))));
+            EXPECT_TRUE(text.contains("\"ev\":\"name\",\"name\":\"Recorded\""));
+        }
+    }
+    EXPECT_GT(movesInside, 0);
+}
+
+}  // namespace
+}  // namespace zonkball
+
+namespace zonkball {
+namespace {
+
+TEST(GameFiles, TheFolderKeepsTheLastFiftyGames) {
+    QTemporaryDir dir;
+    for (int n = 0; n < 55; ++n) {
+        QFile old(dir.filePath(QStringLiteral("2000-01-01T00-00-%1-000Z.jsonl").arg(n, 2, 10, QLatin1Char('0'))));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    }
+    GameFiles files(dir.path());
+    files.beginGame();
+    files.write("{}\n", 3);
+    files.endGame();
+    const QStringList kept = QDir(dir.path()).entryList({"*.jsonl"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(kept.size(), GameFiles::Kept);
+    EXPECT_EQ(kept.first(), "2000-01-01T00-00-06-000Z.jsonl");  // the six oldest went
+    EXPECT_EQ(QDir(dir.path()).filePath(kept.last()), files.lastFile());
+    EXPECT_EQ(files.newestFile(), files.lastFile());
+    EXPECT_FALSE(files.failed());
+}
+
+TEST_F(Recorded, AFolderThatCannotBeWrittenStopsTheRecordingWithOneLineNotTheGame) {
+    // A regular file where the folder should be.
+    QFile blocker(games.filePath("blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    recording = std::make_unique<GameRecording>(*window, games.filePath("blocked/games"));
+    recording->setEnabled(true);
+    ::testing::internal::CaptureStderr();
+    for (int game = 0; game < 2; ++game) {
+        QTest::mouseClick(window->playButton(), Qt::LeftButton);
+        ASSERT_TRUE(window->board().shapePuck.Visible);
+        const std::uint8_t frame = window->board().FrameCounter;
+        for (int i = 0; i < 10; ++i) step(i);
+        EXPECT_NE(window->board().FrameCounter, frame);  // the game goes on
+        window->board().Lives = 0;  // the last puck gone: the next tick ends the game
+        window->tick();
+        ASSERT_TRUE(module.GameOver);
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count(QByteArray::fromStdString(err), "games are no longer recorded"), 1) << err;
+    EXPECT_TRUE(recording->files().failed());
+    EXPECT_TRUE(recording->files().lastFile().isEmpty());
+}
+
+}  // namespace
+}  // namespace zonkball
