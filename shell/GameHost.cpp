@@ -2,6 +2,7 @@
 #include "GameHost.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
@@ -9,6 +10,10 @@
 #include <QThread>
 #include <QWidget>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include "app/BestScores.h"
 #include "board/Numbers.h"
 #include "board/TickSchedule.h"
 #include "frmHighscore.h"
@@ -19,6 +24,13 @@ namespace zonkball {
 namespace {
 
 QColor toQColor(Colour c) { return QColor(c.r, c.g, c.b); }
+
+// The account's login name, for the best ten before any name was given.
+QString loginName() {
+    if (const passwd* account = getpwuid(getuid()); account && account->pw_name && *account->pw_name)
+        return QString::fromLocal8Bit(account->pw_name);
+    return qEnvironmentVariable("USER");
+}
 
 }  // namespace
 
@@ -125,6 +137,14 @@ bool GameHost::askYesNo(const std::string& question) {
     const bool yes = box.exec() == QMessageBox::Yes;
     if (recorder_) recorder_->record(GameEvent::answer(yes));
     return yes;
+}
+
+void GameHost::gameFinished(double score, std::int16_t level) {
+    const std::string login = loginName().toStdString();
+    const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    settings_.update(ScoresSection, [&](SettingsUpdate& scores) {
+        recordBestScore(scores, BestScore{bestScoreName(scores, login), score, level, today});
+    });
 }
 
 void GameHost::ShowHighScoreCaption() {

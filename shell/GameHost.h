@@ -72,6 +72,9 @@ public:
     void showHighscoreDialog() override;
     void ShowHighScoreCaption() override;
     bool askYesNo(const std::string& question) override;
+    // Enters the game in the best ten, under the name last given for a new
+    // best (or the login name), with today's date.
+    void gameFinished(double score, std::int16_t level) override;
 
 private:
     ModuleState& module_;

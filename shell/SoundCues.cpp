@@ -227,7 +227,8 @@ qint64 CueStream::writeData(const char*, qint64) { return -1; }
 
 // ---------------------------------------------------------------------------
 
-SoundCues::SoundCues(const QStringList& folders, Output output) : output_(output), format_(cueFormat()) {
+SoundCues::SoundCues(const QStringList& folders, Output output, Opening opening)
+    : output_(output), format_(cueFormat()) {
     feeder_.setTimerType(Qt::PreciseTimer);
     feeder_.setInterval(FeedMs);
     QObject::connect(&feeder_, &QTimer::timeout, [this] { feed(); });
@@ -251,7 +252,7 @@ SoundCues::SoundCues(const QStringList& folders, Output output) : output_(output
             break;
         }
     }
-    if (output_ == Output::None || QCoreApplication::instance()) openOutput();
+    if (output_ == Output::None || (QCoreApplication::instance() && opening == Opening::AtOnce)) openOutput();
 }
 
 SoundCues::~SoundCues() {

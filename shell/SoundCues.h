@@ -78,10 +78,16 @@ public:
     // the cues are still decoded and streamed, nobody listens).
     enum class Output { DefaultDevice, None };
 
+    // When the audio output is opened: at once, or only when the first cue
+    // plays (a player who has turned the sound off never has it opened).
+    enum class Opening { AtOnce, AtFirstCue };
+
     // Decodes the fourteen cues, each from the first folder that has a
     // readable file of that name. The audio output is opened here when an
-    // application object exists, otherwise on the first cue.
-    explicit SoundCues(const QStringList& folders = soundFolders(), Output output = Output::DefaultDevice);
+    // application object exists (and `opening` says so), otherwise on the
+    // first cue.
+    explicit SoundCues(const QStringList& folders = soundFolders(), Output output = Output::DefaultDevice,
+                       Opening opening = Opening::AtOnce);
     ~SoundCues();
     SoundCues(const SoundCues&) = delete;
     SoundCues& operator=(const SoundCues&) = delete;
@@ -90,6 +96,9 @@ public:
     // playing; a name that is not one of the decoded cues stops the playing
     // cue and gives silence. Returns whether a cue started.
     bool sndPlaySoundA(const char* name, unsigned flags);
+
+    // Cuts off the cue playing, if any, without opening the output.
+    void silence() { stream_.start(nullptr, QString()); }
 
     // How many of the fourteen cues were found and decoded.
     int decodedCount() const { return int(decoded_.size()); }
@@ -102,6 +111,8 @@ public:
     QString currentCue() const { return stream_.current(); }
     // Whether a sound card is playing the stream (false on a silent run).
     bool hasOutput() const;
+    // Whether the output has been opened (or found missing) yet.
+    bool outputOpened() const { return opened_; }
     // The format the stream runs in.
     QAudioFormat streamFormat() const { return format_; }
     // The stream itself, for the tests.

@@ -52,6 +52,7 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     cmdDrop_ = makeButton(this, board_.cmdDrop, 13.5);
     cmdPlay_ = makeButton(this, board_.cmdPlay, 18);
     label7_ = new QLabel(QString::fromStdString(board_.Label7.Caption), this);
+    lblPaused_ = new QLabel(QString::fromStdString(board_.lblPaused.Caption), this);
     // Bold, as large as 24 pt as long as the longest message fits the label.
     QFont labelFont = designedFont("Small Fonts", 24, true);
     // A bisection over half points, 8 to 24: a handful of measurements.
@@ -69,6 +70,11 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     label7_->setFont(labelFont);
     setTextColour(label7_, QColor(0xFF, 0x80, 0x00));  // orange text, no background of its own
     label7_->setAttribute(Qt::WA_NoMousePropagation);
+    // "Paused" looks like the message label; a click on it is a click on the board.
+    lblPaused_->setFont(labelFont);
+    lblPaused_->setPalette(label7_->palette());
+    lblPaused_->setAlignment(Qt::AlignCenter);
+    lblPaused_->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(cmdPlay_, &QPushButton::clicked, this, [this] { apply(GameEvent::play()); });
     connect(cmdDrop_, &QPushButton::clicked, this, [this] { apply(GameEvent::drop()); });
 
@@ -177,14 +183,16 @@ void frmPingolo::mirrorControls() {
     show(cmdDrop_, board_.cmdDrop);
     show(cmdPlay_, board_.cmdPlay);
     show(label7_, board_.Label7);
+    show(lblPaused_, board_.lblPaused);
     const QString caption = QString::fromStdString(board_.Label7.Caption);
     if (label7_->text() != caption) label7_->setText(caption);
 }
 
 void frmPingolo::syncTimer() {
     const TimerControl& model = board_.Timer1;
-    if (model.Enabled == timerRunning_ && (!model.Enabled || model.Interval == timerInterval_)) return;
-    timerRunning_ = model.Enabled;
+    const bool runs = board_.timerRuns();  // a pause holds the timer off
+    if (runs == timerRunning_ && (!runs || model.Interval == timerInterval_)) return;
+    timerRunning_ = runs;
     timerInterval_ = model.Interval;
     if (!timerRunning_) {
         timer_.stop();

@@ -34,6 +34,7 @@ public:
     QPushButton* playButton() const { return cmdPlay_; }
     QPushButton* dropButton() const { return cmdDrop_; }
     QLabel* messageLabel() const { return label7_; }
+    QLabel* pausedLabel() const { return lblPaused_; }
     const Surface& surface() const { return host_.surface(); }
 
     // Runs one tick now, as a due timer event would (skipped while a tick is
@@ -81,6 +82,7 @@ private:
     QPushButton* cmdDrop_;
     QPushButton* cmdPlay_;
     QLabel* label7_;
+    QLabel* lblPaused_;
 
     QRect shownPuck_;  // where the puck was last shown, empty when hidden
     QRegion lastRepaint_;

@@ -79,7 +79,10 @@ int main(int argc, char* argv[]) {
     const zonkball::PictureStore pictures;
     QApplication::setWindowIcon(pictures.icon());  // every window copies the main window's icon
     zonkball::SettingsStore settings;
-    zonkball::SoundCues cues;
+    // The output opens with the first cue, the start-up's own; a player who
+    // has turned the sound off plays none, so it is never opened.
+    zonkball::SoundCues cues(zonkball::soundFolders(), zonkball::SoundCues::Output::DefaultDevice,
+                             zonkball::SoundCues::Opening::AtFirstCue);
 
     zonkball::frmMDI main(module, panel, pictures, settings, &cues);
     const auto tickLog = zonkball::TickLog::fromEnvironment(main.board());

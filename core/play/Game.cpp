@@ -16,7 +16,7 @@ void Game::setRecorder(Recorder* recorder) {
 bool Game::apply(const GameEvent& e) {
     switch (e.kind) {
     case EventKind::Tick:
-        if (!board.Timer1.Enabled || inTick_) return false;
+        if (!board.timerRuns() || inTick_) return false;
         break;
     case EventKind::Play:
         if (!board.cmdPlay.Visible) return false;
@@ -67,6 +67,12 @@ bool Game::run(const GameEvent& e) {
     case EventKind::Help:
         // The game stands still while the help window is open.
         board.Timer1.Enabled = !e.flag;
+        break;
+    case EventKind::Pause:
+        if (e.flag)
+            board.pause();
+        else
+            board.resume();
         break;
     default:
         return false;
