@@ -45,7 +45,7 @@ GameHost::GameHost(ModuleState& module, const PictureStore& pictures, SettingsSt
 
 void GameHost::PaintPicture(PictureRef picture, float x, float y) {
     if (!picture) return;
-    surface_.paint(pictures_.image(picture.id), pixel(x), pixel(y));
+    surface_.paint(pictures_.image(picture.id), pixel(x), pixel(y), int(picture.id));
 }
 
 void GameHost::Cls() { surface_.clear(); }

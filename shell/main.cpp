@@ -95,9 +95,9 @@ int main(int argc, char* argv[]) {
 
     zonkball::frmMDI main(module, panel, pictures, settings, &cues);
     const auto tickLog = zonkball::TickLog::fromEnvironment(main.board());
-    // A signal to end, or the session ending, closes the game as its window's close does.
-    const zonkball::QuitSignals quitSignals([&main] { main.close(); });
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &main, [&main] { main.close(); });
+    // A signal to end closes the game as its window's close does (the
+    // session's end does so by itself: quitting closes the windows first).
+    const zonkball::QuitSignals quitSignals(main);
     if (!watched.isEmpty()) {
         QString error;
         if (!main.watch(watched, error)) {
