@@ -180,6 +180,7 @@ bool GameHost::askYesNo(const std::string& question) {
 }
 
 void GameHost::gameFinished(double score, std::int16_t level) {
+    if (playback_) return;  // a watched game is no one's score
     const std::string login = loginName().toStdString();
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
     settings_.update(ScoresSection, [&](SettingsUpdate& scores) {
@@ -189,7 +190,13 @@ void GameHost::gameFinished(double score, std::int16_t level) {
 
 void GameHost::ShowHighScoreCaption() {
     if (playback_) return;
-    if (view_) view_->window()->setWindowTitle(QString::fromStdString(highScoreCaption(module_)));
+    caption_ = highScoreCaption(module_);
+    if (showCaption_) showCaption_(caption_);
+}
+
+void GameHost::setCaptionShower(std::function<void(const std::string& caption)> show) {
+    showCaption_ = std::move(show);
+    if (showCaption_ && !caption_.empty()) showCaption_(caption_);
 }
 
 }  // namespace zonkball
