@@ -148,7 +148,13 @@ void GameHost::gameFinished(double score, std::int16_t level) {
 }
 
 void GameHost::ShowHighScoreCaption() {
-    if (view_) view_->window()->setWindowTitle(QString::fromStdString(highScoreCaption(module_)));
+    caption_ = highScoreCaption(module_);
+    if (showCaption_) showCaption_(caption_);
+}
+
+void GameHost::setCaptionShower(std::function<void(const std::string& caption)> show) {
+    showCaption_ = std::move(show);
+    if (showCaption_ && !caption_.empty()) showCaption_(caption_);
 }
 
 }  // namespace zonkball

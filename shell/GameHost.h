@@ -28,7 +28,7 @@ class Recorder;
 class GameHost : public BoardHost {
 public:
     // `cues` may be null: the game is then silent. `view` is the board
-    // window: the dialogs open over it and the caption is its window's.
+    // window: the dialogs open over it.
     GameHost(ModuleState& module, const PictureStore& pictures, SettingsStore& settings, SoundCues* cues,
              QWidget* view);
 
@@ -51,6 +51,10 @@ public:
     // a question): the board window shows the models there, so that what
     // the player sees while the rules wait is what they hold.
     void setBeforeEvents(std::function<void()> show) { beforeEvents_ = std::move(show); }
+
+    // Where the main window's caption goes: the main window shows it. The
+    // caption shown last is handed on at once.
+    void setCaptionShower(std::function<void(const std::string& caption)> show);
 
     // With a recorder, every clock reading, answer and high-score name the
     // rules are handed is recorded; null for none.
@@ -88,6 +92,8 @@ private:
     QTimer restTimer_;  // wakes the explosion's wait when it is up
     long nestedWaits_ = 0;
     std::function<void()> beforeEvents_;
+    std::function<void(const std::string&)> showCaption_;
+    std::string caption_;  // the main window's caption, as the rules set it last
     std::function<std::int64_t()> clockSource_;
     frmHighscore* highscore_ = nullptr;  // made at the first high score, kept for the run
     Recorder* recorder_ = nullptr;

@@ -93,6 +93,7 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     boardWindow_ = addChild(area_);
     board_ = new frmPingolo(module, panel, pictures, settings, cues, boardWindow_);
     boardWindow_->setWidget(board_);
+    board_->host().setCaptionShower([this](const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); });
     connect(board_, &frmPingolo::mirrored, score_, &frmScore::refresh);
     connect(board_, &frmPingolo::mirrored, this, &frmMDI::mirrorGameMenu);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &frmMDI::applicationStateChanged);

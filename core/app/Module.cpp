@@ -17,6 +17,8 @@ std::string highScoreCaption(const ModuleState& module) {
     return "Zonkball High Score by " + module.Highscorer + " - " + doubleText(module.Highscore);
 }
 
+void enterNewHighScore(ModuleState& module) { module.Highscore = module.Score; }
+
 void acceptHighScore(ModuleState& module, BoardHost& host, const std::string& name) {
     module.Highscore = module.Score;
     module.Highscorer = name;

@@ -34,6 +34,10 @@ void PlaySoundFile(ModuleState& module, BoardHost& host);
 // The main window's caption: the high score and its holder.
 std::string highScoreCaption(const ModuleState& module);
 
+// The high-score entry is shown (every time it paints): the current score
+// becomes the high score, which the entry shows and its store step saves.
+void enterNewHighScore(ModuleState& module);
+
 // A new high score's holder has given a name: the current score and the
 // name become the high score, are stored at once, and the caption shows them.
 // The name is also kept as the one the best ten enters games under.

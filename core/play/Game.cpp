@@ -53,7 +53,10 @@ bool Game::run(const GameEvent& e) {
     case EventKind::Move: board.Form_MouseMove(0, 0, e.x, e.y); break;
     case EventKind::Down: board.Form_MouseDown(1, 0, e.x, e.y); break;
     case EventKind::Play: board.cmdPlay_Click(); break;
-    case EventKind::Drop: board.cmdDrop_Click(); break;
+    case EventKind::Drop:
+        board.resume();  // the Drop button takes a paused game up again
+        board.cmdDrop_Click();
+        break;
     case EventKind::NewGame: mdi.mnuNewGame_Click(); break;
     case EventKind::Resize:
         board.extents.ScaleWidth = e.x;

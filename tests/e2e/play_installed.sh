@@ -120,6 +120,19 @@ xdotool mousemove $((board_x + 60)) $((board_y + 60)) click 1
 sleep 0.3
 moving clicked || fail "a click on the board did not take the game up again"
 
+# The About box is one of the game's own windows: the game goes on behind it.
+xdotool key alt+h
+sleep 0.3
+xdotool key a
+about=$(xdotool search --sync --onlyvisible --name '^About Zonkball$' 2>/dev/null | head -1)
+[ -n "$about" ] || fail "the About box did not open"
+sleep 0.6
+moving about || fail "the game paused for the About box"
+xdotool key --window "$about" Return
+sleep 0.3
+xdotool search --onlyvisible --name '^About Zonkball$' > /dev/null 2>&1 && fail "the About box did not close"
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+
 # Full screen and back: the window fills the screen, and leaves it for the
 # placement it had; that normal placement is what is stored.
 size() { xwininfo -id "$window" | awk '/^  Width:/ { w = $NF } /^  Height:/ { h = $NF } END { print w "x" h }'; }
@@ -153,4 +166,4 @@ stored_frame=$(for key in Left Top Width Height; do stored MDI $key; done | awk 
 [ "$stored_frame" = "$normal_frame" ] && [ "$(stored MDI Windowstate)" = "0" ] ||
     fail "the stored placement ($stored_frame px) is not the normal frame ($normal_frame px): $(cat "$ini")"
 [ "$(stored Options FullScreen)" = "0" ] || fail "full screen was not kept off: $(cat "$ini")"
-echo "played: caption, Play, paddle, panel, help window, pause, focus, full screen, settings"
+echo "played: caption, Play, paddle, panel, help window, pause, focus, About box, full screen, settings"

@@ -21,44 +21,10 @@
 
 #include "QuitSignals.h"
 #include "frmMDI.h"
+#include "support/MainWindowFixture.h"
 
 namespace zonkball {
 namespace {
-
-class MainWindow : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { pictures = new PictureStore; }
-    static void TearDownTestSuite() { delete pictures; }
-
-    struct EmptyStore {
-        EmptyStore() {
-            QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
-            stored.clear();
-            stored.sync();
-        }
-    };
-    // A main window over the user's (test) store, shown as the program shows it.
-    std::unique_ptr<frmMDI> open() {
-        auto window = std::make_unique<frmMDI>(module, panel, *pictures, settings, nullptr);
-        window->showRestored();
-        QCoreApplication::processEvents();
-        return window;
-    }
-    static void answerNextQuestion(QMessageBox::StandardButton answer) {
-        QTimer::singleShot(0, [answer] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            box->button(answer)->click();
-        });
-    }
-
-    static PictureStore* pictures;
-    EmptyStore emptyStore;
-    ModuleState module;
-    ScorePanel panel;
-    SettingsStore settings;
-};
-PictureStore* MainWindow::pictures = nullptr;
 
 TEST_F(MainWindow, AFirstRunOpensAtTheDefaultPlacementWithItsCaptionAndMenus) {
     auto w = open();

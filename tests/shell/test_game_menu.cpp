@@ -23,66 +23,49 @@
 #include "app/BestScores.h"
 #include "frmAbout.h"
 #include "frmMDI.h"
+#include "support/MainWindowFixture.h"
 #include "GameHost.h"
 
 namespace zonkball {
 namespace {
 
-class GameMenu : public ::testing::Test {
+class GameMenu : public MainWindow {
 protected:
-    static void SetUpTestSuite() { pictures = new PictureStore; }
-    static void TearDownTestSuite() { delete pictures; }
-
-    struct EmptyStore {
-        EmptyStore() {
-            QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
-            stored.clear();
-            stored.sync();
-        }
-    };
-    static void Store(const QString& key, const QString& value) {
+    static void store(const QString& key, const QString& value) {
         QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
         stored.setValue(key, value);
         stored.sync();
     }
-    static QString Stored(const QString& key) {
+    static QString stored(const QString& key) {
         QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
         return stored.value(key).toString();
     }
-    // The main window as the program shows it, active, with a game in play.
-    std::unique_ptr<frmMDI> Open(SoundCues* cues = nullptr) {
-        auto window = std::make_unique<frmMDI>(module, panel, *pictures, settings, cues);
-        window->showRestored();
+    // The main window as the program shows it, and active.
+    std::unique_ptr<frmMDI> openActive(SoundCues* cues = nullptr) {
+        auto window = open(cues);
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         return window;
     }
-    static void Key(frmMDI& w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    static void press(frmMDI& w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(&w, Qt::Key(key), modifiers);
         QCoreApplication::processEvents();
     }
     // Timer events delivered to the board while `wait` ms pass.
-    static int TicksDuring(frmMDI& w, int wait) {
+    static int ticksDuring(frmMDI& w, int wait) {
         QSignalSpy delivered(&w.board(), &frmPingolo::timerDelivered);
         QTest::qWait(wait);
         return int(delivered.count());
     }
     // Waits (a while at most) for the board's timer to deliver again.
-    static bool Ticks(frmMDI& w) {
+    static bool ticksAgain(frmMDI& w) {
         QSignalSpy delivered(&w.board(), &frmPingolo::timerDelivered);
         return delivered.wait(2000);
     }
-
-    static PictureStore* pictures;
-    EmptyStore emptyStore;
-    ModuleState module;
-    ScorePanel panel;
-    SettingsStore settings;
 };
-PictureStore* GameMenu::pictures = nullptr;
 
 TEST_F(GameMenu, EveryEntryInItsPlaceWithItsShortcut) {
-    auto w = Open();
+    auto w = openActive();
     struct Entry {
         QString menu, text, shortcut;
         bool checkable;
@@ -110,13 +93,13 @@ TEST_F(GameMenu, EveryEntryInItsPlaceWithItsShortcut) {
 }
 
 TEST_F(GameMenu, PPauseAndEscHoldTheGameAndTakeItUpAgain) {
-    auto w = Open();
+    auto w = openActive();
     w->board().playButton()->click();
     Board& b = w->board().board();
     const QRect label7 = w->board().messageLabel()->geometry();
     for (int key : {Qt::Key_P, Qt::Key_Pause, Qt::Key_Escape}) {
         SCOPED_TRACE(key);
-        Key(*w, key);
+        press(*w, key);
         ASSERT_TRUE(b.paused);
         EXPECT_TRUE(w->pauseAction()->isChecked());
         EXPECT_TRUE(w->board().pausedLabel()->isVisible());
@@ -124,24 +107,24 @@ TEST_F(GameMenu, PPauseAndEscHoldTheGameAndTakeItUpAgain) {
         EXPECT_EQ(w->board().pausedLabel()->font(), w->board().messageLabel()->font());
         EXPECT_EQ(w->board().messageLabel()->geometry(), label7);
         const ShapeControl puck = b.shapePuck;
-        EXPECT_EQ(TicksDuring(*w, 150), 0);
+        EXPECT_EQ(ticksDuring(*w, 150), 0);
         EXPECT_EQ(b.shapePuck.Top, puck.Top);
-        Key(*w, key);
+        press(*w, key);
         EXPECT_FALSE(b.paused);
         EXPECT_FALSE(w->pauseAction()->isChecked());
         EXPECT_FALSE(w->board().pausedLabel()->isVisible());
-        EXPECT_TRUE(Ticks(*w));
+        EXPECT_TRUE(ticksAgain(*w));
     }
     // Outside a game there is nothing to pause.
     b.ResetGame();
     w->board().mirror();
     EXPECT_FALSE(w->pauseAction()->isEnabled());
-    Key(*w, Qt::Key_P);
+    press(*w, Qt::Key_P);
     EXPECT_FALSE(b.paused);
 }
 
 TEST_F(GameMenu, LosingTheFocusToAnotherProgramPausesButTheAboutBoxDoesNot) {
-    auto w = Open();
+    auto w = openActive();
     w->board().playButton()->click();
     Board& b = w->board().board();
     w->mnuAbout_Click();
@@ -162,10 +145,10 @@ TEST_F(GameMenu, LosingTheFocusToAnotherProgramPausesButTheAboutBoxDoesNot) {
 }
 
 TEST_F(GameMenu, APausedGameStaysPausedThroughMinimiseAndRestore) {
-    auto w = Open();
+    auto w = openActive();
     w->board().playButton()->click();
     Board& b = w->board().board();
-    Key(*w, Qt::Key_P);
+    press(*w, Qt::Key_P);
     w->showMinimized();
     QCoreApplication::processEvents();
     EXPECT_FALSE(b.Timer1.Enabled);
@@ -173,22 +156,22 @@ TEST_F(GameMenu, APausedGameStaysPausedThroughMinimiseAndRestore) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(b.Timer1.Enabled);  // restored as ever...
     EXPECT_TRUE(b.paused);          // ...and still paused
-    EXPECT_EQ(TicksDuring(*w, 150), 0);
+    EXPECT_EQ(ticksDuring(*w, 150), 0);
 }
 
 TEST_F(GameMenu, SoundOffIsKeptAndNeverOpensTheOutput) {
     {
-        auto w = Open();
+        auto w = openActive();
         EXPECT_TRUE(w->soundAction()->isChecked());
-        Key(*w, Qt::Key_M);
+        press(*w, Qt::Key_M);
         EXPECT_FALSE(module.soundOn);
         EXPECT_FALSE(w->soundAction()->isChecked());
-        EXPECT_EQ(Stored("Options/Sound"), "0");
-        Key(*w, Qt::Key_M);
+        EXPECT_EQ(stored("Options/Sound"), "0");
+        press(*w, Qt::Key_M);
         EXPECT_TRUE(module.soundOn);
-        EXPECT_EQ(Stored("Options/Sound"), "1");
+        EXPECT_EQ(stored("Options/Sound"), "1");
     }
-    Store("Options/Sound", "0");
+    store("Options/Sound", "0");
     SoundCues cues(soundFolders(), SoundCues::Output::DefaultDevice, SoundCues::Opening::AtFirstCue);
     ModuleState next;
     ScorePanel nextPanel;
@@ -210,31 +193,31 @@ TEST_F(GameMenu, SoundOffIsKeptAndNeverOpensTheOutput) {
 
 TEST_F(GameMenu, FullScreenAndBackLeavesTheNormalPlacementToBeStored) {
     {
-        auto w = Open();
+        auto w = openActive();
         const QRect normal = w->frameGeometry();
         w->board().playButton()->click();
-        Key(*w, Qt::Key_F11);
+        press(*w, Qt::Key_F11);
         EXPECT_TRUE(w->isFullScreen());
         EXPECT_TRUE(w->fullScreenAction()->isChecked());
-        EXPECT_EQ(Stored("Options/FullScreen"), "1");
+        EXPECT_EQ(stored("Options/FullScreen"), "1");
         // The board grows with the window.
         const QSize screen = w->screen()->geometry().size();
         EXPECT_GT(w->board().width(), screen.width() - 40);
         // Esc leaves it, and pauses.
-        Key(*w, Qt::Key_Escape);
+        press(*w, Qt::Key_Escape);
         EXPECT_FALSE(w->isFullScreen());
         EXPECT_TRUE(w->board().board().paused);
-        EXPECT_EQ(Stored("Options/FullScreen"), "0");
+        EXPECT_EQ(stored("Options/FullScreen"), "0");
         QCoreApplication::processEvents();
         EXPECT_EQ(w->frameGeometry(), normal);
         // Full screen again, and closed so.
-        Key(*w, Qt::Key_F11);
+        press(*w, Qt::Key_F11);
         w->close();
-        EXPECT_EQ(Stored("Options/FullScreen"), "1");
-        EXPECT_EQ(Stored("MDI/Windowstate"), "0");
-        EXPECT_EQ(Stored("MDI/Width"), "7000");
-        EXPECT_EQ(Stored("MDI/Height"), "6000");
-        EXPECT_EQ(Stored("MDI/Left"), "300");
+        EXPECT_EQ(stored("Options/FullScreen"), "1");
+        EXPECT_EQ(stored("MDI/Windowstate"), "0");
+        EXPECT_EQ(stored("MDI/Width"), "7000");
+        EXPECT_EQ(stored("MDI/Height"), "6000");
+        EXPECT_EQ(stored("MDI/Left"), "300");
     }
     // The next start opens full screen.
     ModuleState next;
@@ -248,9 +231,9 @@ TEST_F(GameMenu, FullScreenAndBackLeavesTheNormalPlacementToBeStored) {
 }
 
 TEST_F(GameMenu, BestScoresShowsTheTableAndTheGameWaitsMeanwhile) {
-    Store("Scores/Best1", "9000 7 2026-12-01 Ada Lovelace");
-    Store("Scores/Best2", "1200 2 2026-12-02 Bo");
-    auto w = Open();
+    store("Scores/Best1", "9000 7 2026-12-01 Ada Lovelace");
+    store("Scores/Best2", "1200 2 2026-12-02 Bo");
+    auto w = openActive();
     w->board().playButton()->click();
     Board& b = w->board().board();
     QStringList rows;
@@ -271,7 +254,7 @@ TEST_F(GameMenu, BestScoresShowsTheTableAndTheGameWaitsMeanwhile) {
             rows << cells.join('|');
         }
         timerWhileOpen = b.timerRuns();
-        ticksWhileOpen = TicksDuring(*w, 100);
+        ticksWhileOpen = ticksDuring(*w, 100);
         dialog->accept();
     });
     w->bestScoresAction()->trigger();
@@ -279,20 +262,20 @@ TEST_F(GameMenu, BestScoresShowsTheTableAndTheGameWaitsMeanwhile) {
     EXPECT_FALSE(timerWhileOpen);
     EXPECT_EQ(ticksWhileOpen, 0);
     EXPECT_TRUE(b.Timer1.Enabled);
-    EXPECT_TRUE(Ticks(*w));
+    EXPECT_TRUE(ticksAgain(*w));
 }
 
 TEST_F(GameMenu, QuitClosesAsTheCloseBoxDoes) {
-    auto w = Open();
-    Key(*w, Qt::Key_Q, Qt::ControlModifier);
+    auto w = openActive();
+    press(*w, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(module.BoardLoaded);
-    EXPECT_EQ(Stored("MDI/Width"), "7000");
-    EXPECT_EQ(Stored("Pingolo/Highscorer"), "Tumblewick");
+    EXPECT_EQ(stored("MDI/Width"), "7000");
+    EXPECT_EQ(stored("Pingolo/Highscorer"), "Tumblewick");
 }
 
 TEST_F(GameMenu, CtrlNAndF1OpenNewGameAndTheHelpWindow) {
-    auto w = Open();
+    auto w = openActive();
     w->board().playButton()->click();
     QString question;
     QTimer::singleShot(0, [&] {
@@ -301,7 +284,7 @@ TEST_F(GameMenu, CtrlNAndF1OpenNewGameAndTheHelpWindow) {
             box->button(QMessageBox::No)->click();
         }
     });
-    Key(*w, Qt::Key_N, Qt::ControlModifier);
+    press(*w, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(question, "Chickening out of the current game?");
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
@@ -313,7 +296,7 @@ TEST_F(GameMenu, CtrlNAndF1OpenNewGameAndTheHelpWindow) {
         }
     });
     QSignalSpy triggered(w->helpWindowAction(), &QAction::triggered);
-    Key(*w, Qt::Key_F1);
+    press(*w, Qt::Key_F1);
     EXPECT_EQ(triggered.count(), 1);
     EXPECT_EQ(help, "Help");
 }

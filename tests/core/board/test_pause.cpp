@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/MdiForm.h"
+#include "play/Game.h"
+#include "play/HeadlessHost.h"
 #include "support/FakeHost.h"
 
 namespace zonkball::testing {
@@ -91,6 +93,26 @@ TEST_F(PauseTest, PausedThePaddleStaysWhereItIs) {
     b.resume();
     f.movePaddle(400, 200);
     EXPECT_EQ(b.PaddleDrawnY, 198);
+}
+
+TEST(PausedGame, TicksWaitAndTheDropButtonTakesItUpAgain) {
+    ModuleState module;
+    ScorePanel panel;
+    HeadlessHost host(module, 3);
+    Game game(host, module, panel);
+    Board& b = game.board;
+    b.Form_Load();
+    ASSERT_TRUE(game.apply(GameEvent::play()));
+    b.BlowUp(false);  // the puck lost: Drop waits
+    ASSERT_TRUE(b.cmdDrop.Visible);
+    ASSERT_TRUE(game.apply(GameEvent::pause(true)));
+    const std::uint8_t frame = b.FrameCounter;
+    EXPECT_FALSE(game.apply(GameEvent::tick()));
+    EXPECT_EQ(b.FrameCounter, frame);
+    ASSERT_TRUE(game.apply(GameEvent::drop()));
+    EXPECT_FALSE(b.paused);
+    EXPECT_TRUE(b.shapePuck.Visible);
+    EXPECT_TRUE(game.apply(GameEvent::tick()));
 }
 
 TEST_F(PauseTest, NewGameEndsThePause) {
