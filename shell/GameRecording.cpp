@@ -12,6 +12,32 @@
 
 namespace zonkball {
 
+// ---- Reading a recording ---------------------------------------------------------
+
+bool readRecordingFile(const QString& path, Recording& recording, QString& error) {
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        error = shown + QStringLiteral(": cannot be opened for reading");
+        return false;
+    }
+    long number = 0;
+    bool first = true;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        ++number;
+        if (line.trimmed().isEmpty()) continue;
+        try {
+            readRecordingLine(std::string_view(line.constData(), std::size_t(line.size())), first, recording);
+        } catch (const RecordingError& e) {
+            error = QStringLiteral("%1:%2: %3").arg(shown).arg(number).arg(QString::fromStdString(e.message));
+            return false;
+        }
+        first = false;
+    }
+    return true;
+}
+
 // ---- The files -------------------------------------------------------------------
 
 GameFiles::GameFiles(QString folder) : folder_(folder.isEmpty() ? defaultFolder() : std::move(folder)) {}

@@ -16,10 +16,15 @@
 #include <memory>
 
 #include "play/Recorder.h"
+#include "play/Recording.h"
 
 namespace zonkball {
 
 class frmPingolo;
+
+// Reads a recorded game's file whole; false with "FILE:LINE: message" (or
+// "FILE: message") when it cannot be read or a line is bad.
+bool readRecordingFile(const QString& path, Recording& recording, QString& error);
 
 // The files of the recorded games, one a game.
 class GameFiles : public RecordingSink {

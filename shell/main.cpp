@@ -23,11 +23,17 @@ void nameTheProgram() {
     QCoreApplication::setApplicationVersion(QStringLiteral(ZONKBALL_VERSION));
 }
 
-// The program's options: --help and --version, as desktop programs have.
+const QCommandLineOption WatchOption(QStringLiteral("watch"),
+                                     QStringLiteral("Play the recorded game FILE in the board window, then go on as usual."),
+                                     QStringLiteral("FILE"));
+
+// The program's options: --help and --version, as desktop programs have,
+// and --watch.
 void describeOptions(QCommandLineParser& options) {
     options.setApplicationDescription(QStringLiteral("A mouse-driven bat-and-ball arcade game."));
     options.addHelpOption();
     options.addVersionOption();
+    options.addOption(WatchOption);
 }
 
 // The command line as --help and --version see it, before any window (or
@@ -57,11 +63,13 @@ void answerInformation(QCoreApplication& app) {
     options.showHelp();
 }
 
-// Refuses what neither the program nor Qt knows, once Qt has taken its own.
-void refuseUnknownOptions(QCoreApplication& app) {
+// Refuses what neither the program nor Qt knows, once Qt has taken its own;
+// gives the recording to watch, if one is named.
+QString takeOptions(QCoreApplication& app) {
     QCommandLineParser options;
     describeOptions(options);
     options.process(app);
+    return options.value(WatchOption);
 }
 
 }  // namespace
@@ -75,7 +83,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     nameTheProgram();
-    refuseUnknownOptions(app);
+    const QString watched = takeOptions(app);
     zonkball::ModuleState module;
     zonkball::ScorePanel panel;
     const zonkball::PictureStore pictures;
@@ -92,6 +100,13 @@ int main(int argc, char* argv[]) {
         // A signal to end closes the game as its window's close does (the
         // session's end does so by itself: quitting closes the windows first).
         const zonkball::QuitSignals quitSignals(main);
+        if (!watched.isEmpty()) {
+            QString error;
+            if (!main.watch(watched, error)) {
+                std::fprintf(stderr, "zonkball: %s\n", qPrintable(error));
+                return 2;
+            }
+        }
         main.showRestored();
         code = app.exec();
     }
