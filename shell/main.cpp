@@ -3,6 +3,7 @@
 // panel and the board; from then on everything runs on window events.
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <QCommandLineParser>
 
 #include "app/Module.h"
@@ -87,24 +88,33 @@ int main(int argc, char* argv[]) {
     zonkball::ScorePanel panel;
     const zonkball::PictureStore pictures;
     QApplication::setWindowIcon(pictures.icon());  // every window copies the main window's icon
-    zonkball::SettingsStore settings;
     // The output opens with the first cue, the start-up's own; a player who
     // has turned the sound off plays none, so it is never opened.
     zonkball::SoundCues cues(zonkball::soundFolders(), zonkball::SoundCues::Output::DefaultDevice,
                              zonkball::SoundCues::Opening::AtFirstCue);
-
-    zonkball::frmMDI main(module, panel, pictures, settings, &cues);
-    const auto tickLog = zonkball::TickLog::fromEnvironment(main.board());
-    // A signal to end closes the game as its window's close does (the
-    // session's end does so by itself: quitting closes the windows first).
-    const zonkball::QuitSignals quitSignals(main);
-    if (!watched.isEmpty()) {
-        QString error;
-        if (!main.watch(watched, error)) {
-            std::fprintf(stderr, "zonkball: %s\n", qPrintable(error));
-            return 2;
+    int code = 0;
+    {
+        zonkball::SettingsStore settings;
+        zonkball::frmMDI main(module, panel, pictures, settings, &cues);
+        const auto tickLog = zonkball::TickLog::fromEnvironment(main.board());
+        // A signal to end closes the game as its window's close does (the
+        // session's end does so by itself: quitting closes the windows first).
+        const zonkball::QuitSignals quitSignals(main);
+        if (!watched.isEmpty()) {
+            QString error;
+            if (!main.watch(watched, error)) {
+                std::fprintf(stderr, "zonkball: %s\n", qPrintable(error));
+                return 2;
+            }
         }
+        main.showRestored();
+        code = app.exec();
     }
-    main.showRestored();
-    return app.exec();
+    // The windows are gone and all the player keeps is on the disk: the
+    // settings, a recording, the tick log. The program ends here, at once:
+    // the audio system's teardown (the stream, the connection to its server,
+    // its threads) and the rest of the clean-up are left to the system, so
+    // that closing never waits on a sound server that is slow to let go.
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
