@@ -15,6 +15,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-dejavu-core fonts-liberation2 \
 	xvfb xauth xdotool x11-apps imagemagick openbox wmctrl xfwm4 dbus-x11 weston qt6-wayland \
+	clang-14 libfuzzer-14-dev libclang-rt-14-dev \
 	pulseaudio pulseaudio-utils sox python3 desktop-file-utils appstream x11-utils
 
 # What `make package` needs besides: Debian's package building and checking tools.
@@ -22,7 +23,7 @@ PACKAGING_TOOLS := dpkg-dev debhelper lintian
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test sanitize bench package package-deps screenshot build configure deps clean
+.PHONY: run test sanitize fuzz bench package package-deps screenshot build configure deps clean
 
 run: build
 	./$(BUILD_DIR)/zonkball
@@ -42,6 +43,21 @@ sanitize: deps
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# Coverage-guided fuzzing with libFuzzer (clang 14), everything built with
+# AddressSanitizer and UndefinedBehaviorSanitizer: each target runs for
+# FUZZ_SECONDS from its seed corpus (tests/fuzz/run.sh); a crash, a leak or a
+# hang fails.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_FLAGS := -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow \
+	-fno-omit-frame-pointer -g
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++-14 \
+	  -DZONKBALL_FUZZ=ON -DZONKBALL_TESTS=OFF -DZONKBALL_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS) -fsanitize=fuzzer-no-link" -DCMAKE_EXE_LINKER_FLAGS="$(FUZZ_FLAGS)"
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target zonkball_fuzz
+	bash tests/fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 bench: build
 	./$(BUILD_DIR)/bench/zonkball_bench --benchmark_out=$(BUILD_DIR)/bench-core.json --benchmark_out_format=json
@@ -93,5 +109,5 @@ package-deps: deps
 	$(call install_missing,$(PACKAGING_TOOLS))
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) obj-*/ debian/.debhelper debian/zonkball debian/tmp \
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) obj-*/ debian/.debhelper debian/zonkball debian/tmp \
 	  debian/files debian/*.substvars debian/debhelper-build-stamp

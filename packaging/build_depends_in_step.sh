@@ -31,7 +31,7 @@ for p in $build_depends; do
 done
 for p in $packages; do
     case $p in
-        libbenchmark-dev) continue ;;  # the package build leaves the benchmarks out
+        libbenchmark-dev | libfuzzer-14-dev | libclang-rt-14-dev) continue ;;  # the package build leaves the benchmarks and the fuzz targets out
         *-dev) grep -qxF "$p" <<< "$build_depends" ||
             { echo "the Makefile installs $p, which debian/control's Build-Depends lacks"; status=1; } ;;
     esac

@@ -2,6 +2,7 @@
 #include "GameHost.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
@@ -9,16 +10,28 @@
 #include <QThread>
 #include <QWidget>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include "app/BestScores.h"
 #include "board/Numbers.h"
 #include "board/TickSchedule.h"
 #include "frmHighscore.h"
 #include "play/Recorder.h"
+#include "play/Recording.h"
 
 namespace zonkball {
 
 namespace {
 
 QColor toQColor(Colour c) { return QColor(c.r, c.g, c.b); }
+
+// The account's login name, for the best ten before any name was given.
+QString loginName() {
+    if (const passwd* account = getpwuid(getuid()); account && account->pw_name && *account->pw_name)
+        return QString::fromLocal8Bit(account->pw_name);
+    return qEnvironmentVariable("USER");
+}
 
 }  // namespace
 
@@ -44,19 +57,41 @@ void GameHost::PlaySound(const std::string& fileName) {
     if (cues_) cues_->sndPlaySoundA(fileName.c_str(), SND_ASYNC);
 }
 
-float GameHost::Rnd() { return rnd_.next(); }
+void GameHost::follow(Playback* playback) {
+    playback_ = playback;
+    watchClock_ = 0;
+    lastReading_ = -1;
+}
+
+float GameHost::Rnd() { return playback_ ? playback_->nextDraw() : rnd_.next(); }
 
 void GameHost::Randomize() {
+    if (playback_) return;  // the recording decides every draw
     rnd_.seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() ^ nanos()));
 }
 
 bool GameHost::randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const {
+    if (playback_) return false;
     seed = rnd_.lastSeed();
     drawn = rnd_.drawn();
     return true;
 }
 
 double GameHost::Timer() {
+    if (playback_) {
+        if (!playback_->live()) return watchClock_ += 0.001;
+        const double reading = playback_->readClock();
+        // Handed over at the recorded pace: as long after the last reading
+        // as it came then (a long gap is a new wait, not slept through).
+        if (lastReading_ >= 0 && reading > lastReading_ && reading - lastReading_ < 0.25) {
+            const std::int64_t due = std::int64_t((reading - lastReading_) * double(NanosPerSecond)) -
+                                     sinceReading_.nsecsElapsed();
+            if (due > 0) QThread::usleep(std::uint64_t(due / 1000));
+        }
+        lastReading_ = reading;
+        sinceReading_.start();
+        return reading;
+    }
     const double now = double(nanos()) / NanosPerSecond;
     if (recorder_) recorder_->record(GameEvent::clock(now));
     return now;
@@ -65,6 +100,13 @@ double GameHost::Timer() {
 void GameHost::DoEvents(double until) {
     ++nestedWaits_;
     if (beforeEvents_) beforeEvents_();
+    if (playback_) {
+        // The window goes on showing (and hears Esc); the events the player
+        // handled in this wait come from the recording.
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (playback_ && playback_->live()) playback_->handlePending();
+        return;
+    }
     // The explosion waits by calling this again and again until its time is
     // up: each call handles what is pending, or sleeps until the next event
     // arrives or the wait is up, whichever comes first. The event loop's
@@ -86,15 +128,24 @@ std::string GameHost::GetSetting(const char* section, const char* key, const std
 }
 
 void GameHost::SaveSetting(const char* section, const char* key, const std::string& value) {
+    if (playback_) return;
     settings_.SaveSetting(section, key, value);
 }
 
 void GameHost::updateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) {
+    if (playback_) return;
     settings_.update(section, update);
 }
 
 void GameHost::showHighscoreDialog() {
     ++nestedWaits_;
+    if (playback_) {
+        // The name as it was entered; a watched score is no one's best.
+        const GameEvent* entered = playback_->live() ? playback_->readName() : nullptr;
+        module_.Highscore = entered ? entered->best : module_.Score;
+        if (entered) module_.Highscorer = entered->text;
+        return;
+    }
     if (beforeEvents_) beforeEvents_();  // the final score and Play behind the entry
     // One entry for the whole run: it offers the name typed last time.
     if (!highscore_) highscore_ = new frmHighscore(module_, *this, pictures_.icon(), view_);
@@ -120,6 +171,7 @@ void GameHost::showHighscoreDialog() {
 
 bool GameHost::askYesNo(const std::string& question) {
     ++nestedWaits_;
+    if (playback_) return playback_->live() ? playback_->readAnswer() : true;
     if (beforeEvents_) beforeEvents_();
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(question),
                     QMessageBox::Yes | QMessageBox::No, view_ ? view_->window() : nullptr);
@@ -128,8 +180,24 @@ bool GameHost::askYesNo(const std::string& question) {
     return yes;
 }
 
+void GameHost::gameFinished(double score, std::int16_t level) {
+    if (playback_) return;  // a watched game is no one's score
+    const std::string login = loginName().toStdString();
+    const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    settings_.update(ScoresSection, [&](SettingsUpdate& scores) {
+        recordBestScore(scores, BestScore{bestScoreName(scores, login), score, level, today});
+    });
+}
+
 void GameHost::ShowHighScoreCaption() {
-    if (view_) view_->window()->setWindowTitle(QString::fromStdString(highScoreCaption(module_)));
+    if (playback_) return;
+    caption_ = highScoreCaption(module_);
+    if (showCaption_) showCaption_(caption_);
+}
+
+void GameHost::setCaptionShower(std::function<void(const std::string& caption)> show) {
+    showCaption_ = std::move(show);
+    if (showCaption_ && !caption_.empty()) showCaption_(caption_);
 }
 
 }  // namespace zonkball

@@ -23,12 +23,13 @@ class QWidget;
 namespace zonkball {
 
 class frmHighscore;
+class Playback;
 class Recorder;
 
 class GameHost : public BoardHost {
 public:
     // `cues` may be null: the game is then silent. `view` is the board
-    // window: the dialogs open over it and the caption is its window's.
+    // window: the dialogs open over it.
     GameHost(ModuleState& module, const PictureStore& pictures, SettingsStore& settings, SoundCues* cues,
              QWidget* view);
 
@@ -52,9 +53,20 @@ public:
     // the player sees while the rules wait is what they hold.
     void setBeforeEvents(std::function<void()> show) { beforeEvents_ = std::move(show); }
 
+    // Where the main window's caption goes: the main window shows it. The
+    // caption shown last is handed on at once.
+    void setCaptionShower(std::function<void(const std::string& caption)> show);
+
     // With a recorder, every clock reading, answer and high-score name the
     // rules are handed is recorded; null for none.
     void setRecorder(Recorder* recorder) { recorder_ = recorder; }
+    Recorder* recorder() const { return recorder_; }
+
+    // Watching a recorded game: the draws, the clock readings (at their
+    // recorded pace), the answers and the high-score name come from the
+    // playback, and nothing is saved: no setting, no best score, no caption.
+    // Null: the live game again.
+    void follow(Playback* playback);
 
     // BoardHost
     void PaintPicture(PictureRef picture, float x, float y) override;
@@ -72,6 +84,9 @@ public:
     void showHighscoreDialog() override;
     void ShowHighScoreCaption() override;
     bool askYesNo(const std::string& question) override;
+    // Enters the game in the best ten, under the name last given for a new
+    // best (or the login name), with today's date.
+    void gameFinished(double score, std::int16_t level) override;
 
 private:
     ModuleState& module_;
@@ -85,9 +100,15 @@ private:
     QTimer restTimer_;  // wakes the explosion's wait when it is up
     long nestedWaits_ = 0;
     std::function<void()> beforeEvents_;
+    std::function<void(const std::string&)> showCaption_;
+    std::string caption_;  // the main window's caption, as the rules set it last
     std::function<std::int64_t()> clockSource_;
     frmHighscore* highscore_ = nullptr;  // made at the first high score, kept for the run
     Recorder* recorder_ = nullptr;
+    Playback* playback_ = nullptr;
+    double watchClock_ = 0;       // the clock of a recording without readings
+    double lastReading_ = -1;     // the last recorded reading handed over
+    QElapsedTimer sinceReading_;  // real time since it was
     bool toldUnsavedHighScore_ = false;  // the player hears of it once a run
 };
 

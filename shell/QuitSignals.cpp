@@ -2,6 +2,7 @@
 #include "QuitSignals.h"
 
 #include <QSocketNotifier>
+#include <QWidget>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -27,7 +28,7 @@ extern "C" void onQuitSignal(int signal) {
 
 }  // namespace
 
-QuitSignals::QuitSignals(std::function<void()> close, QObject* parent) : QObject(parent), close_(std::move(close)) {
+QuitSignals::QuitSignals(QWidget& mainWindow) : mainWindow_(mainWindow) {
     if (pipeEnds[0] < 0 && ::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) return;
     notifier_ = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &QuitSignals::arrived);
@@ -49,7 +50,7 @@ void QuitSignals::arrived() {
     char bytes[64];
     bool any = false;
     while (::read(pipeEnds[0], bytes, sizeof bytes) > 0) any = true;
-    if (any && close_) close_();
+    if (any) mainWindow_.close();
 }
 
 }  // namespace zonkball

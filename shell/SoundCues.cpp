@@ -229,8 +229,8 @@ qint64 CueStream::writeData(const char*, qint64) { return -1; }
 
 // ---------------------------------------------------------------------------
 
-SoundCues::SoundCues(const QStringList& folders, Output output, Loading loading)
-    : folders_(folders), output_(output), format_(cueFormat()) {
+SoundCues::SoundCues(const QStringList& folders, Output output, Opening opening, Loading loading)
+    : folders_(folders), output_(output), opening_(opening), format_(cueFormat()) {
     feeder_.setTimerType(Qt::PreciseTimer);
     feeder_.setInterval(FeedMs);
     QObject::connect(&feeder_, &QTimer::timeout, [this] { feed(); });
@@ -270,7 +270,7 @@ void SoundCues::load() {
             break;
         }
     }
-    if (output_ == Output::None || QCoreApplication::instance()) openOutput();
+    if (output_ == Output::None || (QCoreApplication::instance() && opening_ == Opening::AtOnce)) openOutput();
     if (!waiting.isEmpty()) sndPlaySoundA(waiting.toUtf8().constData(), SND_ASYNC);
 }
 

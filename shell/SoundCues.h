@@ -78,6 +78,9 @@ public:
     // the cues are still decoded and streamed, nobody listens).
     enum class Output { DefaultDevice, None };
 
+    // When the audio output is opened: at once, or only when the first cue
+    // plays (a player who has turned the sound off never has it opened).
+    enum class Opening { AtOnce, AtFirstCue };
     // When the cues are decoded: at once, or when load() is called (the
     // program does that as soon as its window shows); a cue played before
     // then waits for it.
@@ -85,10 +88,10 @@ public:
 
     // Decodes the fourteen cues, each from the first folder that has a
     // readable file of that name (with Loading::Later, in load()). The audio
-    // output is opened then when an application object exists, otherwise on
-    // the first cue.
+    // output is opened then when an application object exists (and
+    // `opening` says so), otherwise on the first cue.
     explicit SoundCues(const QStringList& folders = soundFolders(), Output output = Output::DefaultDevice,
-                       Loading loading = Loading::Now);
+                       Opening opening = Opening::AtOnce, Loading loading = Loading::Now);
     ~SoundCues();
     SoundCues(const SoundCues&) = delete;
     SoundCues& operator=(const SoundCues&) = delete;
@@ -101,6 +104,13 @@ public:
     // Decodes the cues and opens the output, if that has not been done yet.
     void load();
 
+    // Cuts off the cue playing (or waiting for load()), if any, without
+    // opening the output.
+    void silence() {
+        waiting_.clear();
+        stream_.start(nullptr, QString());
+    }
+
     // How many of the fourteen cues were found and decoded.
     int decodedCount() const { return int(decoded_.size()); }
     // Whether `name` was decoded, and the file it came from.
@@ -112,6 +122,8 @@ public:
     QString currentCue() const { return stream_.current(); }
     // Whether a sound card is playing the stream (false on a silent run).
     bool hasOutput() const;
+    // Whether the output has been opened (or found missing) yet.
+    bool outputOpened() const { return opened_; }
     // The format the stream runs in.
     QAudioFormat streamFormat() const { return format_; }
     // The stream itself, for the tests.
@@ -133,6 +145,7 @@ private:
     std::map<QString, Decoded> decoded_;
     QStringList folders_;
     bool loaded_ = false;
+    Opening opening_;
     QString waiting_;  // the cue played before load()
     bool hasCueFile(const QString& name) const;
     Output output_;

@@ -61,44 +61,27 @@ std::vector<Surface::Run> Surface::makeRuns(const QImage& picture) {
     return runs;
 }
 
-const std::vector<Surface::Run>& Surface::runsOf(const QImage& picture) {
-    const qint64 key = picture.cacheKey();
-    for (const Runs& r : runs_)
-        if (r.key == key) return r.runs;
-    // Made once per picture, the first time it is painted.
-    runs_.push_back(Runs{key, makeRuns(picture)});
-    return runs_.back().runs;
-}
-
-void Surface::paint(const QImage& picture, int x, int y) {
+void Surface::paint(const QImage& picture, int x, int y, int id) {
     if (picture.isNull()) return;
     const QRect target = QRect(QPoint(x, y), picture.size()).intersected(image_.rect());
     if (target.isEmpty()) return;
-    if (picture.format() != QImage::Format_ARGB32_Premultiplied) {
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied || id < 0) {
         QPainter painter(&image_);
         painter.drawImage(QPoint(x, y), picture);
         markDirty(target);
         return;
     }
-    paintRuns(picture, x, y, target, runsOf(picture));
-}
-
-void Surface::paint(const QImage& picture, int x, int y, int slot) {
-    if (picture.isNull() || picture.format() != QImage::Format_ARGB32_Premultiplied || slot < 0) {
-        paint(picture, x, y);
-        return;
+    const auto at = std::size_t(id);
+    if (at >= runs_.size()) {
+        runs_.resize(at + 1);
+        runsMade_.resize(at + 1, false);
     }
-    const QRect target = QRect(QPoint(x, y), picture.size()).intersected(image_.rect());
-    if (target.isEmpty()) return;
-    if (std::size_t(slot) >= slotRuns_.size()) {
-        slotRuns_.resize(std::size_t(slot) + 1);
-        slotMade_.resize(std::size_t(slot) + 1, false);
+    // Made once per picture, the first time it is painted.
+    if (!runsMade_[at]) {
+        runs_[at] = makeRuns(picture);
+        runsMade_[at] = true;
     }
-    if (!slotMade_[std::size_t(slot)]) {
-        slotRuns_[std::size_t(slot)] = makeRuns(picture);
-        slotMade_[std::size_t(slot)] = true;
-    }
-    paintRuns(picture, x, y, target, slotRuns_[std::size_t(slot)]);
+    paintRuns(picture, x, y, target, runs_[at]);
 }
 
 void Surface::paintRuns(const QImage& picture, int x, int y, const QRect& target, const std::vector<Run>& runs) {

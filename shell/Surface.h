@@ -22,11 +22,11 @@ public:
     // A new size; the surface is cleared to the background colour.
     void resize(QSize size);
     // Paints the picture whole at its natural size, top-left at (x, y):
-    // transparent pixels leave the surface as it was.
-    void paint(const QImage& picture, int x, int y);
-    // The same for a picture of the store, whose runs are kept under `slot`
-    // (its id) instead of being looked up.
-    void paint(const QImage& picture, int x, int y, int slot);
+    // transparent pixels leave the surface as it was. `id` names the picture
+    // (its id in the picture store): the pixels that show are found at the
+    // first paint of an id and kept under it, so an id always stands for
+    // the same picture.
+    void paint(const QImage& picture, int x, int y, int id);
     // Fills the whole surface with the background colour.
     void clear();
     // Sets the background colour and clears.
@@ -51,20 +51,14 @@ private:
         std::int16_t row, start, length;
         bool blend;
     };
-    struct Runs {
-        qint64 key;
-        std::vector<Run> runs;
-    };
-    const std::vector<Run>& runsOf(const QImage& picture);
     static std::vector<Run> makeRuns(const QImage& picture);
     void paintRuns(const QImage& picture, int x, int y, const QRect& target, const std::vector<Run>& runs);
 
     void markDirty(const QRect& rect);
 
     QImage image_;
-    std::vector<Runs> runs_;                  // pictures painted without a slot
-    std::vector<std::vector<Run>> slotRuns_;  // pictures of the store, by slot
-    std::vector<bool> slotMade_;
+    std::vector<std::vector<Run>> runs_;  // by picture id
+    std::vector<bool> runsMade_;
     QColor back_{0x80, 0x80, 0x80};  // the board's designed grey, until the game sets it
     int tileColumns_ = 0, tileRows_ = 0;
     int rowWords_ = 0;                      // 64-tile words per row of tiles

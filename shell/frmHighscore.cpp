@@ -69,7 +69,7 @@ void frmHighscore::showModal() {
 }
 
 void frmHighscore::showScore() {
-    module_.Highscore = module_.Score;
+    enterNewHighScore(module_);
     lblHighscore_->setText(QString::fromStdString(doubleText(module_.Highscore)));
 }
 

@@ -5,14 +5,20 @@
 #include <algorithm>
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QGuiApplication>
+#include <QDir>
+#include <QMessageBox>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
 #include <xcb/xcb.h>
 
+#include "app/BestScores.h"
+#include "app/Options.h"
 #include "board/Numbers.h"
 #include "frmAbout.h"
+#include "frmBestScores.h"
 #include "frmHelp.h"
 
 namespace zonkball {
@@ -30,19 +36,52 @@ QMdiSubWindow* addChild(QMdiArea* area) {
 
 frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, SettingsStore& settings,
                SoundCues* cues)
-    : module_(module), pictures_(pictures), settings_(settings) {
+    : module_(module), pictures_(pictures), settings_(settings), cues_(cues) {
     setWindowTitle(QStringLiteral("Zonkball"));
     setWindowIcon(pictures.icon());
+    // The player's choices come first: the board's very first cue asks whether sound is on.
+    PlayerOptions options;
+    settings.update(OptionsSection, [&](SettingsUpdate& stored) { options = readPlayerOptions(stored); });
+    module.soundOn = options.sound;
+    fullScreenAtStart_ = options.fullScreen;
 
     QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuNewGame_ = mnuFile->addAction(QStringLiteral("&New Game"), this, &frmMDI::mnuNewGame_Click);
+    mnuNewGame_->setShortcut(QKeySequence::New);
+    mnuQuit_ = mnuFile->addAction(QStringLiteral("&Quit"), this, &QWidget::close);
+    // The desktop's own Quit keys; Ctrl+Q where the platform names none.
+    const QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    mnuQuit_->setShortcuts(quitKeys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)} : quitKeys);
+
     // The Game menu is ours; File and Help keep their designed entries.
     QMenu* mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
+    mnuPause_ = mnuGame->addAction(QStringLiteral("&Pause"), this, &frmMDI::togglePause);
+    mnuPause_->setCheckable(true);
+    mnuPause_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+    mnuSound_ = mnuGame->addAction(QStringLiteral("&Sound"), this, &frmMDI::toggleSound);
+    mnuSound_->setCheckable(true);
+    mnuSound_->setChecked(module.soundOn);
+    mnuSound_->setShortcut(QKeySequence(Qt::Key_M));
+    mnuFullScreen_ = mnuGame->addAction(QStringLiteral("&Full Screen"), this, &frmMDI::toggleFullScreen);
+    mnuFullScreen_->setCheckable(true);
+    mnuFullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
+    mnuGame->addSeparator();
+    mnuBestScores_ = mnuGame->addAction(QStringLiteral("&Best Scores..."), this, &frmMDI::showBestScores);
+    mnuGame->addSeparator();
     mnuRecordGames_ = mnuGame->addAction(QStringLiteral("&Record Games"));
     mnuRecordGames_->setCheckable(true);
+    mnuWatchLastGame_ = mnuGame->addAction(QStringLiteral("&Watch Last Game"), this, &frmMDI::mnuWatchLastGame_Click);
+
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelp->addAction(QStringLiteral("&Help Window"), this, &frmMDI::mnuHelpWindow_Click);
+    mnuHelpWindow_ = mnuHelp->addAction(QStringLiteral("&Help Window"), this, &frmMDI::mnuHelpWindow_Click);
+    mnuHelpWindow_->setShortcut(QKeySequence(Qt::Key_F1));
     mnuHelp->addAction(QStringLiteral("&About"), this, &frmMDI::mnuAbout_Click);
+
+    // Esc is in no menu: it takes the window out of full screen, or pauses.
+    escape_ = new QAction(this);
+    escape_->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(escape_, &QAction::triggered, this, &frmMDI::escape);
+    addAction(escape_);
 
     area_ = new QMdiArea(this);
     area_->setBackground(Qt::black);
@@ -58,7 +97,10 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     boardWindow_ = addChild(area_);
     board_ = new frmPingolo(module, panel, pictures, settings, cues, boardWindow_);
     boardWindow_->setWidget(board_);
+    board_->host().setCaptionShower([this](const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); });
     connect(board_, &frmPingolo::mirrored, score_, &frmScore::refresh);
+    connect(board_, &frmPingolo::mirrored, this, &frmMDI::mirrorGameMenu);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &frmMDI::applicationStateChanged);
     scoreWindow_->show();
     boardWindow_->show();
 
@@ -70,6 +112,28 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     mnuRecordGames_->setChecked(settings_.GetSetting("Options", "RecordGames", "1") != "0");
     recording_->setEnabled(mnuRecordGames_->isChecked());
     connect(mnuRecordGames_, &QAction::toggled, this, &frmMDI::mnuRecordGames_Click);
+    // A game in progress is not left for a recording.
+    connect(board_, &frmPingolo::mirrored, this, [this] { mnuWatchLastGame_->setEnabled(module_.GameOver); });
+}
+
+void frmMDI::mnuWatchLastGame_Click() {
+    QString error;
+    const QString file = recording_->files().newestFile();
+    if (file.isEmpty())
+        error = QStringLiteral("No game has been recorded yet.");
+    else if (watch(file, error))
+        return;
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), error, QMessageBox::Ok, this);
+    box.exec();
+}
+
+bool frmMDI::watch(const QString& file, QString& error) {
+    auto recording = std::make_unique<Recording>();
+    if (!readRecordingFile(file, *recording, error)) return false;
+    std::string why;
+    if (board_->watch(std::move(recording), why)) return true;
+    error = QDir::toNativeSeparators(file) + QStringLiteral(": ") + QString::fromStdString(why);
+    return false;
 }
 
 void frmMDI::mnuRecordGames_Click(bool on) {
@@ -103,6 +167,7 @@ void frmMDI::showRestored() {
         show();
     inLayout_ = false;
     relayout();
+    if (fullScreenAtStart_) setFullScreen(true);
 }
 
 QRect frmMDI::outerFrame() const { return geometry().marginsAdded(fitted_); }
@@ -110,6 +175,10 @@ QRect frmMDI::outerFrame() const { return geometry().marginsAdded(fitted_); }
 bool frmMDI::fitFrame() {
     const QWindow* handle = windowHandle();
     if (!handle || !isVisible()) return false;
+    // Full screen has no frame, and on the way out of it the frame the
+    // window manager reports is none of the window's own yet: the normal
+    // frame is kept for when the window is back.
+    if (isFullScreen() || leavingFullScreen_) return false;
     const QMargins margins = handle->frameMargins();
     const QMargins before = fitted_;
     fitted_ = margins;
@@ -162,16 +231,30 @@ void frmMDI::readPlacement() {
     p.Top = twips(frame.y(), p.Top);
     p.Width = twips(frame.width(), p.Width);
     p.Height = twips(frame.height(), p.Height);
-    p.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    // Full screen is no normal placement: it is laid out as a maximised window is.
+    p.WindowState = isMinimized() ? 1 : isMaximized() || isFullScreen() ? 2 : 0;
 }
 
 void frmMDI::relayout() {
     if (inLayout_ || !loaded_) return;
+    if (leavingFullScreen_) {
+        if (!isFullScreen() && frameGeometry() == *leavingFullScreen_) return;
+        leavingFullScreen_.reset();
+    }
     fitFrame();
     inLayout_ = true;
     readPlacement();
     const float width = form().placement.Width, height = form().placement.Height;
-    board_->game().apply(GameEvent::window(form().placement.WindowState));
+    if (board_->watching()) {
+        // The layout follows the window; the watched game's timer is the
+        // recording's, not the window's.
+        Board& b = board_->board();
+        const bool timer = b.Timer1.Enabled;
+        form().MDIForm_Resize();
+        b.Timer1.Enabled = timer;
+    } else {
+        board_->apply(GameEvent::window(form().placement.WindowState));
+    }
     // The smallest normal size: grow the window to it.
     const WindowPlacement& p = form().placement;
     if (p.Width != width || p.Height != height) resize(QSize(px(p.Width), px(p.Height)).shrunkBy(fitted_));
@@ -211,6 +294,7 @@ void frmMDI::closeEvent(QCloseEvent* event) {
     closed_ = true;
     // Both windows save their settings, with one write of the file, then
     // the program ends at once.
+    board_->stopWatching();  // what a recording did is not saved
     readPlacement();
     {
         SettingsStore::Batch batch(settings_);
@@ -221,26 +305,114 @@ void frmMDI::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-void frmMDI::mnuNewGame_Click() { board_->apply(GameEvent::newGame()); }
+void frmMDI::mnuNewGame_Click() {
+    board_->stopWatching();
+    board_->apply(GameEvent::newGame());
+}
 
 void frmMDI::mnuHelpWindow_Click() {
     // The help window stops the game while it is open and starts it again
     // however it is closed.
     frmHelp help(
         pictures_, settings_, [this](bool on) { board_->apply(GameEvent::help(!on)); },
-        [this](const char* cue) { board_->host().PlaySound(cue); }, this);
+        [this](const char* cue) { playCue(cue); }, this);
     help.exec();
 }
 
 void frmMDI::mnuAbout_Click() {
     // Every opening is a fresh box; while one is open it is only raised.
     if (!about_) {
-        about_ = new frmAbout(pictures_.icon(), [this](const char* cue) { board_->host().PlaySound(cue); }, this);
+        about_ = new frmAbout(pictures_.icon(), [this](const char* cue) { playCue(cue); }, this);
         about_->setAttribute(Qt::WA_DeleteOnClose);
     }
     about_->show();
     about_->raise();
     about_->activateWindow();
+}
+
+void frmMDI::playCue(const char* cue) {
+    module_.SoundFile = cue;
+    PlaySoundFile(module_, board_->host());
+}
+
+// ---- The Game menu ---------------------------------------------------------------
+
+void frmMDI::mirrorGameMenu() {
+    const Board& b = board_->board();
+    mnuPause_->setEnabled(b.paused || b.canPause());
+    mnuPause_->setChecked(b.paused);
+    mnuFullScreen_->setChecked(form().fullScreen);
+}
+
+void frmMDI::setPaused(bool on) {
+    if (board_->board().paused != on) board_->apply(GameEvent::pause(on));
+    mirrorGameMenu();
+}
+
+void frmMDI::togglePause() { setPaused(!board_->board().paused); }
+
+void frmMDI::escape() {
+    if (board_->watching()) {
+        board_->stopWatching();
+        return;
+    }
+    if (form().fullScreen) {
+        setFullScreen(false);
+        setPaused(true);
+    } else {
+        togglePause();
+    }
+}
+
+void frmMDI::applicationStateChanged(Qt::ApplicationState state) {
+    // Away to another program, the game waits; back, it stays paused until
+    // the player takes it up again. Our own windows (the About box) keep
+    // the program active.
+    if (state != Qt::ApplicationActive) setPaused(true);
+}
+
+void frmMDI::toggleSound() {
+    module_.soundOn = !module_.soundOn;
+    if (!module_.soundOn && cues_) cues_->silence();
+    settings_.SaveSetting(OptionsSection, SoundKey, optionText(module_.soundOn));
+    mnuSound_->setChecked(module_.soundOn);
+}
+
+void frmMDI::toggleFullScreen() { setFullScreen(!form().fullScreen); }
+
+void frmMDI::setFullScreen(bool on) {
+    if (on != form().fullScreen) {
+        if (on) {
+            readPlacement();
+            form().enterFullScreen();
+            showFullScreen();
+        } else {
+            // On the way out the window reports its old state while it still
+            // has the screen's size for a while: that is no placement to lay
+            // out or record, so the layout waits until the size has changed.
+            const WindowPlacement before = form().leaveFullScreen();
+            leavingFullScreen_ = frameGeometry();
+            if (before.WindowState == 2)
+                showMaximized();
+            else
+                showNormal();
+        }
+        settings_.SaveSetting(OptionsSection, FullScreenKey, optionText(on));
+    }
+    mirrorGameMenu();
+}
+
+void frmMDI::showBestScores() {
+    // The game stands still while the table is open, as it does for the
+    // help window (the same event: a window that holds the game).
+    board_->apply(GameEvent::help(true));
+    {
+        std::vector<BestScore> best;
+        settings_.update(ScoresSection, [&](SettingsUpdate& scores) { best = readBestScores(scores); });
+        frmBestScores table(best, pictures_.icon(), this);
+        table.exec();
+    }
+    board_->apply(GameEvent::help(false));
 }
 
 }  // namespace zonkball

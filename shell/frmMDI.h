@@ -9,7 +9,9 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <QPointer>
+#include <QRect>
 #include <memory>
+#include <optional>
 
 #include "app/MdiForm.h"
 #include "frmPingolo.h"
@@ -36,7 +38,14 @@ public:
     frmScore& score() { return *score_; }
     MdiForm& form() { return board_->game().mdi; }
     QAction* newGameAction() const { return mnuNewGame_; }
+    QAction* quitAction() const { return mnuQuit_; }
+    QAction* pauseAction() const { return mnuPause_; }
+    QAction* soundAction() const { return mnuSound_; }
+    QAction* fullScreenAction() const { return mnuFullScreen_; }
+    QAction* bestScoresAction() const { return mnuBestScores_; }
+    QAction* helpWindowAction() const { return mnuHelpWindow_; }
     QAction* recordGamesAction() const { return mnuRecordGames_; }
+    QAction* watchLastGameAction() const { return mnuWatchLastGame_; }
     GameRecording& recording() { return *recording_; }
 
     void mnuNewGame_Click();
@@ -44,6 +53,21 @@ public:
     void mnuAbout_Click();
     // "Record Games": on, every game is kept; the choice is kept in [Options].
     void mnuRecordGames_Click(bool on);
+    // "Watch Last Game": the newest recorded game, played in the board window.
+    void mnuWatchLastGame_Click();
+    // Plays the recorded game in the board window; false, with the reason,
+    // when the file cannot be read or its state cannot be set up.
+    bool watch(const QString& file, QString& error);
+
+    // The Game menu.
+    void togglePause();
+    void toggleSound();
+    void toggleFullScreen();
+    void showBestScores();
+    // Esc: out of full screen, paused; otherwise the pause on or off.
+    void escape();
+    // The program has lost the focus to another one, or got it back.
+    void applicationStateChanged(Qt::ApplicationState state);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -55,6 +79,13 @@ private:
     // MDIForm_Resize with the window as it is now, then its results applied.
     void relayout();
     void readPlacement();
+    void setFullScreen(bool on);
+    // The pause on or off, through the game's one way in.
+    void setPaused(bool on);
+    // The Game menu's checks follow the game.
+    void mirrorGameMenu();
+    // Plays a cue through the game's own cue routine, which knows whether sound is on.
+    void playCue(const char* cue);
     // The window's outer frame on the screen: its client area and the frame
     // the window manager put around it (none without one).
     QRect outerFrame() const;
@@ -74,8 +105,19 @@ private:
     frmPingolo* board_;
     QMdiSubWindow* scoreWindow_;
     QMdiSubWindow* boardWindow_;
+    SoundCues* cues_;
     QAction* mnuNewGame_;
+    QAction* mnuQuit_;
+    QAction* mnuPause_;
+    QAction* mnuSound_;
+    QAction* mnuFullScreen_;
+    QAction* mnuBestScores_;
+    QAction* mnuHelpWindow_;
+    QAction* escape_;
+    bool fullScreenAtStart_ = false;
+    std::optional<QRect> leavingFullScreen_;  // the full-screen frame, until the window has left it
     QAction* mnuRecordGames_;
+    QAction* mnuWatchLastGame_;
     std::unique_ptr<GameRecording> recording_;
     bool loaded_ = false;  // the stored placement has been read
     QPointer<class frmAbout> about_;  // while the box is open

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -58,10 +59,16 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     cmdDrop_ = makeButton(this, board_.cmdDrop, 13.5);
     cmdPlay_ = makeButton(this, board_.cmdPlay, 18);
     label7_ = new QLabel(QString::fromStdString(board_.Label7.Caption), this);
-    // Bold; its size is fitted when it first shows (fitLabelFont).
+    lblPaused_ = new QLabel(QString::fromStdString(board_.lblPaused.Caption), this);
+    // Bold; the size is fitted when one of the two first shows (fitLabelFont).
     label7_->setFont(designedFont("Small Fonts", 24, true));
     setTextColour(label7_, QColor(0xFF, 0x80, 0x00));  // orange text, no background of its own
     label7_->setAttribute(Qt::WA_NoMousePropagation);
+    // "Paused" looks like the message label; a click on it is a click on the board.
+    lblPaused_->setFont(label7_->font());
+    lblPaused_->setPalette(label7_->palette());
+    lblPaused_->setAlignment(Qt::AlignCenter);
+    lblPaused_->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(cmdPlay_, &QPushButton::clicked, this, [this] { apply(GameEvent::play()); });
     connect(cmdDrop_, &QPushButton::clicked, this, [this] { apply(GameEvent::drop()); });
 
@@ -93,7 +100,10 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
 
 void frmPingolo::timerDue() {
     Q_EMIT timerDelivered();
-    tick();
+    if (watching())
+        watchStep();
+    else
+        tick();
     if (!timerRunning_) return;
     // The next deadline of the schedule after the one just served; deadlines
     // that passed while the tick ran (or while a nested loop held it) are
@@ -111,13 +121,93 @@ void frmPingolo::armTimer(std::int64_t deadline) {
 
 void frmPingolo::tick() {
     // A tick that falls due while a tick waits in a nested event loop is
-    // skipped, never run inside it.
-    if (game_.apply(GameEvent::tick())) mirror();
+    // skipped, never run inside it; a watched recording brings its own.
+    if (!watching() && game_.apply(GameEvent::tick())) mirror();
 }
 
 void frmPingolo::apply(const GameEvent& event) {
-    game_.apply(event);
+    // While a recording is watched, it alone moves the game.
+    if (!watching()) game_.apply(event);
     mirror();
+}
+
+// ---- Watching a recorded game ------------------------------------------------------
+
+bool frmPingolo::watch(std::unique_ptr<Recording> recording, std::string& error) {
+    if (watching()) {
+        stopWatching();
+        if (watching()) {
+            error = "a recording is still being watched";
+            return false;
+        }
+    }
+    // The live game's recording ends here; the watched game is not recorded.
+    liveRecorder_ = game_.recorder();
+    game_.setRecorder(nullptr);
+    host_.setRecorder(nullptr);
+    liveHighscore_ = game_.module.Highscore;
+    liveHighscorer_ = game_.module.Highscorer;
+    watched_ = std::move(recording);
+    playback_ = std::make_unique<Playback>(*watched_);
+    host_.follow(playback_.get());
+    stopRequested_ = escaped_ = false;
+    if (!playback_->start(game_, error)) {
+        escaped_ = true;
+        endWatching();
+        return false;
+    }
+    mirror();
+    return true;
+}
+
+void frmPingolo::stopWatching() {
+    if (!watching()) return;
+    escaped_ = stopRequested_ = true;
+    // Inside the recording's own events (a wait that runs the event loop)
+    // the playback is still in use: it ends when they have returned.
+    if (!inWatchStep_) endWatching();
+}
+
+void frmPingolo::watchStep() {
+    if (game_.inTick()) return;  // a tick of the recording is still waiting
+    inWatchStep_ = true;
+    while (!stopRequested_) {
+        const GameEvent* e = playback_->nextEvent();
+        if (!e) {
+            stopRequested_ = true;
+            break;
+        }
+        if (game_.apply(*e) && e->kind == EventKind::Tick) break;
+    }
+    inWatchStep_ = false;
+    if (stopRequested_)
+        endWatching();
+    else
+        mirror();
+}
+
+void frmPingolo::endWatching() {
+    ModuleState& module = game_.module;
+    // A recording that ends with its game leaves the board as it ended;
+    // Esc, or a recording that stops in the middle of a game, starts over.
+    const bool finished = module.GameOver && !escaped_;
+    host_.follow(nullptr);
+    playback_.reset();
+    watched_.reset();
+    stopRequested_ = escaped_ = false;
+    // A score reached in a recording is not a new best.
+    module.Highscore = liveHighscore_;
+    module.Highscorer = liveHighscorer_;
+    if (!finished) board_.ResetGame();
+    // The attract state, on this window's own board.
+    board_.Timer1.Enabled = true;
+    if (board_.BoardWidth() != float(width()) || board_.BoardHeight() != float(height()))
+        game_.apply(GameEvent::resize(float(width()), float(height())));
+    host_.ShowHighScoreCaption();
+    game_.setRecorder(liveRecorder_);
+    host_.setRecorder(liveRecorder_);
+    mirror();
+    Q_EMIT watchEnded();
 }
 
 void frmPingolo::resizeEvent(QResizeEvent* event) {
@@ -143,10 +233,20 @@ void frmPingolo::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void frmPingolo::keyPressEvent(QKeyEvent* event) {
+    // Esc ends the watching (in the main window, its Esc does it).
+    if (watching() && event->key() == Qt::Key_Escape) {
+        stopWatching();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void frmPingolo::mouseMoveEvent(QMouseEvent* event) {
     // The paddle is painted into the back buffer at once; the screen shows
     // it with the next tick (a pointer sends moves far more often than the
     // board ticks), or within 1/64 s when no tick is due that soon.
+    if (watching()) return;  // a watched recording alone moves the game
     const QPointF p = event->position();
     game_.apply(GameEvent::move(Sng(p.x()), Sng(p.y())));
     showSoon();
@@ -209,7 +309,8 @@ QRegion frmPingolo::lastRepaint() const {
 }
 
 void frmPingolo::fitLabelFont() {
-    // As large as 24 pt as long as the longest message fits the label. A
+    // As large as 24 pt as long as the longest message fits the label ("Paused"
+    // looks the same). A
     // bisection over half points, 8 to 24: a handful of measurements, each
     // a font made at its size, which is why it waits until the label shows
     // rather than hold up the start.
@@ -227,6 +328,7 @@ void frmPingolo::fitLabelFont() {
     }
     labelFont.setPointSizeF(low / 2.0);
     label7_->setFont(labelFont);
+    lblPaused_->setFont(labelFont);
 }
 
 void frmPingolo::mirrorControls() {
@@ -237,8 +339,9 @@ void frmPingolo::mirrorControls() {
     };
     show(cmdDrop_, board_.cmdDrop);
     show(cmdPlay_, board_.cmdPlay);
-    if (board_.Label7.Visible && !labelFitted_) fitLabelFont();
+    if ((board_.Label7.Visible || board_.lblPaused.Visible) && !labelFitted_) fitLabelFont();
     show(label7_, board_.Label7);
+    show(lblPaused_, board_.lblPaused);
     // Compared as it stands: a QString made at every mirror would allocate.
     const std::string& caption = board_.Label7.Caption;
     if (!QAnyStringView::equal(label7_->text(), QUtf8StringView(caption.data(), qsizetype(caption.size()))))
@@ -246,16 +349,19 @@ void frmPingolo::mirrorControls() {
 }
 
 void frmPingolo::syncTimer() {
-    const TimerControl& model = board_.Timer1;
-    if (model.Enabled == timerRunning_ && (!model.Enabled || model.Interval == timerInterval_)) return;
-    timerRunning_ = model.Enabled;
-    timerInterval_ = model.Interval;
+    // A watched recording runs at the game's speed of play, whatever the
+    // recorded game did with its timer (its ticks are in the recording).
+    const std::int32_t interval = watching() ? 1 : board_.Timer1.Interval;
+    const bool runs = watching() || board_.timerRuns();  // a pause holds the timer off
+    if (runs == timerRunning_ && (!runs || interval == timerInterval_)) return;
+    timerRunning_ = runs;
+    timerInterval_ = interval;
     if (!timerRunning_) {
         timer_.stop();
         return;
     }
     const std::int64_t now = host_.nanos();
-    schedule_.start(now, deliveredPeriod(model.Interval));
+    schedule_.start(now, deliveredPeriod(interval));
     armTimer(schedule_.nextDeadline(now));
 }
 

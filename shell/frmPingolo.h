@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <vector>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -18,6 +19,7 @@ class QSocketNotifier;
 #include "board/Board.h"
 #include "board/TickSchedule.h"
 #include "play/Game.h"
+#include "play/Recording.h"
 #include "GameHost.h"
 
 namespace zonkball {
@@ -36,6 +38,7 @@ public:
     QPushButton* playButton() const { return cmdPlay_; }
     QPushButton* dropButton() const { return cmdDrop_; }
     QLabel* messageLabel() const { return label7_; }
+    QLabel* pausedLabel() const { return lblPaused_; }
     const Surface& surface() const { return host_.surface(); }
 
     // Runs one tick now, as a due timer event would (skipped while a tick is
@@ -47,6 +50,17 @@ public:
     // Shows the effect of a handler that ran outside the window's own events.
     void mirror();
 
+    // Plays a recorded game in the window at its recorded speed, with the
+    // paddle, every sprite and every cue as they were; the player's events
+    // do nothing meanwhile, nothing is recorded and nothing is saved. Esc or
+    // the end of the recording returns to the attract state. False, with
+    // the reason, when the recording's state cannot be set up.
+    bool watch(std::unique_ptr<Recording> recording, std::string& error);
+    // Esc (also New Game and closing): back to the attract state, at once
+    // or as soon as the wait the recording is in has returned.
+    void stopWatching();
+    bool watching() const { return playback_ != nullptr; }
+
     // The region the last mirror asked the window to repaint.
     QRegion lastRepaint() const;
 
@@ -55,9 +69,12 @@ Q_SIGNALS:
     void mirrored();
     // Emitted as each timer event is delivered, before its tick runs.
     void timerDelivered();
+    // A watched recording has ended (or Esc was pressed).
+    void watchEnded();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -70,6 +87,9 @@ private:
     QRect puckRect() const;
     void mirrorControls();
     void fitLabelFont();
+    // The recording's events up to its next tick that runs.
+    void watchStep();
+    void endWatching();
 
     GameHost host_;
     Game game_;
@@ -81,9 +101,20 @@ private:
     std::int32_t timerInterval_ = 0;
     std::int64_t nextDue_ = 0;
 
+    // While a recording is watched:
+    std::unique_ptr<Recording> watched_;
+    std::unique_ptr<Playback> playback_;
+    bool inWatchStep_ = false;
+    bool stopRequested_ = false;
+    bool escaped_ = false;
+    Recorder* liveRecorder_ = nullptr;  // the live game's, put back after
+    double liveHighscore_ = 0;
+    std::string liveHighscorer_;
+
     QPushButton* cmdDrop_;
     QPushButton* cmdPlay_;
     QLabel* label7_;
+    QLabel* lblPaused_;
 
     // Shows a mouse move's paint at the next tick, or within 1/64 s when no
     // tick comes that soon.

@@ -44,7 +44,24 @@ void MdiForm::MDIForm_Resize() {
     }
 }
 
-void MdiForm::MDIForm_QueryUnload() { SaveMDISettings(); }
+void MdiForm::MDIForm_QueryUnload() {
+    if (fullScreen) placement = beforeFullScreen;
+    SaveMDISettings();
+}
+
+void MdiForm::enterFullScreen() {
+    if (fullScreen) return;
+    beforeFullScreen = placement;
+    fullScreen = true;
+}
+
+const WindowPlacement& MdiForm::leaveFullScreen() {
+    if (fullScreen) {
+        fullScreen = false;
+        placement = beforeFullScreen;
+    }
+    return placement;
+}
 
 void MdiForm::SaveMDISettings() {
     // Closed minimised or maximised, it keeps the last normal placement (or,

@@ -25,6 +25,16 @@ public:
     // "New Game": asks first only while a game is in progress.
     void mnuNewGame_Click();
 
+    // Full screen: the window is laid out as for any other size, but what it
+    // has then is no placement of its own. The window reports it as a state
+    // other than normal, so no normal placement is recorded from it, and
+    // closing stores the placement and state it had before.
+    void enterFullScreen();
+    // Back to the placement and state it had before; returns that.
+    const WindowPlacement& leaveFullScreen();
+    bool fullScreen = false;
+    WindowPlacement beforeFullScreen;
+
     // The main window's outer frame on the screen, in twips, and its state.
     WindowPlacement placement;
     float NormalTop = 0, NormalLeft = 0, NormalHeight = 0, NormalWidth = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Module.h"
 
+#include "app/BestScores.h"
 #include <limits>
 
 #include "app/NumberText.h"
@@ -8,16 +9,21 @@
 
 namespace zonkball {
 
-void PlaySoundFile(ModuleState& module, BoardHost& host) { host.PlaySound(module.SoundFile); }
+void PlaySoundFile(ModuleState& module, BoardHost& host) {
+    if (module.soundOn) host.PlaySound(module.SoundFile);
+}
 
 std::string highScoreCaption(const ModuleState& module) {
     return "Zonkball High Score by " + module.Highscorer + " - " + doubleText(module.Highscore);
 }
 
+void enterNewHighScore(ModuleState& module) { module.Highscore = module.Score; }
+
 void acceptHighScore(ModuleState& module, BoardHost& host, const std::string& name) {
     module.Highscore = module.Score;
     module.Highscorer = name;
     saveHighScore(module, host);
+    host.SaveSetting(ScoresSection, EnteredNameKey, name);
     host.ShowHighScoreCaption();
 }
 

@@ -15,6 +15,7 @@ struct ModuleState {
     bool BoardLoaded = false;
     bool GameOver = false;
     std::string SoundFile;  // the next cue's file name, bare ("drop.wav")
+    bool soundOn = true;    // the player's choice: off, no cue is played at all
 
     ModuleState() { SoundFile.reserve(32); }
 };
@@ -26,14 +27,20 @@ struct ScorePanel {
     std::string lblLives = "3";
 };
 
-// Plays the wave file named in SoundFile without waiting for it.
+// Plays the wave file named in SoundFile without waiting for it; nothing
+// when the player has turned the sound off.
 void PlaySoundFile(ModuleState& module, BoardHost& host);
 
 // The main window's caption: the high score and its holder.
 std::string highScoreCaption(const ModuleState& module);
 
+// The high-score entry is shown (every time it paints): the current score
+// becomes the high score, which the entry shows and its store step saves.
+void enterNewHighScore(ModuleState& module);
+
 // A new high score's holder has given a name: the current score and the
 // name become the high score, are stored at once, and the caption shows them.
+// The name is also kept as the one the best ten enters games under.
 void acceptHighScore(ModuleState& module, BoardHost& host, const std::string& name);
 
 // Stores the high score and its holder together, in one step, unless the

@@ -51,8 +51,22 @@ void StartSysInfo(Registry& reg, FileProbe& files, ProgramStarter& starter, Mess
         path += SysInfoProgram;
         found = files.fileExists(path);
     }
-    if (found && starter.startProgram(path)) return;
+    if (found && starter.startProgram(path, sysInfoArguments(path))) return;
     messages.showMessage(SysInfoUnavailable, title);
+}
+
+std::string findSysInfoTool(const ProgramFinder& find) {
+    for (const SysInfoTool& tool : SysInfoTools)
+        if (std::string path = find(tool.program); !path.empty()) return path;
+    return {};
+}
+
+std::vector<std::string> sysInfoArguments(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    for (const SysInfoTool& tool : SysInfoTools)
+        if (name == tool.program) return tool.argument ? std::vector<std::string>{tool.argument} : std::vector<std::string>{};
+    return {};
 }
 
 }  // namespace zonkball

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The About box's System Info button: where the system information program
 // is looked up, and how it is started. The lookups go through a small
-// registry interface of our own: the shell gives the desktop's (on Linux no
-// key opens, so the button only says that system information is
-// unavailable), the tests a fake.
+// registry interface of our own: the shell gives the desktop's (on Linux the
+// one key it opens names the desktop's own system information tool, the
+// first of SysInfoTools found on PATH), the tests a fake.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zonkball {
 
@@ -58,8 +60,9 @@ public:
 class ProgramStarter {
 public:
     virtual ~ProgramStarter() = default;
-    // Starts the program at `path` without waiting for it; false if it could not start.
-    virtual bool startProgram(const std::string& path) = 0;
+    // Starts the program at `path` with `arguments`, as they are (no shell),
+    // without waiting for it; false if it could not start.
+    virtual bool startProgram(const std::string& path, const std::vector<std::string>& arguments) = 0;
 };
 
 class MessageShower {
@@ -90,5 +93,29 @@ inline constexpr const char* SysInfoUnavailable = "System Information Is Unavail
 // shows SysInfoUnavailable titled `title`.
 void StartSysInfo(Registry& reg, FileProbe& files, ProgramStarter& starter, MessageShower& messages,
                   const std::string& title);
+
+// The Linux desktops' own system information tools, in the order they are
+// looked for: each program by its name, with the fixed arguments it is
+// started with.
+struct SysInfoTool {
+    const char* program;
+    const char* argument;  // null: none
+};
+inline constexpr SysInfoTool SysInfoTools[] = {
+    {"kinfocenter", nullptr},
+    {"gnome-control-center", "info-overview"},
+    {"xfce4-about", nullptr},
+    {"hardinfo", nullptr},
+};
+
+// Finds a program by its name, as the desktop looks it up on PATH: its full
+// path, or empty when it is not there.
+using ProgramFinder = std::function<std::string(const std::string& name)>;
+
+// The full path of the first of SysInfoTools that `find` finds; empty for none.
+std::string findSysInfoTool(const ProgramFinder& find);
+// The fixed arguments of the tool at `path`, told by its file name; none
+// for any other program.
+std::vector<std::string> sysInfoArguments(const std::string& path);
 
 }  // namespace zonkball

@@ -16,6 +16,7 @@
 //   Pods.cpp       the Pointspod and the Sidestopper
 //   Mines.cpp      the jester mines
 //   Seekers.cpp    the Seekers' launches and hunt
+//   Pause.cpp      the player's pause
 //   sprites/LoadSprites.cpp  binding the pictures to the records
 #pragma once
 
@@ -62,6 +63,8 @@ public:
     void CenterControl(ControlBox& control);
     void PlaceButtons();
     void PlaceInsertCoin();
+    // Centres a label 10 px above the Play button.
+    void placeAbovePlay(ControlBox& label);
 
     // ---- Arses and levels ---------------------------------------------------
     void arseStep();
@@ -111,6 +114,17 @@ public:
     // ---- Sprites ---------------------------------------------------------
     void LoadSprites();
 
+    // ---- The player's pause ------------------------------------------------
+    // Only a game in progress (in play or waiting for a drop) can be paused.
+    bool canPause() const;
+    // The game stands still: the timer holds off, the paddle stays where it
+    // is, "Paused" shows over the board. Nothing happens outside a game.
+    void pause();
+    // The game goes on where it stopped.
+    void resume();
+    // Whether the timer delivers ticks: the timer's own switch, held off by a pause.
+    bool timerRuns() const { return Timer1.Enabled && !paused; }
+
     // ---- Board extents, read at every use ---------------------------------
     float BoardLeft() const { return extents.ScaleLeft; }
     float BoardTop() const { return extents.ScaleTop; }
@@ -124,6 +138,9 @@ public:
     ControlBox cmdDrop = designedControl(360, 1680, 2175, 615, false, "Drop");
     ControlBox cmdPlay = designedControl(360, 960, 2175, 615, true, "Play");
     ControlBox Label7 = designedControl(360, 3120, 2535, 495, false, "Insert Coin");
+    // "Paused", in the message label's look and size, shown only while paused.
+    ControlBox lblPaused = designedControl(360, 3120, 2535, 495, false, "Paused");
+    bool paused = false;
     std::string Caption;        // the board window's own caption
     WindowPlacement placement;  // the board window in the main window, twips
 

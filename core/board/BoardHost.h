@@ -84,6 +84,11 @@ public:
     // A question with Yes and No buttons, titled with the program's title;
     // true for Yes.
     virtual bool askYesNo(const std::string& question) = 0;
+
+    // A game has ended (lost or won), after the high-score entry: its score
+    // and the level reached, for the best ten. A host that keeps no table
+    // lets it go.
+    virtual void gameFinished(double /*score*/, std::int16_t /*level*/) {}
 };
 
 }  // namespace zonkball

@@ -16,10 +16,12 @@ void Board::PlaceButtons() {
     CenterControl(cmdPlay);
 }
 
-void Board::PlaceInsertCoin() {
+void Board::PlaceInsertCoin() { placeAbovePlay(Label7); }
+
+void Board::placeAbovePlay(ControlBox& label) {
     // Centred, 10 px above the Play button (which PlaceButtons has placed).
-    Label7.Left = Sng((double(BoardWidth()) - Label7.Width) / 2);
-    Label7.Top = Sng(double(cmdPlay.Top) - Label7.Height - 10);
+    label.Left = Sng((double(BoardWidth()) - label.Width) / 2);
+    label.Top = Sng(double(cmdPlay.Top) - label.Height - 10);
 }
 
 void Board::Form_Resize() {
@@ -27,6 +29,7 @@ void Board::Form_Resize() {
     CatfishY = Sng(double(BoardHeight()) - double(CatfishHeight) * (1.0 / 6));
     PlaceButtons();
     PlaceInsertCoin();
+    placeAbovePlay(lblPaused);  // where the game-over message would stand
     if (placement.WindowState == 0) {
         NormalTop = placement.Top;
         NormalLeft = placement.Left;

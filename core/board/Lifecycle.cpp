@@ -78,6 +78,7 @@ void Board::cmdDrop_Click() {
 }
 
 void Board::ResetGame() {
+    resume();  // a pause ends with its game
     Timer1.Enabled = false;
     StartOver();
     setvars();
@@ -106,6 +107,7 @@ void Board::offerHighScore() {
     // Only a score strictly better than the best asks for a name.
     if (module.Score > module.Highscore) host.showHighscoreDialog();
     host.ShowHighScoreCaption();
+    host.gameFinished(module.Score, Level);
 }
 
 void Board::Form_QueryUnload() {

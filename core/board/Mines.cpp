@@ -15,6 +15,11 @@ constexpr float FallPerTick = 4;
 }  // namespace
 
 void Board::Form_MouseDown(std::int16_t /*button*/, std::int16_t /*shift*/, float x, float y) {
+    // A click on a paused board only takes the game up again.
+    if (paused) {
+        resume();
+        return;
+    }
     // Only while a puck is in play; any button.
     if (PuckBlownUp || !shapePuck.Visible) return;
     for (int slot = 0; slot < MineSlots; ++slot) {

@@ -29,10 +29,6 @@ inline constexpr int TwipsPerPixel = 15;
 constexpr double twipsToPixels(double twips) { return twips / TwipsPerPixel; }
 constexpr double pixelsToTwips(double pixels) { return pixels * TwipsPerPixel; }
 
-}  // namespace zonkball
-
-namespace zonkball {
-
 // The device pixel a board coordinate lands on: nearest, ties to even. Far
 // beyond any screen (or not a number at all, which only a broken settings
 // file could give) it stops at a million pixels either way, or 0, rather

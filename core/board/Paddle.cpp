@@ -8,6 +8,7 @@
 namespace zonkball {
 
 void Board::Form_MouseMove(std::int16_t /*button*/, std::int16_t /*shift*/, float x, float y) {
+    if (paused) return;  // the paddle waits where it is
     MouseX = x;
     MouseY = y;
     DrawPaddle();

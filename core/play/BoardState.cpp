@@ -71,7 +71,7 @@ bool restoreState(const std::string& json, Board& b, ModuleState& m, ScorePanel&
             if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<T>::max())) return bad();
             field = static_cast<T>(d);
         } else {
-            using Integer = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+            using Integer = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
             if (!found->is_number_integer()) return bad();
             const auto v = found->template get<std::int64_t>();
             if (v < std::numeric_limits<Integer>::min() || v > std::numeric_limits<Integer>::max()) return bad();

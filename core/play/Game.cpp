@@ -16,7 +16,7 @@ void Game::setRecorder(Recorder* recorder) {
 bool Game::apply(const GameEvent& e) {
     switch (e.kind) {
     case EventKind::Tick:
-        if (!board.Timer1.Enabled || inTick_) return false;
+        if (!board.timerRuns() || inTick_) return false;
         break;
     case EventKind::Play:
         if (!board.cmdPlay.Visible) return false;
@@ -53,7 +53,10 @@ bool Game::run(const GameEvent& e) {
     case EventKind::Move: board.Form_MouseMove(0, 0, e.x, e.y); break;
     case EventKind::Down: board.Form_MouseDown(1, 0, e.x, e.y); break;
     case EventKind::Play: board.cmdPlay_Click(); break;
-    case EventKind::Drop: board.cmdDrop_Click(); break;
+    case EventKind::Drop:
+        board.resume();  // the Drop button takes a paused game up again
+        board.cmdDrop_Click();
+        break;
     case EventKind::NewGame: mdi.mnuNewGame_Click(); break;
     case EventKind::Resize:
         board.extents.ScaleWidth = e.x;
@@ -67,6 +70,12 @@ bool Game::run(const GameEvent& e) {
     case EventKind::Help:
         // The game stands still while the help window is open.
         board.Timer1.Enabled = !e.flag;
+        break;
+    case EventKind::Pause:
+        if (e.flag)
+            board.pause();
+        else
+            board.resume();
         break;
     default:
         return false;

@@ -20,6 +20,7 @@ enum class EventKind : std::uint8_t {
     Resize,   // the board's client size became x by y px
     Window,   // the main window's size or state changed; `state`: 0 normal, 1 minimised, 2 maximised
     Help,     // the help window opened (`flag` true) or closed
+    Pause,    // the player paused the game (`flag` true) or took it up again
     // What the host hands the rules while they wait, in the order it was handed:
     Clock,    // one reading of the clock, `seconds`
     Answer,   // the answer to a Yes/No question (`flag`: Yes)
@@ -48,6 +49,7 @@ struct GameEvent {
         return e;
     }
     static GameEvent help(bool open) { return withFlag(EventKind::Help, open); }
+    static GameEvent pause(bool on) { return withFlag(EventKind::Pause, on); }
     static GameEvent clock(double seconds) {
         GameEvent e = of(EventKind::Clock);
         e.seconds = seconds;

@@ -44,7 +44,7 @@ void HeadlessHost::SaveSetting(const char* section, const char* key, const std::
 }
 
 void HeadlessHost::showHighscoreDialog() {
-    // A copy: AcceptHighScore assigns the name to the very field it came from.
+    // A copy: acceptHighScore assigns the name to the very field it came from.
     const std::string name = module_.Highscorer;
     const GameEvent* recorded = replaying() ? playback_->readName() : nullptr;
     acceptHighScore(module_, *this, recorded ? recorded->text : name);

@@ -114,6 +114,7 @@ void Recorder::record(const GameEvent& e) {
         append("}\n");
         break;
     case EventKind::Help: append(e.flag ? "{\"ev\":\"help\",\"open\":true}\n" : "{\"ev\":\"help\",\"open\":false}\n"); break;
+    case EventKind::Pause: append(e.flag ? "{\"ev\":\"pause\",\"on\":true}\n" : "{\"ev\":\"pause\",\"on\":false}\n"); break;
     case EventKind::Clock:
         append("{\"ev\":\"clock\",\"s\":");
         appendNumber(e.seconds);

@@ -171,6 +171,10 @@ GameEvent readEvent(const json& object) {
         checkKeys(object, {"ev", "open"}, what);
         e.kind = EventKind::Help;
         e.flag = flagField(object, "open", what);
+    } else if (name == "pause") {
+        checkKeys(object, {"ev", "on"}, what);
+        e.kind = EventKind::Pause;
+        e.flag = flagField(object, "on", what);
     } else if (name == "clock") {
         checkKeys(object, {"ev", "s"}, what);
         e.kind = EventKind::Clock;

@@ -86,6 +86,74 @@ xdotool mousemove $((HELP_X + 272 + 36)) $((HELP_Y + 384 + 12)) click 1
 sleep 0.5
 xdotool search --onlyvisible --name '^Help$' > /dev/null 2>&1 && fail "the help window did not close"
 
+# The pause: P holds the board still (the puck, the arses, all of it), P
+# again lets it move. The board's pixels alone are compared, a second apart.
+board_shot() { import -window root -crop "${board_w}x${board_h}+${board_x}+${board_y}" +repage "$work/$1.png"; }
+same() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1)" = "0" ]; }
+orange() { convert "$work/$1.png" txt:- | grep -ci '#FF8000'; }
+still() { board_shot "$1-a"; sleep 1; board_shot "$1-b"; same "$1-a" "$1-b"; }
+moving() { board_shot "$1-a"; sleep 0.5; board_shot "$1-b"; ! same "$1-a" "$1-b"; }
+xdotool windowfocus --sync "$window" 2>/dev/null
+moving before-pause || fail "the board stood still before the pause"
+xdotool key p
+sleep 0.3
+still paused || fail "the board moved while paused"
+[ "$(orange paused-b)" -gt 20 ] || fail "no \"Paused\" on the paused board"
+xdotool key p
+sleep 0.3
+moving resumed || fail "the board did not move again after P"
+
+# Another program takes the focus: the game pauses, and stays paused when
+# the focus comes back, until a click on the board.
+xmessage -name other "another program" > /dev/null 2>&1 &
+other=$!
+other_window=$(xdotool search --sync --onlyvisible --classname '^other$' 2>/dev/null | head -1)
+[ -n "$other_window" ] || fail "the other program's window did not show"
+xdotool windowactivate --sync "$other_window" 2>/dev/null || xdotool windowfocus --sync "$other_window"
+sleep 0.6
+still away || fail "the board moved while another program had the focus"
+kill "$other" 2>/dev/null; wait "$other" 2>/dev/null
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+sleep 0.6
+still back || fail "the board moved when the focus came back, before the player took it up"
+xdotool mousemove $((board_x + 60)) $((board_y + 60)) click 1
+sleep 0.3
+moving clicked || fail "a click on the board did not take the game up again"
+
+# The About box is one of the game's own windows: the game goes on behind it.
+xdotool key alt+h
+sleep 0.3
+xdotool key a
+about=$(xdotool search --sync --onlyvisible --name '^About Zonkball$' 2>/dev/null | head -1)
+[ -n "$about" ] || fail "the About box did not open"
+sleep 0.6
+moving about || fail "the game paused for the About box"
+xdotool key --window "$about" Return
+sleep 0.3
+xdotool search --onlyvisible --name '^About Zonkball$' > /dev/null 2>&1 && fail "the About box did not close"
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+
+# Full screen and back: the window fills the screen, and leaves it for the
+# placement it had; that normal placement is what is stored.
+size() { xwininfo -id "$window" | awk '/^  Width:/ { w = $NF } /^  Height:/ { h = $NF } END { print w "x" h }'; }
+# The window manager's frame around the window, in pixels: what the game
+# stores, in twips (15 to the pixel).
+frame_pixels() {
+    local parent
+    parent=$(xwininfo -tree -id "$window" | awk '/Parent window id:/ { print $4 }')
+    xwininfo -id "$parent" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^  Width:/ { w = $NF } /^  Height:/ { h = $NF } END { print x, y, w, h }'
+}
+normal_size=$(size)
+normal_frame=$(frame_pixels)
+xdotool key F11
+sleep 0.8
+shot full-screen
+[ "$(size)" = "1024x768" ] || fail "F11 did not fill the screen: $(size)"
+xdotool key F11
+sleep 0.8
+[ "$(size)" = "$normal_size" ] || fail "leaving full screen gave $(size), not $normal_size"
+
 # Closing the main window stores the settings and ends the program.
 wmctrl -i -c "$window"
 for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
@@ -93,4 +161,9 @@ kill -0 "$game" 2>/dev/null && fail "the program did not end after its window cl
 game=""
 ini=$XDG_CONFIG_HOME/Zonkball/Zonkball.ini
 grep -q '^\[MDI\]' "$ini" && grep -q '^\[Pingolo\]' "$ini" || fail "the settings were not written: $(cat "$ini" 2>/dev/null)"
-echo "played: caption, Play, paddle, panel, help window, settings"
+stored() { awk -F= -v section="[$1]" -v key="$2" '/^\[/ { in_section = ($0 == section) } in_section && $1 == key { print $2 }' "$ini"; }
+stored_frame=$(for key in Left Top Width Height; do stored MDI $key; done | awk '{ printf "%s%d", (NR > 1 ? " " : ""), int($1 / 15 + 0.5) }')
+[ "$stored_frame" = "$normal_frame" ] && [ "$(stored MDI Windowstate)" = "0" ] ||
+    fail "the stored placement ($stored_frame px) is not the normal frame ($normal_frame px): $(cat "$ini")"
+[ "$(stored Options FullScreen)" = "0" ] || fail "full screen was not kept off: $(cat "$ini")"
+echo "played: caption, Play, paddle, panel, help window, pause, focus, About box, full screen, settings"

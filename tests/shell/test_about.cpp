@@ -118,7 +118,19 @@ TEST_F(AboutBox, EnterAndEscPressOk) {
     }
 }
 
+// PATH for as long as it lives: one folder of our own.
+class PathOf {
+public:
+    explicit PathOf(const QString& folder) : saved_(qgetenv("PATH")) { qputenv("PATH", folder.toLocal8Bit()); }
+    ~PathOf() { qputenv("PATH", saved_); }
+
+private:
+    QByteArray saved_;
+};
+
 TEST_F(AboutBox, SystemInfoSaysItIsUnavailableAndTheBoxStaysOpen) {
+    QTemporaryDir none;  // no desktop's system information tool on PATH
+    const PathOf path(none.path());
     auto about = open();
     QString title, text;
     int buttons = 0;
@@ -137,11 +149,58 @@ TEST_F(AboutBox, SystemInfoSaysItIsUnavailableAndTheBoxStaysOpen) {
     EXPECT_TRUE(about->isVisible());
 }
 
-TEST(DesktopRegistry, OpensNoKey) {
-    DesktopRegistry registry;
-    std::string value = "old";
-    EXPECT_FALSE(GetKeyValue(registry, RegRoot::HKEY_LOCAL_MACHINE, SysInfoKey, SysInfoValue, value));
-    EXPECT_EQ(value, "");
+TEST_F(AboutBox, SystemInfoStartsTheDesktopsToolFoundOnPath) {
+    // A stand-in for GNOME's tool that writes down how it was started.
+    QTemporaryDir bin;
+    const QString said = bin.filePath("said");
+    QFile tool(bin.filePath("gnome-control-center"));
+    ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+    tool.write(QStringLiteral("#!/bin/sh\nprintf '%s|' \"$0\" \"$@\" > '%1.part' && /bin/mv '%1.part' '%1'\n").arg(said).toUtf8());
+    tool.close();
+    tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const PathOf path(bin.path());
+    auto about = open();
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = true;
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    about->cmdSysInfo()->click();
+    EXPECT_FALSE(asked) << "the message was shown";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(said); }, 5000)) << "the tool did not start";
+    QFile written(said);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()), bin.filePath("gnome-control-center") + "|info-overview|");
+    EXPECT_TRUE(about->isVisible());
+}
+
+TEST(DesktopRegistry, OpensTheSystemInformationKeyOnlyWhenAToolIsFound) {
+    const auto onlyXfce = [](const std::string& name) { return name == "xfce4-about" ? "/usr/bin/xfce4-about" : ""; };
+    struct Case {
+        ProgramFinder find;
+        const char* key;
+        bool opens;
+        const char* value;
+    };
+    const Case cases[] = {
+        {onlyXfce, SysInfoKey, true, "/usr/bin/xfce4-about"},
+        {[](const std::string&) { return std::string(); }, SysInfoKey, false, ""},
+        {onlyXfce, SysInfoLocationKey, false, ""},
+        {[](const std::string&) { return std::string(2000, 'x'); }, SysInfoKey, false, ""},  // no room for it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        DesktopRegistry registry(c.find);
+        std::string value = "old";
+        EXPECT_EQ(GetKeyValue(registry, RegRoot::HKEY_LOCAL_MACHINE, c.key, SysInfoValue, value), c.opens);
+        EXPECT_EQ(value, c.value);
+    }
+    DesktopRegistry registry(onlyXfce);
+    std::string value;
+    EXPECT_FALSE(GetKeyValue(registry, RegRoot::HKEY_CURRENT_USER, SysInfoKey, SysInfoValue, value));
+    EXPECT_FALSE(GetKeyValue(registry, RegRoot::HKEY_LOCAL_MACHINE, SysInfoKey, "Other", value));
 }
 
 TEST(DesktopFiles, OnlyARegularFileExists) {

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "frmMDI.h"
+#include "support/BrokenSettings.h"
 
 namespace zonkball {
 namespace {
@@ -70,22 +71,15 @@ std::pair<mode_t, bool> nodeAt(const QString& path) {
 }
 
 TEST(BrokenSettings, EveryFileGivesAPlayableGameOnTheScreen) {
-    const BrokenFile cases[] = {
-        {"empty", ""},
-        {"binary garbage", QByteArray("\x00\xff\xfe\x01[MDI\x00]\n\x7f\x80=\x81", 16)},
-        {"truncated", "[MDI]\nTop=300\nLeft=3"},
-        {"cut inside a section name", "[MDI]\nWidth=7000\n[Ping"},
-        {"non-numbers", "[MDI]\nTop=abc\nLeft=x\nWidth=wide\nHeight=tall\nWindowstate=max\n"
-                        "[Pingolo]\nHighscore=lots\nWindowstate=?\n[Help]\nTop=up\nLeft=left\n"},
-        {"NaN and infinities", "[MDI]\nTop=nan\nLeft=-inf\nWidth=inf\nHeight=nan\n[Pingolo]\nHighscore=nan\n"},
-        {"negative placements", "[MDI]\nTop=-99999\nLeft=-99999\nWidth=-7000\nHeight=-6000\n"},
-        {"enormous placements", "[MDI]\nTop=1e30\nLeft=3e38\nWidth=1e30\nHeight=3.4e38\nWindowstate=1e9\n"
-                                "[Pingolo]\nHighscore=1e308\nHeight=1e30\nWidth=1e30\n"},
+    std::vector<BrokenFile> cases;
+    for (const auto& file : testing::BrokenSettingsFiles)
+        cases.push_back({file.what, QByteArray(file.content.data(), qsizetype(file.content.size()))});
+    cases.insert(cases.end(), {
         {"a folder", "", Node::Folder},
         {"a FIFO: opening it would wait for ever", "", Node::Fifo},
         {"a socket", "", Node::Socket},
         {"a link to a device", "", Node::Device},
-    };
+    });
     const PictureStore pictures;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     for (const BrokenFile& c : cases) {

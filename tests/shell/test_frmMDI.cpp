@@ -17,46 +17,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 
+#include "QuitSignals.h"
 #include "frmMDI.h"
+#include "support/MainWindowFixture.h"
 
 namespace zonkball {
 namespace {
-
-class MainWindow : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { pictures = new PictureStore; }
-    static void TearDownTestSuite() { delete pictures; }
-
-    struct EmptyStore {
-        EmptyStore() {
-            QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
-            stored.clear();
-            stored.sync();
-        }
-    };
-    // A main window over the user's (test) store, shown as the program shows it.
-    std::unique_ptr<frmMDI> open() {
-        auto window = std::make_unique<frmMDI>(module, panel, *pictures, settings, nullptr);
-        window->showRestored();
-        QCoreApplication::processEvents();
-        return window;
-    }
-    static void answerNextQuestion(QMessageBox::StandardButton answer) {
-        QTimer::singleShot(0, [answer] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            box->button(answer)->click();
-        });
-    }
-
-    static PictureStore* pictures;
-    EmptyStore emptyStore;
-    ModuleState module;
-    ScorePanel panel;
-    SettingsStore settings;
-};
-PictureStore* MainWindow::pictures = nullptr;
 
 TEST_F(MainWindow, AFirstRunOpensAtTheDefaultPlacementWithItsCaptionAndMenus) {
     auto w = open();
@@ -309,6 +277,35 @@ TEST_F(MainWindow, AHighScoreThatCannotBeSavedIsToldOnceAndTheGameGoesOn) {
     EXPECT_EQ(ours[0], "zonkball: the settings could not be saved in " + path + ": Not a directory");
 }
 
+TEST_F(MainWindow, ASignalToEndOrTheApplicationsQuitClosesItAsItsCloseDoes) {
+    struct Case {
+        const char* what;
+        int signal;  // 0: the application quits, as when the session ends
+    };
+    for (const Case c : {Case{"SIGTERM", SIGTERM}, Case{"SIGHUP", SIGHUP}, Case{"SIGINT", SIGINT}, Case{"quit", 0}}) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        SettingsStore store(dir.filePath("Zonkball.ini"));
+        frmMDI w(module, panel, *pictures, store, nullptr);
+        w.showRestored();
+        QCoreApplication::processEvents();
+        const QuitSignals quit(w);
+        if (c.signal) {
+            ASSERT_EQ(std::raise(c.signal), 0);  // the game is still here: the handler only told the loop
+            ASSERT_TRUE(w.isVisible());
+            for (int i = 0; i < 100 && w.isVisible(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        } else {
+            QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+            QCoreApplication::exec();
+        }
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_FALSE(module.BoardLoaded);
+        QSettings stored(store.path(), QSettings::IniFormat);
+        for (const char* key : {"MDI/Top", "MDI/Windowstate", "Pingolo/Width", "Pingolo/Highscore"})
+            EXPECT_TRUE(stored.contains(key)) << key;
+    }
+}
+
 TEST_F(MainWindow, ThePanelShowsWholeNumbersAndCutsWhatDoesNotFit) {
     auto w = open();
     panel.lblScore = "1234567";
@@ -349,6 +346,30 @@ TEST_F(MainWindow, RecordGamesIsOnAtFirstAndKeptInOptions) {
     auto again = open();
     EXPECT_FALSE(again->recordGamesAction()->isChecked());
     EXPECT_FALSE(again->recording().enabled());
+}
+
+TEST_F(MainWindow, WatchLastGameWaitsForTheGameToEndAndEscStopsIt) {
+    auto w = open();
+    w->board().playButton()->click();
+    for (int i = 0; i < 40; ++i) w->board().tick();
+    EXPECT_FALSE(w->watchLastGameAction()->isEnabled());  // not in the middle of a game
+    w->recordGamesAction()->trigger();  // the game's recording ends here, kept
+    answerNextQuestion(QMessageBox::Yes);
+    w->mnuNewGame_Click();
+    ASSERT_TRUE(w->watchLastGameAction()->isEnabled());
+    const QString kept = w->recording().files().lastFile();
+    ASSERT_FALSE(kept.isEmpty());
+    ASSERT_EQ(w->recording().files().newestFile(), kept);
+
+    w->watchLastGameAction()->trigger();
+    ASSERT_TRUE(w->board().watching());
+    w->activateWindow();  // the question's box had the focus
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w.get(), Qt::Key_Escape);  // the main window's Esc: not a pause now
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->board().watching());
+    EXPECT_FALSE(w->board().board().paused);
+    EXPECT_TRUE(w->board().board().cmdPlay.Visible);
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST_F(SoundFixture, CuesAreDecodedAtStartUpNotWhenPlayed) {
 }
 
 TEST_F(SoundFixture, ACuePlayedBeforeTheCuesAreLoadedPlaysWhenTheyAre) {
-    SoundCues cues(folders(), SoundCues::Output::None, SoundCues::Loading::Later);
+    SoundCues cues(folders(), SoundCues::Output::None, SoundCues::Opening::AtOnce, SoundCues::Loading::Later);
     EXPECT_EQ(cues.decodedCount(), 0);
     EXPECT_FALSE(cues.sndPlaySoundA("nosuch.wav", SND_ASYNC));
     EXPECT_TRUE(cues.sndPlaySoundA("begin.wav", SND_ASYNC));

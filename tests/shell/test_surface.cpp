@@ -26,9 +26,9 @@ TEST(Surface, AMovingIconLeavesItsBlackSilhouetteOnWhite) {
     Surface s(QSize(40, 30));
     s.setBackColor(Qt::white);
     const QImage sprite = icon(Qt::red), eraser = icon(Qt::black);
-    s.paint(sprite, 10, 10);
-    s.paint(eraser, 10, 10);   // erase at the old place...
-    s.paint(sprite, 20, 20);   // ...and draw at the new one
+    s.paint(sprite, 10, 10, 0);
+    s.paint(eraser, 10, 10, 1);   // erase at the old place...
+    s.paint(sprite, 20, 20, 0);   // ...and draw at the new one
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x) {
             QColor expected = Qt::white;
@@ -44,7 +44,7 @@ TEST(Surface, BitmapsCoverTheirWholeRectangle) {
     QImage bitmap(4, 3, QImage::Format_ARGB32_Premultiplied);
     bitmap.fill(QColor(0, 0, 128));
     bitmap.setPixelColor(1, 1, Qt::black);  // its own background pixels are painted too
-    s.paint(bitmap, 2, 2);
+    s.paint(bitmap, 2, 2, 0);
     EXPECT_EQ(s.image().pixelColor(3, 3), QColor(Qt::black));
     EXPECT_EQ(s.image().pixelColor(2, 2), QColor(0, 0, 128));
     EXPECT_EQ(s.image().pixelColor(6, 2), QColor(Qt::white));
@@ -60,17 +60,31 @@ QRegion takeDirty(Surface& s) {
     return region;
 }
 
+TEST(Surface, EachIdKeepsItsOwnPicturesShape) {
+    Surface s(QSize(20, 10));
+    s.setBackColor(Qt::white);
+    QImage block(6, 4, QImage::Format_ARGB32_Premultiplied);
+    block.fill(Qt::blue);
+    s.paint(block, 0, 0, 0);
+    s.paint(icon(Qt::red), 10, 0, 1);
+    s.paint(block, 0, 5, 0);
+    EXPECT_EQ(s.image().pixelColor(5, 0), QColor(Qt::blue));   // the block whole
+    EXPECT_EQ(s.image().pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(s.image().pixelColor(15, 0), QColor(Qt::white));  // the icon only where it shows
+    EXPECT_EQ(s.image().pixelColor(15, 3), QColor(Qt::red));
+}
+
 TEST(Surface, PaintsMarkTheirTilesDirtyAndClearsMarkEverything) {
     Surface s(QSize(100, 80));
     s.takeDirty();
-    s.paint(icon(Qt::red), 10, 20);  // within the tile at (0, 16)
-    s.paint(icon(Qt::red), 30, 20);  // across two tiles
-    s.paint(icon(Qt::red), -3, 78);  // partly off the surface: clipped
+    s.paint(icon(Qt::red), 10, 20, 0);  // within the tile at (0, 16)
+    s.paint(icon(Qt::red), 30, 20, 0);  // across two tiles
+    s.paint(icon(Qt::red), -3, 78, 0);  // partly off the surface: clipped
     const QRegion dirty = takeDirty(s);
     EXPECT_EQ(dirty, QRegion(QRect(0, 16, 48, 16)) + QRegion(QRect(0, 64, 16, 16)));
     EXPECT_TRUE(dirty.contains(QRect(10, 20, 6, 4)));
     EXPECT_TRUE(s.takeDirty().empty());
-    s.paint(icon(Qt::red), 200, 200);  // wholly off: nothing changes
+    s.paint(icon(Qt::red), 200, 200, 0);  // wholly off: nothing changes
     EXPECT_TRUE(s.takeDirty().empty());
     s.clear();
     EXPECT_EQ(takeDirty(s), QRegion(QRect(0, 0, 100, 80)));
@@ -100,10 +114,11 @@ TEST(Surface, DirtyTilesComeAsFewBandsOnAnyWidth) {
         SCOPED_TRACE(c.what);
         Surface s(c.size);
         s.takeDirty();
+        int slot = 0;
         for (const QRect& r : c.paints) {
             QImage block(r.size(), QImage::Format_ARGB32_Premultiplied);
             block.fill(Qt::red);
-            s.paint(block, r.x(), r.y());
+            s.paint(block, r.x(), r.y(), slot++);
         }
         EXPECT_EQ(s.takeDirty(), c.bands);
         EXPECT_TRUE(s.takeDirty().empty());
@@ -123,7 +138,7 @@ TEST(Surface, PaintsAsAPainterWould) {
         s.setBackColor(QColor(10, 20, 30));
         QImage expected = s.image().copy();
         QPainter(&expected).drawImage(at, picture);
-        s.paint(picture, at.x(), at.y());
+        s.paint(picture, at.x(), at.y(), 0);
         for (int y = 0; y < 15; ++y)
             for (int x = 0; x < 20; ++x) {
                 const QColor got = s.image().pixelColor(x, y), want = expected.pixelColor(x, y);
@@ -139,7 +154,7 @@ TEST(Surface, ClearAndResizeFillWithTheBackgroundColour) {
     Surface s(QSize(10, 10));
     EXPECT_EQ(s.image().pixelColor(5, 5), QColor(0x80, 0x80, 0x80));  // the designed grey
     s.setBackColor(Qt::black);
-    s.paint(icon(Qt::red), 0, 0);
+    s.paint(icon(Qt::red), 0, 0, 0);
     s.resize(QSize(30, 20));
     EXPECT_EQ(s.size(), QSize(30, 20));
     EXPECT_EQ(s.image().pixelColor(0, 3), QColor(Qt::black));

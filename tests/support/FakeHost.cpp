@@ -110,10 +110,6 @@ void BoardFixture::placePuck(float left, float top, double xMove, double yMove) 
     board.YMove = yMove;
 }
 
-}  // namespace zonkball::testing
-
-namespace zonkball::testing {
-
 void BoardFixture::mineOn(const SpriteRecord& rec, int slot) {
     SpriteRecord& m = board.Mines[slot];
     m.X = rec.X;

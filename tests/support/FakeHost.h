@@ -46,6 +46,8 @@ public:
     void ShowHighScoreCaption() override;
     // Records the question and gives `answer`.
     bool askYesNo(const std::string& question) override;
+    // Records the finished game's score and level.
+    void gameFinished(double score, std::int16_t level) override { finishedGames.push_back({score, level}); }
 
     // Appends values for the coming draws.
     void script(std::initializer_list<float> values) { rnd.insert(rnd.end(), values); }
@@ -77,6 +79,7 @@ public:
     std::vector<std::string> questions;
     bool answer = true;
     int highscoreDialogs = 0;
+    std::vector<std::pair<double, std::int16_t>> finishedGames;
     std::function<void()> onHighscoreDialog;
     // Paints, clears and cues in the order they happened: "paint imgClub",
     // "cls", "cue drop.wav".

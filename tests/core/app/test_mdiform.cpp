@@ -124,6 +124,47 @@ TEST_F(MdiTest, NeverNormalInThisRunItKeepsThePlacementItHas) {
     EXPECT_EQ(f.host.settings["MDI/Width"], "19200");  // readable next time
 }
 
+TEST_F(MdiTest, FullScreenIsNeverStoredAsThePlacement) {
+    // Entered from a normal window and from a maximised one; the window
+    // reports full screen as a state other than normal (2).
+    struct Case {
+        std::int16_t before;
+        const char* left;
+        const char* width;
+    };
+    for (Case c : {Case{0, "450", "9000"}, Case{2, "450", "9000"}}) {
+        SCOPED_TRACE(c.before);
+        MdiForm m(f.board, f.host, f.module);
+        m.placement = WindowPlacement{450, 300, 9000, 7000, 0};
+        m.MDIForm_Resize();
+        if (c.before == 2) {
+            m.placement = WindowPlacement{0, 0, 15360, 11000, 2};
+            m.MDIForm_Resize();
+        }
+        m.enterFullScreen();
+        m.placement = WindowPlacement{0, 0, 15360, 11520, 2};
+        m.MDIForm_Resize();
+        EXPECT_EQ(m.boardPlacement.Width, 15360 - 380);  // laid out as for any size
+        EXPECT_EQ(m.NormalWidth, 9000);
+
+        // Closed full screen: the state and placement from before.
+        m.MDIForm_QueryUnload();
+        auto& s = f.host.settings;
+        EXPECT_EQ(s["MDI/Windowstate"], c.before == 2 ? "2" : "0");
+        EXPECT_EQ(s["MDI/Left"], c.left);
+        EXPECT_EQ(s["MDI/Width"], c.width);
+        EXPECT_EQ(s["MDI/Height"], "7000");
+
+        // Left again: back to what it was.
+        m.placement = WindowPlacement{0, 0, 15360, 11520, 2};
+        m.fullScreen = true;
+        const WindowPlacement back = m.leaveFullScreen();
+        EXPECT_FALSE(m.fullScreen);
+        EXPECT_EQ(back.WindowState, c.before);
+        EXPECT_EQ(back.Width, c.before == 2 ? 15360 : 9000);
+    }
+}
+
 TEST_F(MdiTest, NewGameAsksOnlyWhileAGameIsInProgress) {
     f.play();
     f.module.Score = 4000;

@@ -98,8 +98,9 @@ protected:
         probed.push_back(path);
         return existing.count(path) > 0;
     }
-    bool startProgram(const std::string& path) override {
+    bool startProgram(const std::string& path, const std::vector<std::string>& arguments) override {
         started.push_back(path);
+        for (const std::string& argument : arguments) started.back() += " " + argument;
         return startWorks;
     }
     void showMessage(const std::string& text, const std::string& title) override {
@@ -153,6 +154,37 @@ TEST_F(SysInfo, AStartThatFailsGivesTheMessage) {
     run();
     EXPECT_EQ(started, std::vector<std::string>{"C:\\Gone.exe"});
     EXPECT_EQ(messages, std::vector<std::string>{unavailable});
+}
+
+TEST(SysInfoTools, TheFirstFoundInTheirOrderWithItsOwnArguments) {
+    struct Case {
+        std::set<std::string> installed;
+        std::string found;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {{"kinfocenter", "gnome-control-center", "xfce4-about", "hardinfo"}, "/usr/bin/kinfocenter", {}},
+        {{"gnome-control-center", "xfce4-about", "hardinfo"}, "/usr/bin/gnome-control-center", {"info-overview"}},
+        {{"xfce4-about", "hardinfo"}, "/usr/bin/xfce4-about", {}},
+        {{"hardinfo"}, "/usr/bin/hardinfo", {}},
+        {{}, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.found);
+        std::vector<std::string> asked;
+        const std::string found = findSysInfoTool([&](const std::string& name) {
+            asked.push_back(name);
+            return c.installed.count(name) ? "/usr/bin/" + name : std::string();
+        });
+        EXPECT_EQ(found, c.found);
+        EXPECT_EQ(sysInfoArguments(found), c.arguments);
+        if (found.empty())  // every one was looked for, in this order
+            EXPECT_EQ(asked, (std::vector<std::string>{"kinfocenter", "gnome-control-center", "xfce4-about", "hardinfo"}));
+    }
+    // Only a tool's own file name carries arguments.
+    EXPECT_TRUE(sysInfoArguments("C:\\Tools\\msinfo32.exe").empty());
+    EXPECT_TRUE(sysInfoArguments("/opt/gnome-control-center-2/bin/other").empty());
+    EXPECT_EQ(sysInfoArguments("/home/a b/gnome-control-center"), std::vector<std::string>{"info-overview"});
 }
 
 }  // namespace

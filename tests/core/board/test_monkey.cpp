@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A long game of random input through the game's apply: mouse moves anywhere
-// (on and off the board), clicks, Play and Drop at any time, New Game,
+// (on and off the board), clicks, Play and Drop at any time, New Game, pauses,
 // resizes from 2 x 2 to 4000 x 3000 px, and ticks. After every tick, what
 // must always hold is checked. Seeded: a failure prints its seed and tick.
 // Every game it plays is recorded, and each recording must replay to the
@@ -102,6 +102,7 @@ TEST(Monkey, TwoHundredThousandTicksOfRandomPlayKeepTheGameSound) {
     host.onDoEvents = [&] {
         ++nested;
         if (chance(0.001)) game.apply(GameEvent::newGame());  // a menu command in the middle of an explosion
+        if (chance(0.002)) game.apply(GameEvent::pause(true));
         if (chance(0.3)) game.apply(GameEvent::move(coordinate(b.BoardWidth()), coordinate(b.BoardHeight())));
         if (chance(0.1)) {
             int before = 0, after = 0;
@@ -133,6 +134,14 @@ TEST(Monkey, TwoHundredThousandTicksOfRandomPlayKeepTheGameSound) {
             const bool tiny = chance(0.3);
             game.apply(GameEvent::resize(tiny ? 2 : float(std::uniform_int_distribution<int>(2, 4000)(input)),
                                          tiny ? 2 : float(std::uniform_int_distribution<int>(2, 3000)(input))));
+        }
+        // The player's pause now and then: no tick runs while it lasts; moves
+        // and clicks come as ever, and a click only takes the game up again.
+        if (chance(0.001)) game.apply(GameEvent::pause(true));
+        if (b.paused) {
+            ASSERT_FALSE(game.apply(GameEvent::tick())) << "a tick ran while paused; seed " << seed;
+            if (chance(0.2)) game.apply(GameEvent::pause(false));
+            continue;
         }
         if (!b.Timer1.Enabled) game.apply(GameEvent::window(0));  // restored: the timer runs again
 

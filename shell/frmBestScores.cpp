@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frmBestScores.h"
+
+#include <QHeaderView>
+#include <algorithm>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/NumberText.h"
+#include "Fonts.h"
+
+namespace zonkball {
+
+frmBestScores::frmBestScores(const std::vector<BestScore>& table, const QIcon& icon, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral("Best Scores"));
+    setWindowIcon(icon);
+    setFont(dialogFont());
+
+    table_ = new QTableWidget(int(table.size()), 5, this);
+    table_->setHorizontalHeaderLabels(
+        {QStringLiteral("Rank"), QStringLiteral("Name"), QStringLiteral("Score"), QStringLiteral("Level"), QStringLiteral("Date")});
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setFocusPolicy(Qt::NoFocus);
+    const auto cell = [&](int row, int column, const QString& text, Qt::Alignment alignment) {
+        auto* item = new QTableWidgetItem(text);
+        item->setTextAlignment(alignment | Qt::AlignVCenter);
+        table_->setItem(row, column, item);
+    };
+    for (int row = 0; row < int(table.size()); ++row) {
+        const BestScore& entry = table[std::size_t(row)];
+        cell(row, 0, QString::number(row + 1), Qt::AlignRight);
+        cell(row, 1, QString::fromStdString(entry.name), Qt::AlignLeft);
+        cell(row, 2, QString::fromStdString(doubleText(entry.score)), Qt::AlignRight);
+        cell(row, 3, QString::fromStdString(integerText(entry.level)), Qt::AlignRight);
+        cell(row, 4, QString::fromStdString(entry.date), Qt::AlignLeft);
+    }
+    // Rows as high as the text wants, columns as wide; room for all ten
+    // rows and every column without scroll bars.
+    const int rowHeight = table_->fontMetrics().height() + 6;
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    table_->resizeColumnsToContents();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->setColumnWidth(1, std::max(table_->columnWidth(1), 160));  // room for a name typed later
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int width = 2 * table_->frameWidth();
+    for (int column = 0; column < 5; ++column) width += table_->columnWidth(column);
+    table_->setFixedSize(width, table_->horizontalHeader()->sizeHint().height() + int(BestScoreCount) * rowHeight +
+                                    2 * table_->frameWidth());
+
+    cmdClose_ = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose_->setDefault(true);
+    connect(cmdClose_, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(table_);
+    layout->addWidget(cmdClose_, 0, Qt::AlignRight);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+}  // namespace zonkball

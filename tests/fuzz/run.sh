@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# run.sh BUILD_DIR SECONDS: runs each fuzz target for SECONDS from its seed
+# corpus: the recordings in tests/replays (whole, for the line reader; line by
+# line, for the line parser) and the broken-settings table's files (for the
+# settings values). New inputs go to BUILD_DIR/fuzz/NAME; a crash, a leak or
+# a hang (10 s on one input) stops it, is saved under BUILD_DIR/fuzz/ and
+# fails the run.
+set -euo pipefail
+build=$1 seconds=$2
+source=$(cd "$(dirname "$0")/../.." && pwd)
+work=$build/fuzz
+rm -rf "$work/seeds"
+mkdir -p "$work/seeds/lines" "$work/seeds/events" "$work/seeds/values"
+cp "$source"/tests/replays/*.jsonl "$work/seeds/lines/"
+for recording in "$source"/tests/replays/*.jsonl; do
+    n=0
+    while IFS= read -r line || [ -n "$line" ]; do
+        n=$((n + 1))
+        # The first byte tells the target whether the line is the file's first.
+        { [ "$n" = 1 ] && printf '\001' || printf '\000'; printf '%s' "$line"; } \
+            > "$work/seeds/events/$(basename "$recording" .jsonl)-$n"
+    done < "$recording"
+done
+"$build/tests/fuzz/fuzz_write_seeds" "$work/seeds/values"
+
+status=0
+for pair in fuzz_line_reader:lines fuzz_recording_line:events fuzz_settings_values:values; do
+    target=${pair%%:*} seeds=${pair#*:}
+    mkdir -p "$work/$target"
+    echo "== $target, $seconds s"
+    if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$work/$target-" "$work/$target" "$work/seeds/$seeds" \
+        > "$work/$target.log" 2>&1; then
+        echo "FAIL: $target found a fault (see $work/$target.log)"
+        tail -40 "$work/$target.log"
+        status=1
+    fi
+    grep -E '^stat::(number_of_executed_units|new_units_added|peak_rss_mb)' "$work/$target.log" || true
+done
+exit $status
