@@ -127,11 +127,13 @@ protected:
     SettingsStore settings;
     std::int64_t now = 0;
     int movesInside = 0;
+    // Before the window and its recording: a game still recorded at the end
+    // of a test is kept (and told) as they go.
+    std::vector<QString> kept;
+    std::vector<json> ends;
     std::unique_ptr<frmPingolo> window;
     std::unique_ptr<GameRecording> recording;
     QTimer entryWatch;
-    std::vector<QString> kept;
-    std::vector<json> ends;
 };
 PictureStore* Recorded::pictures = nullptr;
 
