@@ -287,6 +287,21 @@ TEST_F(Recorded, EscStopsWatchingAtOnce) {
     EXPECT_EQ(module.Score, 0);  // a game broken off starts over
 }
 
+TEST_F(Recorded, ThePlayedLinesReachTheFileWithinASecondNotAtTheEnd) {
+    QTest::mouseClick(window->playButton(), Qt::LeftButton);
+    for (int i = 0; i < 50; ++i) step(i);
+    const QString file = recording->files().lastFile();
+    ASSERT_FALSE(file.isEmpty());
+    const auto ticksOnDisk = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? count(f.readAll(), "\"ev\":\"tick\"") : -1;
+    };
+    EXPECT_EQ(ticksOnDisk(), 0);  // still in the buffer
+    QTest::qWait(1300);
+    EXPECT_GE(ticksOnDisk(), 50);  // and those the window's own timer ran meanwhile
+    EXPECT_TRUE(kept.empty());  // the game goes on
+}
+
 TEST(ReadingARecording, ABadLineIsNamedWithItsFileAndLine) {
     QTemporaryDir dir;
     QFile file(dir.filePath("bad.jsonl"));
