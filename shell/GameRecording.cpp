@@ -83,6 +83,7 @@ void GameFiles::beginGame() {
     if (!file_) return fail(path, QString::fromLocal8Bit(std::strerror(errno)));
     lastFile_ = path;
     keepTheLast();
+    if (onGameBegun) onGameBegun();
 }
 
 void GameFiles::write(const char* data, std::size_t size) {
@@ -113,7 +114,13 @@ void GameFiles::keepTheLast() {
 
 GameRecording::GameRecording(frmPingolo& board, QString folder, QObject* parent)
     : QObject(parent), board_(board), files_(std::move(folder)), recorder_(files_) {
-    files_.onGameKept = [this] { Q_EMIT gameKept(files_.lastFile()); };
+    // The buffer is written out once a second while a game is recorded;
+    // between games nothing wakes.
+    files_.onGameBegun = [this] { flushTimer_.start(); };
+    files_.onGameKept = [this] {
+        flushTimer_.stop();
+        Q_EMIT gameKept(files_.lastFile());
+    };
     flushTimer_.setInterval(1000);
     connect(&flushTimer_, &QTimer::timeout, this, &GameRecording::flush);
 }
@@ -126,10 +133,7 @@ void GameRecording::setEnabled(bool on) {
     Recorder* recorder = on ? &recorder_ : nullptr;
     board_.game().setRecorder(recorder);
     board_.host().setRecorder(recorder);
-    if (on)
-        flushTimer_.start();
-    else
-        flushTimer_.stop();
+    if (!on) flushTimer_.stop();
 }
 
 void GameRecording::flush() {

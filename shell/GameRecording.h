@@ -45,7 +45,8 @@ public:
     // True once writing failed: nothing more is recorded this run.
     bool failed() const { return failed_; }
 
-    // Runs when a game's file is complete.
+    // Run when a game's file has been opened, and when it is complete.
+    std::function<void()> onGameBegun;
     std::function<void()> onGameKept;
 
     void beginGame() override;
