@@ -235,6 +235,8 @@ TEST_F(ArseTest, TheQueensDeathLetsOutTheKnightAndHisSwarmWhereHeWaited) {
         double xf, yf, xs, ys;
     };
     const double s1 = b.Speed1, s2 = b.Speed2, s3 = b.Speed3, s4 = b.Speed4;  // 1, 2, 3, 4
+    EXPECT_FLOAT_EQ(queenX, float(100 + 1.7 * s1));  // she moved before the mine took her
+    EXPECT_FLOAT_EQ(queenY, float(100 + 1.7 * s2));
     for (Swarm w : {Swarm{&b.Arse[0], 0.7, 0.7, s1, s2}, Swarm{&b.Arse[4], -0.4, 0.4, s2, s4},
                     Swarm{&b.GrayArse[0], 0.7, -0.7, s1, s2}, Swarm{&b.GrayArse[4], -0.4, -0.4, s2, s4}}) {
         EXPECT_TRUE(w.rec->Visible);
