@@ -7,6 +7,7 @@
 #include "BusyBoards.h"
 #include "play/Game.h"
 #include "play/HeadlessHost.h"
+#include "play/Recorder.h"
 
 void* operator new(std::size_t size) { return countedAllocation(size); }
 void operator delete(void* p) noexcept { std::free(p); }
@@ -57,6 +58,45 @@ BENCHMARK(BM_TickBusyLevelOne);
 
 void BM_TickLevelNineSwarms(benchmark::State& state) { ticks(state, bench::levelNineSwarms); }
 BENCHMARK(BM_TickLevelNineSwarms);
+
+// Where a recorded game's lines go in the benchmark: nowhere.
+struct Discard : RecordingSink {
+    void beginGame() override {}
+    void write(const char*, std::size_t) override {}
+    void endGame() override {}
+};
+
+// The busy level-1 tick again, recorded as the window records it: each
+// tick's line into the recorder's buffer, made once.
+void BM_TickBusyLevelOneRecorded(benchmark::State& state) {
+    Discard sink;
+    Recorder recorder(sink);
+    auto g = std::make_unique<Run>();
+    const auto setUp = [&] {
+        bench::busyLevelOne(g->board);
+        g->game.setRecorder(&recorder);
+        g->host.setRecorder(&recorder);
+        recorder.beginGame(g->game);
+    };
+    setUp();
+    long ticks = 0, allocs = 0;
+    for (auto _ : state) {
+        {
+            bench::CountAllocations counter;
+            g->game.apply(GameEvent::tick());
+            allocs += counter.count();
+        }
+        if (++ticks % 64 == 0) {
+            state.PauseTiming();
+            recorder.endGame();
+            g = std::make_unique<Run>();
+            setUp();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["allocs_per_tick"] = benchmark::Counter(double(allocs) / double(ticks ? ticks : 1));
+}
+BENCHMARK(BM_TickBusyLevelOneRecorded);
 
 void BM_MouseMove(benchmark::State& state) {
     Run g;

@@ -10,7 +10,9 @@
 # with the pointer still and while the pointer sweeps (the game in play:
 # Play clicked, Drop clicked whenever a puck is lost). For the game also the
 # delivered ticks in play: the rate and the interval percentiles between the
-# explosions (whose pauses are the game's own) and overall.
+# explosions (whose pauses are the game's own) and overall; and the time from
+# the window manager's close of the main window, after some play, until the
+# process has ended, with and without a sound server.
 # Prints every figure, its median over the rounds and its ratio to the floor,
 # and writes <build>/whole-program.json.
 #
@@ -22,6 +24,8 @@
 #   --screen WxH    the X screen's size (default 1280x1024)
 #   --maximise      maximise both windows before the samples
 #   --out FILE      the JSON file (default <build>/whole-program.json)
+#   --exits N       close-to-exit runs of the game, with the sound server and
+#                   again without one (default 10 each)
 # Needs: Xvfb, openbox, xdotool, xwininfo, wmctrl, ImageMagick (import,
 # convert), python3 (one-pixel reads through libX11); taskset for --cpus.
 set -euo pipefail
@@ -33,6 +37,7 @@ CPUS=""
 SCREEN=1280x1024
 MAXIMISE=0
 OUT=""
+EXITS=10
 while [ $# -gt 0 ]; do
     case $1 in
     --rounds) ROUNDS=$2; shift 2 ;;
@@ -41,6 +46,7 @@ while [ $# -gt 0 ]; do
     --screen) SCREEN=$2; shift 2 ;;
     --maximise) MAXIMISE=1; shift ;;
     --out) OUT=$2; shift 2 ;;
+    --exits) EXITS=$2; shift 2 ;;
     -*) echo "measure.sh: unknown option $1" >&2; exit 2 ;;
     *) BUILD=$1; shift ;;
     esac
@@ -304,6 +310,39 @@ for round in $(seq "$ROUNDS"); do
     echo "round $round of $ROUNDS done" >&2
 done
 
+# ---- Close to exit ----------------------------------------------------------------
+# The game after 3 s of play (the sweep, Drop and Play clicked), closed through
+# the window manager: milliseconds until its process is gone. With the sound
+# server, then with none (a server address where nobody answers).
+exit_ms() {  # -> ms
+    local win t0 t1
+    start_display
+    launch "$GAME"
+    win=$(wait_window '^Zonkball' 30) || { echo "measure.sh: no window for the game" >&2; exit 1; }
+    find_play_button "$win"
+    xdotool mousemove "$CX" "$CY" click 1
+    player sweep & DRIVER=$!
+    sleep 3
+    stop_pid "$DRIVER"; DRIVER=""
+    if id=$(xdotool search --onlyvisible --name '^Congrats' 2>/dev/null | head -n 1) && [ -n "$id" ]; then
+        xdotool key --window "$id" Return
+    fi
+    t0=$(date +%s%N)
+    wmctrl -i -c "$win"
+    while kill -0 "$APP" 2>/dev/null && [ $(( ($(date +%s%N) - t0) / 1000000 )) -lt 10000 ]; do sleep 0.001; done
+    t1=$(date +%s%N)
+    wait "$APP" 2>/dev/null || true
+    stop_pid "$APP"; APP=""
+    stop_display
+    awk -v ns=$((t1 - t0)) 'BEGIN { printf "%.1f\n", ns / 1e6 }'
+}
+: >"$WORK/exit-sound" ; : >"$WORK/exit-silent"
+for _ in $(seq "$EXITS"); do
+    [ -n "$PULSE" ] && exit_ms >>"$WORK/exit-sound"
+    (export PULSE_SERVER="unix:$WORK/nobody-answers"; exit_ms) >>"$WORK/exit-silent"
+done
+echo "close-to-exit runs done" >&2
+
 # ---- Report ------------------------------------------------------------------
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 column_median() { awk -v c="$2" '{ print $c }' "$1" | median; }
@@ -358,6 +397,16 @@ for sample in still sweep all; do
         JSON_TICKS+="    \"${sample}_${which}\": { \"count\": $n, \"rate_per_s\": $rate, \"p50_ms\": $p50, \"p99_ms\": $p99, \"max_ms\": $max },"$'\n'
     done
 done
+echo
+printf '%-40s %7s %8s %8s %8s  %s\n' "close to exit, after 3 s of play" "runs" "median" "max ms" "" "target"
+JSON_EXITS=""
+for kind in sound silent; do
+    [ -s "$WORK/exit-$kind" ] || continue
+    n=$(grep -c . "$WORK/exit-$kind"); m=$(median <"$WORK/exit-$kind"); x=$(sort -n "$WORK/exit-$kind" | tail -n 1)
+    printf '%-40s %7s %8s %8s %8s  %s\n' "$([ $kind = sound ] && echo 'with the sound server' || echo 'without a sound server')" \
+        "$n" "$m" "$x" "" "every run < 100: $(verdict "$x < 100")"
+    JSON_EXITS+="    \"$kind\": { \"runs_ms\": [$(paste -sd, "$WORK/exit-$kind")], \"median_ms\": $m, \"max_ms\": $x },"$'\n'
+done
 printf 'machine: %s cores, %s; load before: %s\n' "$(nproc)" "$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)" \
     "$LOAD_BEFORE"
 
@@ -372,6 +421,9 @@ ${JSON_FIGURES%,$'\n'}
   },
   "ticks": {
 ${JSON_TICKS%,$'\n'}
+  },
+  "close_to_exit": {
+${JSON_EXITS%,$'\n'}
   }
 }
 EOF

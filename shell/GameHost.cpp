@@ -18,6 +18,7 @@
 #include "board/TickSchedule.h"
 #include "frmHighscore.h"
 #include "play/Recorder.h"
+#include "play/Recording.h"
 
 namespace zonkball {
 
@@ -55,19 +56,41 @@ void GameHost::PlaySound(const std::string& fileName) {
     if (cues_) cues_->sndPlaySoundA(fileName.c_str(), SND_ASYNC);
 }
 
-float GameHost::Rnd() { return rnd_.next(); }
+void GameHost::follow(Playback* playback) {
+    playback_ = playback;
+    watchClock_ = 0;
+    lastReading_ = -1;
+}
+
+float GameHost::Rnd() { return playback_ ? playback_->nextDraw() : rnd_.next(); }
 
 void GameHost::Randomize() {
+    if (playback_) return;  // the recording decides every draw
     rnd_.seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() ^ nanos()));
 }
 
 bool GameHost::randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const {
+    if (playback_) return false;
     seed = rnd_.lastSeed();
     drawn = rnd_.drawn();
     return true;
 }
 
 double GameHost::Timer() {
+    if (playback_) {
+        if (!playback_->live()) return watchClock_ += 0.001;
+        const double reading = playback_->readClock();
+        // Handed over at the recorded pace: as long after the last reading
+        // as it came then (a long gap is a new wait, not slept through).
+        if (lastReading_ >= 0 && reading > lastReading_ && reading - lastReading_ < 0.25) {
+            const std::int64_t due = std::int64_t((reading - lastReading_) * double(NanosPerSecond)) -
+                                     sinceReading_.nsecsElapsed();
+            if (due > 0) QThread::usleep(std::uint64_t(due / 1000));
+        }
+        lastReading_ = reading;
+        sinceReading_.start();
+        return reading;
+    }
     const double now = double(nanos()) / NanosPerSecond;
     if (recorder_) recorder_->record(GameEvent::clock(now));
     return now;
@@ -76,6 +99,13 @@ double GameHost::Timer() {
 void GameHost::DoEvents(double until) {
     ++nestedWaits_;
     if (beforeEvents_) beforeEvents_();
+    if (playback_) {
+        // The window goes on showing (and hears Esc); the events the player
+        // handled in this wait come from the recording.
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (playback_ && playback_->live()) playback_->handlePending();
+        return;
+    }
     // The explosion waits by calling this again and again until its time is
     // up: each call handles what is pending, or sleeps until the next event
     // arrives or the wait is up, whichever comes first. The event loop's
@@ -97,15 +127,24 @@ std::string GameHost::GetSetting(const char* section, const char* key, const std
 }
 
 void GameHost::SaveSetting(const char* section, const char* key, const std::string& value) {
+    if (playback_) return;
     settings_.SaveSetting(section, key, value);
 }
 
 void GameHost::updateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) {
+    if (playback_) return;
     settings_.update(section, update);
 }
 
 void GameHost::showHighscoreDialog() {
     ++nestedWaits_;
+    if (playback_) {
+        // The name as it was entered; a watched score is no one's best.
+        const GameEvent* entered = playback_->live() ? playback_->readName() : nullptr;
+        module_.Highscore = entered ? entered->best : module_.Score;
+        if (entered) module_.Highscorer = entered->text;
+        return;
+    }
     if (beforeEvents_) beforeEvents_();  // the final score and Play behind the entry
     // One entry for the whole run: it offers the name typed last time.
     if (!highscore_) highscore_ = new frmHighscore(module_, *this, pictures_.icon(), view_);
@@ -131,6 +170,7 @@ void GameHost::showHighscoreDialog() {
 
 bool GameHost::askYesNo(const std::string& question) {
     ++nestedWaits_;
+    if (playback_) return playback_->live() ? playback_->readAnswer() : true;
     if (beforeEvents_) beforeEvents_();
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(question),
                     QMessageBox::Yes | QMessageBox::No, view_ ? view_->window() : nullptr);
@@ -140,6 +180,7 @@ bool GameHost::askYesNo(const std::string& question) {
 }
 
 void GameHost::gameFinished(double score, std::int16_t level) {
+    if (playback_) return;  // a watched game is no one's score
     const std::string login = loginName().toStdString();
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
     settings_.update(ScoresSection, [&](SettingsUpdate& scores) {
@@ -148,6 +189,7 @@ void GameHost::gameFinished(double score, std::int16_t level) {
 }
 
 void GameHost::ShowHighScoreCaption() {
+    if (playback_) return;
     caption_ = highScoreCaption(module_);
     if (showCaption_) showCaption_(caption_);
 }

@@ -23,6 +23,7 @@ class QWidget;
 namespace zonkball {
 
 class frmHighscore;
+class Playback;
 class Recorder;
 
 class GameHost : public BoardHost {
@@ -59,6 +60,13 @@ public:
     // With a recorder, every clock reading, answer and high-score name the
     // rules are handed is recorded; null for none.
     void setRecorder(Recorder* recorder) { recorder_ = recorder; }
+    Recorder* recorder() const { return recorder_; }
+
+    // Watching a recorded game: the draws, the clock readings (at their
+    // recorded pace), the answers and the high-score name come from the
+    // playback, and nothing is saved: no setting, no best score, no caption.
+    // Null: the live game again.
+    void follow(Playback* playback);
 
     // BoardHost
     void PaintPicture(PictureRef picture, float x, float y) override;
@@ -97,6 +105,10 @@ private:
     std::function<std::int64_t()> clockSource_;
     frmHighscore* highscore_ = nullptr;  // made at the first high score, kept for the run
     Recorder* recorder_ = nullptr;
+    Playback* playback_ = nullptr;
+    double watchClock_ = 0;       // the clock of a recording without readings
+    double lastReading_ = -1;     // the last recorded reading handed over
+    QElapsedTimer sinceReading_;  // real time since it was
     bool toldUnsavedHighScore_ = false;  // the player hears of it once a run
 };
 

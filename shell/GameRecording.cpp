@@ -12,6 +12,32 @@
 
 namespace zonkball {
 
+// ---- Reading a recording ---------------------------------------------------------
+
+bool readRecordingFile(const QString& path, Recording& recording, QString& error) {
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        error = shown + QStringLiteral(": cannot be opened for reading");
+        return false;
+    }
+    long number = 0;
+    bool first = true;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        ++number;
+        if (line.trimmed().isEmpty()) continue;
+        try {
+            readRecordingLine(std::string_view(line.constData(), std::size_t(line.size())), first, recording);
+        } catch (const RecordingError& e) {
+            error = QStringLiteral("%1:%2: %3").arg(shown).arg(number).arg(QString::fromStdString(e.message));
+            return false;
+        }
+        first = false;
+    }
+    return true;
+}
+
 // ---- The files -------------------------------------------------------------------
 
 GameFiles::GameFiles(QString folder) : folder_(folder.isEmpty() ? defaultFolder() : std::move(folder)) {}
@@ -57,6 +83,7 @@ void GameFiles::beginGame() {
     if (!file_) return fail(path, QString::fromLocal8Bit(std::strerror(errno)));
     lastFile_ = path;
     keepTheLast();
+    if (onGameBegun) onGameBegun();
 }
 
 void GameFiles::write(const char* data, std::size_t size) {
@@ -87,7 +114,13 @@ void GameFiles::keepTheLast() {
 
 GameRecording::GameRecording(frmPingolo& board, QString folder, QObject* parent)
     : QObject(parent), board_(board), files_(std::move(folder)), recorder_(files_) {
-    files_.onGameKept = [this] { Q_EMIT gameKept(files_.lastFile()); };
+    // The buffer is written out once a second while a game is recorded;
+    // between games nothing wakes.
+    files_.onGameBegun = [this] { flushTimer_.start(); };
+    files_.onGameKept = [this] {
+        flushTimer_.stop();
+        Q_EMIT gameKept(files_.lastFile());
+    };
     flushTimer_.setInterval(1000);
     connect(&flushTimer_, &QTimer::timeout, this, &GameRecording::flush);
 }
@@ -100,10 +133,7 @@ void GameRecording::setEnabled(bool on) {
     Recorder* recorder = on ? &recorder_ : nullptr;
     board_.game().setRecorder(recorder);
     board_.host().setRecorder(recorder);
-    if (on)
-        flushTimer_.start();
-    else
-        flushTimer_.stop();
+    if (!on) flushTimer_.stop();
 }
 
 void GameRecording::flush() {

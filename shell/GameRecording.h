@@ -16,10 +16,15 @@
 #include <memory>
 
 #include "play/Recorder.h"
+#include "play/Recording.h"
 
 namespace zonkball {
 
 class frmPingolo;
+
+// Reads a recorded game's file whole; false with "FILE:LINE: message" (or
+// "FILE: message") when it cannot be read or a line is bad.
+bool readRecordingFile(const QString& path, Recording& recording, QString& error);
 
 // The files of the recorded games, one a game.
 class GameFiles : public RecordingSink {
@@ -40,7 +45,8 @@ public:
     // True once writing failed: nothing more is recorded this run.
     bool failed() const { return failed_; }
 
-    // Runs when a game's file is complete.
+    // Run when a game's file has been opened, and when it is complete.
+    std::function<void()> onGameBegun;
     std::function<void()> onGameKept;
 
     void beginGame() override;

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QGuiApplication>
+#include <QDir>
+#include <QMessageBox>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -67,6 +70,7 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     mnuGame->addSeparator();
     mnuRecordGames_ = mnuGame->addAction(QStringLiteral("&Record Games"));
     mnuRecordGames_->setCheckable(true);
+    mnuWatchLastGame_ = mnuGame->addAction(QStringLiteral("&Watch Last Game"), this, &frmMDI::mnuWatchLastGame_Click);
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelpWindow_ = mnuHelp->addAction(QStringLiteral("&Help Window"), this, &frmMDI::mnuHelpWindow_Click);
@@ -108,6 +112,28 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     mnuRecordGames_->setChecked(settings_.GetSetting("Options", "RecordGames", "1") != "0");
     recording_->setEnabled(mnuRecordGames_->isChecked());
     connect(mnuRecordGames_, &QAction::toggled, this, &frmMDI::mnuRecordGames_Click);
+    // A game in progress is not left for a recording.
+    connect(board_, &frmPingolo::mirrored, this, [this] { mnuWatchLastGame_->setEnabled(module_.GameOver); });
+}
+
+void frmMDI::mnuWatchLastGame_Click() {
+    QString error;
+    const QString file = recording_->files().newestFile();
+    if (file.isEmpty())
+        error = QStringLiteral("No game has been recorded yet.");
+    else if (watch(file, error))
+        return;
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), error, QMessageBox::Ok, this);
+    box.exec();
+}
+
+bool frmMDI::watch(const QString& file, QString& error) {
+    auto recording = std::make_unique<Recording>();
+    if (!readRecordingFile(file, *recording, error)) return false;
+    std::string why;
+    if (board_->watch(std::move(recording), why)) return true;
+    error = QDir::toNativeSeparators(file) + QStringLiteral(": ") + QString::fromStdString(why);
+    return false;
 }
 
 void frmMDI::mnuRecordGames_Click(bool on) {
@@ -219,7 +245,16 @@ void frmMDI::relayout() {
     inLayout_ = true;
     readPlacement();
     const float width = form().placement.Width, height = form().placement.Height;
-    board_->game().apply(GameEvent::window(form().placement.WindowState));
+    if (board_->watching()) {
+        // The layout follows the window; the watched game's timer is the
+        // recording's, not the window's.
+        Board& b = board_->board();
+        const bool timer = b.Timer1.Enabled;
+        form().MDIForm_Resize();
+        b.Timer1.Enabled = timer;
+    } else {
+        board_->apply(GameEvent::window(form().placement.WindowState));
+    }
     // The smallest normal size: grow the window to it.
     const WindowPlacement& p = form().placement;
     if (p.Width != width || p.Height != height) resize(QSize(px(p.Width), px(p.Height)).shrunkBy(fitted_));
@@ -259,6 +294,7 @@ void frmMDI::closeEvent(QCloseEvent* event) {
     closed_ = true;
     // Both windows save their settings, with one write of the file, then
     // the program ends at once.
+    board_->stopWatching();  // what a recording did is not saved
     readPlacement();
     {
         SettingsStore::Batch batch(settings_);
@@ -269,7 +305,10 @@ void frmMDI::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-void frmMDI::mnuNewGame_Click() { board_->apply(GameEvent::newGame()); }
+void frmMDI::mnuNewGame_Click() {
+    board_->stopWatching();
+    board_->apply(GameEvent::newGame());
+}
 
 void frmMDI::mnuHelpWindow_Click() {
     // The help window stops the game while it is open and starts it again
@@ -313,6 +352,10 @@ void frmMDI::setPaused(bool on) {
 void frmMDI::togglePause() { setPaused(!board_->board().paused); }
 
 void frmMDI::escape() {
+    if (board_->watching()) {
+        board_->stopWatching();
+        return;
+    }
     if (form().fullScreen) {
         setFullScreen(false);
         setPaused(true);

@@ -45,6 +45,7 @@ public:
     QAction* bestScoresAction() const { return mnuBestScores_; }
     QAction* helpWindowAction() const { return mnuHelpWindow_; }
     QAction* recordGamesAction() const { return mnuRecordGames_; }
+    QAction* watchLastGameAction() const { return mnuWatchLastGame_; }
     GameRecording& recording() { return *recording_; }
 
     void mnuNewGame_Click();
@@ -52,6 +53,11 @@ public:
     void mnuAbout_Click();
     // "Record Games": on, every game is kept; the choice is kept in [Options].
     void mnuRecordGames_Click(bool on);
+    // "Watch Last Game": the newest recorded game, played in the board window.
+    void mnuWatchLastGame_Click();
+    // Plays the recorded game in the board window; false, with the reason,
+    // when the file cannot be read or its state cannot be set up.
+    bool watch(const QString& file, QString& error);
 
     // The Game menu.
     void togglePause();
@@ -111,6 +117,7 @@ private:
     bool fullScreenAtStart_ = false;
     std::optional<QRect> leavingFullScreen_;  // the full-screen frame, until the window has left it
     QAction* mnuRecordGames_;
+    QAction* mnuWatchLastGame_;
     std::unique_ptr<GameRecording> recording_;
     bool loaded_ = false;  // the stored placement has been read
     QPointer<class frmAbout> about_;  // while the box is open

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -91,7 +92,10 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
 
 void frmPingolo::timerDue() {
     Q_EMIT timerDelivered();
-    tick();
+    if (watching())
+        watchStep();
+    else
+        tick();
     if (!timerRunning_) return;
     // The next deadline of the schedule after the one just served; deadlines
     // that passed while the tick ran (or while a nested loop held it) are
@@ -109,13 +113,93 @@ void frmPingolo::armTimer(std::int64_t deadline) {
 
 void frmPingolo::tick() {
     // A tick that falls due while a tick waits in a nested event loop is
-    // skipped, never run inside it.
-    if (game_.apply(GameEvent::tick())) mirror();
+    // skipped, never run inside it; a watched recording brings its own.
+    if (!watching() && game_.apply(GameEvent::tick())) mirror();
 }
 
 void frmPingolo::apply(const GameEvent& event) {
-    game_.apply(event);
+    // While a recording is watched, it alone moves the game.
+    if (!watching()) game_.apply(event);
     mirror();
+}
+
+// ---- Watching a recorded game ------------------------------------------------------
+
+bool frmPingolo::watch(std::unique_ptr<Recording> recording, std::string& error) {
+    if (watching()) {
+        stopWatching();
+        if (watching()) {
+            error = "a recording is still being watched";
+            return false;
+        }
+    }
+    // The live game's recording ends here; the watched game is not recorded.
+    liveRecorder_ = game_.recorder();
+    game_.setRecorder(nullptr);
+    host_.setRecorder(nullptr);
+    liveHighscore_ = game_.module.Highscore;
+    liveHighscorer_ = game_.module.Highscorer;
+    watched_ = std::move(recording);
+    playback_ = std::make_unique<Playback>(*watched_);
+    host_.follow(playback_.get());
+    stopRequested_ = escaped_ = false;
+    if (!playback_->start(game_, error)) {
+        escaped_ = true;
+        endWatching();
+        return false;
+    }
+    mirror();
+    return true;
+}
+
+void frmPingolo::stopWatching() {
+    if (!watching()) return;
+    escaped_ = stopRequested_ = true;
+    // Inside the recording's own events (a wait that runs the event loop)
+    // the playback is still in use: it ends when they have returned.
+    if (!inWatchStep_) endWatching();
+}
+
+void frmPingolo::watchStep() {
+    if (game_.inTick()) return;  // a tick of the recording is still waiting
+    inWatchStep_ = true;
+    while (!stopRequested_) {
+        const GameEvent* e = playback_->nextEvent();
+        if (!e) {
+            stopRequested_ = true;
+            break;
+        }
+        if (game_.apply(*e) && e->kind == EventKind::Tick) break;
+    }
+    inWatchStep_ = false;
+    if (stopRequested_)
+        endWatching();
+    else
+        mirror();
+}
+
+void frmPingolo::endWatching() {
+    ModuleState& module = game_.module;
+    // A recording that ends with its game leaves the board as it ended;
+    // Esc, or a recording that stops in the middle of a game, starts over.
+    const bool finished = module.GameOver && !escaped_;
+    host_.follow(nullptr);
+    playback_.reset();
+    watched_.reset();
+    stopRequested_ = escaped_ = false;
+    // A score reached in a recording is not a new best.
+    module.Highscore = liveHighscore_;
+    module.Highscorer = liveHighscorer_;
+    if (!finished) board_.ResetGame();
+    // The attract state, on this window's own board.
+    board_.Timer1.Enabled = true;
+    if (board_.BoardWidth() != float(width()) || board_.BoardHeight() != float(height()))
+        game_.apply(GameEvent::resize(float(width()), float(height())));
+    host_.ShowHighScoreCaption();
+    game_.setRecorder(liveRecorder_);
+    host_.setRecorder(liveRecorder_);
+    mirror();
+    Q_EMIT watchEnded();
 }
 
 void frmPingolo::resizeEvent(QResizeEvent* event) {
@@ -139,6 +223,15 @@ void frmPingolo::resizeEvent(QResizeEvent* event) {
 void frmPingolo::closeEvent(QCloseEvent* event) {
     board_.Form_QueryUnload();
     event->accept();
+}
+
+void frmPingolo::keyPressEvent(QKeyEvent* event) {
+    // Esc ends the watching (in the main window, its Esc does it).
+    if (watching() && event->key() == Qt::Key_Escape) {
+        stopWatching();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmPingolo::mouseMoveEvent(QMouseEvent* event) {
@@ -189,17 +282,19 @@ void frmPingolo::mirrorControls() {
 }
 
 void frmPingolo::syncTimer() {
-    const TimerControl& model = board_.Timer1;
-    const bool runs = board_.timerRuns();  // a pause holds the timer off
-    if (runs == timerRunning_ && (!runs || model.Interval == timerInterval_)) return;
+    // A watched recording runs at the game's speed of play, whatever the
+    // recorded game did with its timer (its ticks are in the recording).
+    const std::int32_t interval = watching() ? 1 : board_.Timer1.Interval;
+    const bool runs = watching() || board_.timerRuns();  // a pause holds the timer off
+    if (runs == timerRunning_ && (!runs || interval == timerInterval_)) return;
     timerRunning_ = runs;
-    timerInterval_ = model.Interval;
+    timerInterval_ = interval;
     if (!timerRunning_) {
         timer_.stop();
         return;
     }
     const std::int64_t now = host_.nanos();
-    schedule_.start(now, deliveredPeriod(model.Interval));
+    schedule_.start(now, deliveredPeriod(interval));
     armTimer(schedule_.nextDeadline(now));
 }
 

@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -16,6 +17,7 @@ class QPushButton;
 #include "board/Board.h"
 #include "board/TickSchedule.h"
 #include "play/Game.h"
+#include "play/Recording.h"
 #include "GameHost.h"
 
 namespace zonkball {
@@ -46,6 +48,17 @@ public:
     // Shows the effect of a handler that ran outside the window's own events.
     void mirror();
 
+    // Plays a recorded game in the window at its recorded speed, with the
+    // paddle, every sprite and every cue as they were; the player's events
+    // do nothing meanwhile, nothing is recorded and nothing is saved. Esc or
+    // the end of the recording returns to the attract state. False, with
+    // the reason, when the recording's state cannot be set up.
+    bool watch(std::unique_ptr<Recording> recording, std::string& error);
+    // Esc (also New Game and closing): back to the attract state, at once
+    // or as soon as the wait the recording is in has returned.
+    void stopWatching();
+    bool watching() const { return playback_ != nullptr; }
+
     // The region the last mirror asked the window to repaint.
     const QRegion& lastRepaint() const { return lastRepaint_; }
 
@@ -54,9 +67,12 @@ Q_SIGNALS:
     void mirrored();
     // Emitted as each timer event is delivered, before its tick runs.
     void timerDelivered();
+    // A watched recording has ended (or Esc was pressed).
+    void watchEnded();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -68,6 +84,9 @@ private:
     void armTimer(std::int64_t deadline);
     QRect puckRect() const;
     void mirrorControls();
+    // The recording's events up to its next tick that runs.
+    void watchStep();
+    void endWatching();
 
     GameHost host_;
     Game game_;
@@ -78,6 +97,16 @@ private:
     bool timerRunning_ = false;
     std::int32_t timerInterval_ = 0;
     std::int64_t nextDue_ = 0;
+
+    // While a recording is watched:
+    std::unique_ptr<Recording> watched_;
+    std::unique_ptr<Playback> playback_;
+    bool inWatchStep_ = false;
+    bool stopRequested_ = false;
+    bool escaped_ = false;
+    Recorder* liveRecorder_ = nullptr;  // the live game's, put back after
+    double liveHighscore_ = 0;
+    std::string liveHighscorer_;
 
     QPushButton* cmdDrop_;
     QPushButton* cmdPlay_;

@@ -2,6 +2,8 @@
 // Zonkball: start-up. Main shows the main window, which holds the score
 // panel and the board; from then on everything runs on window events.
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <QCommandLineParser>
 
 #include "app/Module.h"
@@ -21,11 +23,17 @@ void nameTheProgram() {
     QCoreApplication::setApplicationVersion(QStringLiteral(ZONKBALL_VERSION));
 }
 
-// The program's options: --help and --version, as desktop programs have.
+const QCommandLineOption WatchOption(QStringLiteral("watch"),
+                                     QStringLiteral("Play the recorded game FILE in the board window, then go on as usual."),
+                                     QStringLiteral("FILE"));
+
+// The program's options: --help and --version, as desktop programs have,
+// and --watch.
 void describeOptions(QCommandLineParser& options) {
     options.setApplicationDescription(QStringLiteral("A mouse-driven bat-and-ball arcade game."));
     options.addHelpOption();
     options.addVersionOption();
+    options.addOption(WatchOption);
 }
 
 // The command line as --help and --version see it, before any window (or
@@ -55,11 +63,13 @@ void answerInformation(QCoreApplication& app) {
     options.showHelp();
 }
 
-// Refuses what neither the program nor Qt knows, once Qt has taken its own.
-void refuseUnknownOptions(QCoreApplication& app) {
+// Refuses what neither the program nor Qt knows, once Qt has taken its own;
+// gives the recording to watch, if one is named.
+QString takeOptions(QCoreApplication& app) {
     QCommandLineParser options;
     describeOptions(options);
     options.process(app);
+    return options.value(WatchOption);
 }
 
 }  // namespace
@@ -73,22 +83,38 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     nameTheProgram();
-    refuseUnknownOptions(app);
+    const QString watched = takeOptions(app);
     zonkball::ModuleState module;
     zonkball::ScorePanel panel;
     const zonkball::PictureStore pictures;
     QApplication::setWindowIcon(pictures.icon());  // every window copies the main window's icon
-    zonkball::SettingsStore settings;
     // The output opens with the first cue, the start-up's own; a player who
     // has turned the sound off plays none, so it is never opened.
     zonkball::SoundCues cues(zonkball::soundFolders(), zonkball::SoundCues::Output::DefaultDevice,
                              zonkball::SoundCues::Opening::AtFirstCue);
-
-    zonkball::frmMDI main(module, panel, pictures, settings, &cues);
-    const auto tickLog = zonkball::TickLog::fromEnvironment(main.board());
-    // A signal to end closes the game as its window's close does (the
-    // session's end does so by itself: quitting closes the windows first).
-    const zonkball::QuitSignals quitSignals(main);
-    main.showRestored();
-    return app.exec();
+    int code = 0;
+    {
+        zonkball::SettingsStore settings;
+        zonkball::frmMDI main(module, panel, pictures, settings, &cues);
+        const auto tickLog = zonkball::TickLog::fromEnvironment(main.board());
+        // A signal to end closes the game as its window's close does (the
+        // session's end does so by itself: quitting closes the windows first).
+        const zonkball::QuitSignals quitSignals(main);
+        if (!watched.isEmpty()) {
+            QString error;
+            if (!main.watch(watched, error)) {
+                std::fprintf(stderr, "zonkball: %s\n", qPrintable(error));
+                return 2;
+            }
+        }
+        main.showRestored();
+        code = app.exec();
+    }
+    // The windows are gone and all the player keeps is on the disk: the
+    // settings, a recording, the tick log. The program ends here, at once:
+    // the audio system's teardown (the stream, the connection to its server,
+    // its threads) and the rest of the clean-up are left to the system, so
+    // that closing never waits on a sound server that is slow to let go.
+    std::fflush(nullptr);
+    std::_Exit(code);
 }

@@ -81,6 +81,8 @@ void visitState(Board& b, ModuleState& m, ScorePanel& p, Visit&& visit) {
     control("cmdDrop", b.cmdDrop);
     control("cmdPlay", b.cmdPlay);
     control("Label7", b.Label7);
+    control("lblPaused", b.lblPaused);
+    visit("paused", b.paused);
     visit("Caption", b.Caption);
     placement("placement", b.placement);
 

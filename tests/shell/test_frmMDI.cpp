@@ -348,5 +348,29 @@ TEST_F(MainWindow, RecordGamesIsOnAtFirstAndKeptInOptions) {
     EXPECT_FALSE(again->recording().enabled());
 }
 
+TEST_F(MainWindow, WatchLastGameWaitsForTheGameToEndAndEscStopsIt) {
+    auto w = open();
+    w->board().playButton()->click();
+    for (int i = 0; i < 40; ++i) w->board().tick();
+    EXPECT_FALSE(w->watchLastGameAction()->isEnabled());  // not in the middle of a game
+    w->recordGamesAction()->trigger();  // the game's recording ends here, kept
+    answerNextQuestion(QMessageBox::Yes);
+    w->mnuNewGame_Click();
+    ASSERT_TRUE(w->watchLastGameAction()->isEnabled());
+    const QString kept = w->recording().files().lastFile();
+    ASSERT_FALSE(kept.isEmpty());
+    ASSERT_EQ(w->recording().files().newestFile(), kept);
+
+    w->watchLastGameAction()->trigger();
+    ASSERT_TRUE(w->board().watching());
+    w->activateWindow();  // the question's box had the focus
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w.get(), Qt::Key_Escape);  // the main window's Esc: not a pause now
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->board().watching());
+    EXPECT_FALSE(w->board().board().paused);
+    EXPECT_TRUE(w->board().board().cmdPlay.Visible);
+}
+
 }  // namespace
 }  // namespace zonkball

@@ -79,7 +79,7 @@ TEST_F(GameMenu, EveryEntryInItsPlaceWithItsShortcut) {
         {"&File", "&New Game", "Ctrl+N", false},     {"&File", "&Quit", "Ctrl+Q", false},
         {"&Game", "&Pause", "P", true},              {"&Game", "&Sound", "M", true},
         {"&Game", "&Full Screen", "F11", true},      {"&Game", "&Best Scores...", "", false},
-        {"&Game", "&Record Games", "", true},
+        {"&Game", "&Record Games", "", true},         {"&Game", "&Watch Last Game", "", false},
         {"&Help", "&Help Window", "F1", false},      {"&Help", "&About", "", false},
     };
     ASSERT_EQ(entries.size(), expected.size());

@@ -49,6 +49,12 @@ void expectSameState(json replayed, json window, const char* which) {
 
 int count(const QByteArray& text, const char* what) { return int(text.count(what)); }
 
+// The pointer moved over the window to p, as the window system tells it.
+void movePointer(QWidget& window, QPointF p) {
+    QMouseEvent move(QEvent::MouseMove, p, window.mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &move);
+}
+
 class Recorded : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { pictures = new PictureStore; }
@@ -201,6 +207,113 @@ TEST_F(Recorded, AFolderThatCannotBeWrittenStopsTheRecordingWithOneLineNotTheGam
     EXPECT_EQ(count(QByteArray::fromStdString(err), "games are no longer recorded"), 1) << err;
     EXPECT_TRUE(recording->files().failed());
     EXPECT_TRUE(recording->files().lastFile().isEmpty());
+}
+
+}  // namespace
+}  // namespace zonkball
+
+namespace zonkball {
+namespace {
+
+TEST_F(Recorded, AWatchedGamePlaysInTheWindowAsItWasAndLeavesNoBest) {
+    QTest::mouseClick(window->playButton(), Qt::LeftButton);
+    for (int i = 0; i < 90; ++i) step(i);
+    recording->finish();
+    ASSERT_EQ(kept.size(), 1u);
+
+    // Another window (another run of the game), with its own best.
+    ModuleState otherModule;
+    ScorePanel otherPanel;
+    otherModule.Highscore = 3;
+    frmPingolo other(otherModule, otherPanel, *pictures, settings);
+    other.show();
+    otherModule.Highscore = 3;
+    otherModule.Highscorer = "Holder";
+    Recording rec;
+    QString error;
+    ASSERT_TRUE(readRecordingFile(kept[0], rec, error)) << error.toStdString();
+    std::string why;
+    ASSERT_TRUE(other.watch(std::make_unique<Recording>(rec), why)) << why;
+    ASSERT_TRUE(other.watching());
+
+    // The player's pointer, clicks and ticks do nothing to the recording.
+    json lastWatched;
+    int watchedTicks = 0;
+    bool ended = false;
+    QObject::connect(&other, &frmPingolo::mirrored, [&] {
+        if (!other.watching()) return;
+        const json state = json::parse(stateLine(other.board(), otherModule, {}));
+        if (state != lastWatched) ++watchedTicks;
+        lastWatched = state;
+    });
+    QObject::connect(&other, &frmPingolo::watchEnded, [&] { ended = true; });
+    for (int n = 0; !ended && n < 1000; ++n) {
+        movePointer(other, QPointF(700 - n % 600, 500));
+        other.tick();
+        QTest::qWait(5);
+    }
+    ASSERT_TRUE(ended) << "the recording did not end";
+    EXPECT_FALSE(other.watching());
+    EXPECT_GT(watchedTicks, 80);
+    expectSameState(lastWatched, ends[0], "the watched game");
+
+    // Back in the attract state of the window's own board: its best, its
+    // size, its timer; the mouse moves the paddle again.
+    EXPECT_EQ(otherModule.Highscore, 3);
+    EXPECT_EQ(otherModule.Highscorer, "Holder");
+    EXPECT_TRUE(other.board().cmdPlay.Visible);
+    EXPECT_TRUE(other.board().Timer1.Enabled);
+    EXPECT_EQ(other.board().BoardWidth(), float(other.width()));
+    movePointer(other, QPointF(123, 321));
+    EXPECT_FLOAT_EQ(other.board().MouseX, 123);
+}
+
+TEST_F(Recorded, EscStopsWatchingAtOnce) {
+    QTest::mouseClick(window->playButton(), Qt::LeftButton);
+    for (int i = 0; i < 200; ++i) step(i);
+    recording->finish();
+    ASSERT_EQ(kept.size(), 1u);
+    Recording rec;
+    QString error;
+    ASSERT_TRUE(readRecordingFile(kept[0], rec, error)) << error.toStdString();
+    std::string why;
+    window->activateWindow();
+    ASSERT_TRUE(window->watch(std::make_unique<Recording>(rec), why)) << why;
+    QTest::qWait(100);
+    ASSERT_TRUE(window->watching());
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->watching());
+    EXPECT_TRUE(window->board().cmdPlay.Visible);
+    EXPECT_EQ(module.Score, 0);  // a game broken off starts over
+}
+
+TEST_F(Recorded, ThePlayedLinesReachTheFileWithinASecondNotAtTheEnd) {
+    QTest::mouseClick(window->playButton(), Qt::LeftButton);
+    for (int i = 0; i < 50; ++i) step(i);
+    const QString file = recording->files().lastFile();
+    ASSERT_FALSE(file.isEmpty());
+    const auto ticksOnDisk = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? count(f.readAll(), "\"ev\":\"tick\"") : -1;
+    };
+    EXPECT_EQ(ticksOnDisk(), 0);  // still in the buffer
+    QTest::qWait(1300);
+    EXPECT_GE(ticksOnDisk(), 50);  // and those the window's own timer ran meanwhile
+    EXPECT_TRUE(kept.empty());  // the game goes on
+}
+
+TEST(ReadingARecording, ABadLineIsNamedWithItsFileAndLine) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath("bad.jsonl"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\"ev\":\"tick\"}\n\n{\"ev\":\"jump\"}\n");
+    file.close();
+    Recording rec;
+    QString error;
+    EXPECT_FALSE(readRecordingFile(file.fileName(), rec, error));
+    EXPECT_TRUE(error.endsWith("bad.jsonl:3: unknown event \"jump\"")) << error.toStdString();
+    EXPECT_FALSE(readRecordingFile(dir.filePath("missing.jsonl"), rec, error));
+    EXPECT_TRUE(error.endsWith("missing.jsonl: cannot be opened for reading")) << error.toStdString();
 }
 
 }  // namespace
