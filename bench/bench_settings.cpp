@@ -15,7 +15,7 @@ namespace {
 
 // A settings file of about `megabytes` MB: the game's own keys, and a
 // section of other keys of 100-byte lines.
-QString MakeFile(const QTemporaryDir& dir, int megabytes) {
+QString makeFile(const QTemporaryDir& dir, int megabytes) {
     const QString path = dir.filePath(QStringLiteral("Zonkball.ini"));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
@@ -27,8 +27,15 @@ QString MakeFile(const QTemporaryDir& dir, int megabytes) {
     return path;
 }
 
+// A store over a file of `megabytes` MB, read once as the game reads it at start.
+struct LargeStore {
+    explicit LargeStore(int megabytes) : store(makeFile(dir, megabytes)) { store.GetSetting("MDI", "Top", "300"); }
+    const QTemporaryDir dir;
+    SettingsStore store;
+};
+
 // What the close writes: five keys of each window, then the best.
-void CloseWrites(SettingsStore& store, int round) {
+void closeWrites(SettingsStore& store, int round) {
     const std::string value = std::to_string(round);
     for (const char* section : {"MDI", "Pingolo"})
         for (const char* key : {"Top", "Left", "Width", "Height", "Windowstate"}) store.SaveSetting(section, key, value);
@@ -38,34 +45,28 @@ void CloseWrites(SettingsStore& store, int round) {
 }
 
 void BM_Close(benchmark::State& state) {
-    const QTemporaryDir dir;
-    SettingsStore store(MakeFile(dir, int(state.range(0))));
-    store.GetSetting("MDI", "Top", "300");  // read at start, as the game does
+    LargeStore large(int(state.range(0)));
     int round = 0;
     for (auto _ : state) {
-        SettingsStore::Batch batch(store);
-        CloseWrites(store, ++round);
+        SettingsStore::Batch batch(large.store);
+        closeWrites(large.store, ++round);
     }
     state.SetLabel("one write");
 }
 
 void BM_CloseEachKeyOnItsOwn(benchmark::State& state) {
-    const QTemporaryDir dir;
-    SettingsStore store(MakeFile(dir, int(state.range(0))));
-    store.GetSetting("MDI", "Top", "300");
+    LargeStore large(int(state.range(0)));
     int round = 0;
-    for (auto _ : state) CloseWrites(store, ++round);
-    state.SetLabel("eleven writes, as before the close was one save");
+    for (auto _ : state) closeWrites(large.store, ++round);
+    state.SetLabel("a save per key");
 }
 
 void BM_NewBestSavedAtOnce(benchmark::State& state) {
-    const QTemporaryDir dir;
-    SettingsStore store(MakeFile(dir, int(state.range(0))));
-    store.GetSetting("MDI", "Top", "300");
+    LargeStore large(int(state.range(0)));
     int round = 0;
     for (auto _ : state) {
         const std::string best = std::to_string(50000 + ++round);
-        store.update("Pingolo", [&](SettingsUpdate& stored) {
+        large.store.update("Pingolo", [&](SettingsUpdate& stored) {
             stored.write("Highscore", best);
             stored.write("Highscorer", "Ann");
         });

@@ -385,7 +385,10 @@ void frmPingolo::paintEvent(QPaintEvent* event) {
         painter.setBrush(Qt::NoBrush);
         break;
     }
-    const QRect outline = rect.adjusted(0, 0, -1, -1);
+    // The border's line runs half a pixel inside the shape's box, so that
+    // at any pixel ratio all of it lies inside the box (which is what the
+    // window repaints when the puck moves on).
+    const QRectF outline = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
     if (puck.Shape == ShapeCode::Circle || puck.Shape == ShapeCode::Oval)
         painter.drawEllipse(outline);
     else

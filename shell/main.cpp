@@ -73,6 +73,17 @@ QString takeOptions(QCoreApplication& app) {
     return options.value(WatchOption);
 }
 
+// Qt 6.4's widgets draw nothing, or only pieces, below a device-pixel
+// ratio of 1 (a bare Qt window shows it: no labels, no buttons). A scale
+// factor below 1 is taken as 1, and the player is told so.
+void keepTheScaleDrawable() {
+    bool number = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&number);
+    if (!number || factor <= 0 || factor >= 1) return;
+    std::fprintf(stderr, "zonkball: QT_SCALE_FACTOR=%g is drawn at 1, the smallest scale the windows draw at\n", factor);
+    qputenv("QT_SCALE_FACTOR", "1");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -82,6 +93,7 @@ int main(int argc, char* argv[]) {
         answerInformation(info);  // prints and exits
         return 0;
     }
+    keepTheScaleDrawable();
     QApplication app(argc, argv);
     nameTheProgram();
     const QString watched = takeOptions(app);

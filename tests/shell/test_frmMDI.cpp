@@ -325,11 +325,6 @@ TEST_F(MainWindow, ThePanelShowsWholeNumbersAndCutsWhatDoesNotFit) {
     EXPECT_GT(green, 20);
 }
 
-}  // namespace
-}  // namespace zonkball
-
-namespace zonkball {
-namespace {
 
 TEST_F(MainWindow, RecordGamesIsOnAtFirstAndKeptInOptions) {
     {

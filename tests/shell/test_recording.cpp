@@ -95,6 +95,18 @@ protected:
         entryWatch.start(5);
     }
 
+    // A game of `ticks` ticks from its Play, recorded to its file and read back.
+    std::unique_ptr<Recording> recordedGame(int ticks) {
+        QTest::mouseClick(window->playButton(), Qt::LeftButton);
+        for (int i = 0; i < ticks; ++i) step(i);
+        recording->finish();
+        EXPECT_EQ(kept.size(), 1u);
+        auto rec = std::make_unique<Recording>();
+        QString error;
+        EXPECT_TRUE(readRecordingFile(kept.back(), *rec, error)) << error.toStdString();
+        return rec;
+    }
+
     // A tick of the scripted game: every fourth tick the pointer goes
     // somewhere (so the moves inside an explosion steer the paddle for the
     // ticks after it), Drop is clicked when it shows, now and then a mine is
@@ -115,11 +127,13 @@ protected:
     SettingsStore settings;
     std::int64_t now = 0;
     int movesInside = 0;
+    // Before the window and its recording: a game still recorded at the end
+    // of a test is kept (and told) as they go.
+    std::vector<QString> kept;
+    std::vector<json> ends;
     std::unique_ptr<frmPingolo> window;
     std::unique_ptr<GameRecording> recording;
     QTimer entryWatch;
-    std::vector<QString> kept;
-    std::vector<json> ends;
 };
 PictureStore* Recorded::pictures = nullptr;
 
@@ -161,11 +175,6 @@ TEST_F(Recorded, TwoGamesOfTheWindowReplayToTheStateTheyEndedIn) {
     EXPECT_GT(movesInside, 0);
 }
 
-}  // namespace
-}  // namespace zonkball
-
-namespace zonkball {
-namespace {
 
 TEST(GameFiles, TheFolderKeepsTheLastFiftyGames) {
     QTemporaryDir dir;
@@ -209,31 +218,19 @@ TEST_F(Recorded, AFolderThatCannotBeWrittenStopsTheRecordingWithOneLineNotTheGam
     EXPECT_TRUE(recording->files().lastFile().isEmpty());
 }
 
-}  // namespace
-}  // namespace zonkball
-
-namespace zonkball {
-namespace {
 
 TEST_F(Recorded, AWatchedGamePlaysInTheWindowAsItWasAndLeavesNoBest) {
-    QTest::mouseClick(window->playButton(), Qt::LeftButton);
-    for (int i = 0; i < 90; ++i) step(i);
-    recording->finish();
-    ASSERT_EQ(kept.size(), 1u);
+    std::unique_ptr<Recording> rec = recordedGame(90);
 
     // Another window (another run of the game), with its own best.
     ModuleState otherModule;
     ScorePanel otherPanel;
-    otherModule.Highscore = 3;
     frmPingolo other(otherModule, otherPanel, *pictures, settings);
     other.show();
     otherModule.Highscore = 3;
     otherModule.Highscorer = "Holder";
-    Recording rec;
-    QString error;
-    ASSERT_TRUE(readRecordingFile(kept[0], rec, error)) << error.toStdString();
     std::string why;
-    ASSERT_TRUE(other.watch(std::make_unique<Recording>(rec), why)) << why;
+    ASSERT_TRUE(other.watch(std::move(rec), why)) << why;
     ASSERT_TRUE(other.watching());
 
     // The player's pointer, clicks and ticks do nothing to the recording.
@@ -269,16 +266,9 @@ TEST_F(Recorded, AWatchedGamePlaysInTheWindowAsItWasAndLeavesNoBest) {
 }
 
 TEST_F(Recorded, EscStopsWatchingAtOnce) {
-    QTest::mouseClick(window->playButton(), Qt::LeftButton);
-    for (int i = 0; i < 200; ++i) step(i);
-    recording->finish();
-    ASSERT_EQ(kept.size(), 1u);
-    Recording rec;
-    QString error;
-    ASSERT_TRUE(readRecordingFile(kept[0], rec, error)) << error.toStdString();
+    std::unique_ptr<Recording> rec = recordedGame(200);
     std::string why;
-    window->activateWindow();
-    ASSERT_TRUE(window->watch(std::make_unique<Recording>(rec), why)) << why;
+    ASSERT_TRUE(window->watch(std::move(rec), why)) << why;
     QTest::qWait(100);
     ASSERT_TRUE(window->watching());
     QTest::keyClick(window.get(), Qt::Key_Escape);
