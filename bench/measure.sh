@@ -156,8 +156,12 @@ wait_window() {  # pattern timeout-seconds
 close_app() {  # window
     wmctrl -i -c "$1" 2>/dev/null || true
     for _ in $(seq 100); do kill -0 "$APP" 2>/dev/null || break; sleep 0.05; done
+    if kill -0 "$APP" 2>/dev/null; then
+        echo "measure.sh: the window's close did not end $APP within 5 s; ended by signal" >&2
+    fi
+    stop_pid "$APP"
     wait "$APP" 2>/dev/null || true
-    stop_pid "$APP"; APP=""
+    APP=""
 }
 
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
