@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <system_error>
 
 #include "board/Numbers.h"
@@ -72,7 +73,7 @@ double doubleFromText(const std::string& text, double fallback) {
 
 float singleFromText(const std::string& text, float fallback) {
     double value;
-    if (!parse(text, value) || !std::isfinite(value) || std::fabs(value) > 3.4e38) return fallback;
+    if (!parse(text, value) || !(std::fabs(value) <= std::numeric_limits<float>::max())) return fallback;
     return static_cast<float>(value);
 }
 

@@ -74,6 +74,10 @@ bool FakeHost::askYesNo(const std::string& question) {
     return answer;
 }
 
+// Int(Rnd * 6 + 1) of these is 1, 2, 3, 4, 5, 6: every speed differs from
+// the others, so a course that takes the wrong one moves the wrong way.
+constexpr std::initializer_list<float> SpeedDraws{0.0f, 0.2f, 0.35f, 0.5f, 0.7f, 0.9f};
+
 BoardFixture::BoardFixture() {
     host.module = &module;
     host.script({0.5f, 0.5f});  // the start-up level set-up places the two pods
@@ -83,7 +87,7 @@ BoardFixture::BoardFixture() {
 }
 
 void BoardFixture::play() {
-    host.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});  // the six speeds: 4 each
+    host.script(SpeedDraws);  // the six speeds: 1 to 6, each its own
     host.script({0.5f, 0.25f, 0.5f});                    // the drop's left edge and its two angles
     host.script({0.5f, 0.5f});                           // the level set-up's pods
     board.cmdPlay_Click();
@@ -91,7 +95,7 @@ void BoardFixture::play() {
 }
 
 void BoardFixture::startAndDrop() {
-    host.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});  // the six speeds: 4 each
+    host.script(SpeedDraws);  // the six speeds: 1 to 6, each its own
     board.setvars();
     host.script({0.5f, 0.25f, 0.5f});  // the drop's left edge and its two angles
     board.setdropvars();

@@ -33,10 +33,41 @@ TEST_F(ArseTest, AStraightCourseWithItsJitter) {
     f.host.afterScript.reset();
     f.host.script({0.5f, 0.25f});
     SpriteRecord rec = record(100, 100);
-    b.MoveArse(rec, -1.2, 1.2, b.Speed5, b.Speed6, 0);  // both speeds 4
-    EXPECT_FLOAT_EQ(rec.X, float(100 - 1.2 * 4 + 0.5 * 3));
-    EXPECT_FLOAT_EQ(rec.Y, float(100 + 1.2 * 4 + 0.25 * 3));
+    b.MoveArse(rec, -1.2, 1.2, b.Speed5, b.Speed6, 0);  // speeds 5 and 6
+    EXPECT_FLOAT_EQ(rec.X, float(100 - 1.2 * 5 + 0.5 * 3));
+    EXPECT_FLOAT_EQ(rec.Y, float(100 + 1.2 * 6 + 0.25 * 3));
     EXPECT_EQ(f.host.log, (Strings{"paint imgArsemask", "paint imgClub"}));
+}
+
+TEST_F(ArseTest, EachArseOfAWaveKeepsItsOwnCourse) {
+    // The fixture's six speeds differ (1 to 6), so a course that takes the
+    // wrong speed, or a wrong factor, ends somewhere else.
+    ASSERT_EQ((std::vector<double>{b.Speed1, b.Speed2, b.Speed3, b.Speed4, b.Speed5, b.Speed6}),
+              (std::vector<double>{1, 2, 3, 4, 5, 6}));
+    const struct {
+        double xFactor, yFactor;
+        double Board::*xSpeed;
+        double Board::*ySpeed;
+    } courses[8] = {
+        {0.7, 0.7, &Board::Speed1, &Board::Speed2},   {1, -1, &Board::Speed3, &Board::Speed4},
+        {-1.2, 1.2, &Board::Speed5, &Board::Speed6},  {-1.5, -1.5, &Board::Speed1, &Board::Speed3},
+        {0.4, 0.4, &Board::Speed2, &Board::Speed4},   {0.8, -0.8, &Board::Speed3, &Board::Speed5},
+        {-1.1, 1.1, &Board::Speed4, &Board::Speed6},  {-1.4, -1.4, &Board::Speed5, &Board::Speed1},
+    };
+    for (std::int16_t kind : {1, 2}) {
+        b.LevelKind = kind;
+        std::array<SpriteRecord, 9>& wave = kind == 1 ? b.Arse : b.GrayArse;
+        for (int s = 0; s < 8; ++s) {
+            wave[s].X = 300;
+            wave[s].Y = 250;
+            wave[s].Visible = true;
+        }
+        b.arseStep();
+        for (int s = 0; s < 8; ++s) {
+            EXPECT_FLOAT_EQ(wave[s].X, float(300 + courses[s].xFactor * (b.*courses[s].xSpeed))) << kind << ":" << s;
+            EXPECT_FLOAT_EQ(wave[s].Y, float(250 + courses[s].yFactor * (b.*courses[s].ySpeed))) << kind << ":" << s;
+        }
+    }
 }
 
 TEST_F(ArseTest, RecordsWrapAroundTheBoard) {
@@ -182,8 +213,8 @@ TEST_F(ArseTest, ALevelChangeInTheArseStepMovesAndDrawsTheNewWaveInTheSameTick) 
     b.arseStep();
     EXPECT_EQ(b.Level, 2);
     EXPECT_EQ(std::count(f.host.log.begin(), f.host.log.end(), "paint imgDiamond"), 8);
-    EXPECT_FLOAT_EQ(b.GrayArse[0].X, float(centreX + 0.7 * 4));
-    EXPECT_FLOAT_EQ(b.GrayArse[0].Y, float(centreY + 0.7 * 4));
+    EXPECT_FLOAT_EQ(b.GrayArse[0].X, float(centreX + 0.7 * b.Speed1));
+    EXPECT_FLOAT_EQ(b.GrayArse[0].Y, float(centreY + 0.7 * b.Speed2));
 }
 
 TEST_F(ArseTest, TheQueensDeathLetsOutTheKnightAndHisSwarmWhereHeWaited) {
@@ -203,29 +234,33 @@ TEST_F(ArseTest, TheQueensDeathLetsOutTheKnightAndHisSwarmWhereHeWaited) {
         const SpriteRecord* rec;
         double xf, yf, xs, ys;
     };
-    const double s = 4;  // every speed
-    for (Swarm w : {Swarm{&b.Arse[0], 0.7, 0.7, s, s}, Swarm{&b.Arse[4], -0.4, 0.4, s, s},
-                    Swarm{&b.GrayArse[0], 0.7, -0.7, s, s}, Swarm{&b.GrayArse[4], -0.4, -0.4, s, s}}) {
+    const double s1 = b.Speed1, s2 = b.Speed2, s3 = b.Speed3, s4 = b.Speed4;  // 1, 2, 3, 4
+    EXPECT_FLOAT_EQ(queenX, float(100 + 1.7 * s1));  // she moved before the mine took her
+    EXPECT_FLOAT_EQ(queenY, float(100 + 1.7 * s2));
+    for (Swarm w : {Swarm{&b.Arse[0], 0.7, 0.7, s1, s2}, Swarm{&b.Arse[4], -0.4, 0.4, s2, s4},
+                    Swarm{&b.GrayArse[0], 0.7, -0.7, s1, s2}, Swarm{&b.GrayArse[4], -0.4, -0.4, s2, s4}}) {
         EXPECT_TRUE(w.rec->Visible);
         EXPECT_FLOAT_EQ(w.rec->X, float(knightX + w.xf * w.xs));
         EXPECT_FLOAT_EQ(w.rec->Y, float(knightY + w.yf * w.ys));
     }
-    EXPECT_FLOAT_EQ(b.KnightArse.X, float(knightX + 2 * s));
-    EXPECT_FLOAT_EQ(b.KnightArse.Y, float(knightY - 2 * s));
+    EXPECT_FLOAT_EQ(b.KnightArse.X, float(knightX + 2 * s3));
+    EXPECT_FLOAT_EQ(b.KnightArse.Y, float(knightY - 2 * s4));
     EXPECT_FALSE(b.SecondSwarmOut);
 
     // The Knight's death lets out the second swarm where the Queen died.
     b.KnightArse.X = 600;
     b.KnightArse.Y = 450;
     f.mineOn(b.KnightArse);
-    b.Mines[0].X += float(2 * s);  // where he will be after his move
-    b.Mines[0].Y -= float(2 * s);
+    b.Mines[0].X += float(2 * s3);  // where he will be after his move
+    b.Mines[0].Y -= float(2 * s4);
     b.arseStep();
     EXPECT_FALSE(b.KnightArse.Visible);
     EXPECT_TRUE(b.SecondSwarmOut);
     for (const SpriteRecord* rec : {&b.Arse[1], &b.Arse[5], &b.GrayArse[1], &b.GrayArse[5]}) EXPECT_TRUE(rec->Visible);
-    EXPECT_FLOAT_EQ(b.Arse[1].X, float(queenX + 0.7 * s));
-    EXPECT_FLOAT_EQ(b.GrayArse[5].Y, float(queenY - 0.4 * s));
+    EXPECT_FLOAT_EQ(b.Arse[1].X, float(queenX + 0.7 * s1));
+    EXPECT_FLOAT_EQ(b.Arse[1].Y, float(queenY + 0.7 * s2));
+    EXPECT_FLOAT_EQ(b.GrayArse[5].X, float(queenX - 0.4 * s2));
+    EXPECT_FLOAT_EQ(b.GrayArse[5].Y, float(queenY - 0.4 * s4));
 }
 
 TEST_F(ArseTest, TheLevelNineBoardIsWhite) {

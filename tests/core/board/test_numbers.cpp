@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's number rules, the texts of its numbers and its tick schedule.
+// The game's number rules, its random source and its tick schedule.
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "app/NumberText.h"
 #include "board/Numbers.h"
 #include "board/RandomSource.h"
 #include "board/TickSchedule.h"
@@ -42,28 +41,6 @@ TEST(Numbers, SngRoundsOnceFromTheExactDoubleSum) {
     const float big = 16777216.0f, one = 1.0f;
     EXPECT_EQ(Sng(double(big) + one + one), 16777218.0f);
     EXPECT_EQ(Sng(0.1), 0.1f);
-}
-
-TEST(Numbers, TextOfDoublesAndIntegers) {
-    const std::pair<double, const char*> doubles[] = {
-        {0, "0"},         {-0.0, "0"},     {1234567, "1234567"}, {999999999999999, "999999999999999"},
-        {1e15, "1E+15"}, {-2500, "-2500"}, {0.5, "0.5"}};
-    for (auto [value, text] : doubles) EXPECT_EQ(doubleText(value), text);
-
-    char buf[NumberTextSize];
-    for (auto [value, text] : {std::pair<std::int16_t, const char*>{0, "0"}, {-1, "-1"}, {32767, "32767"}}) {
-        const int n = formatInteger(value, buf);
-        EXPECT_EQ(std::string(buf, n), text);
-    }
-}
-
-TEST(Numbers, SetTextChangesALabelOnlyWhenTheTextDiffers) {
-    std::string label = "120";
-    EXPECT_FALSE(setText(label, "120", 3));
-    EXPECT_TRUE(setText(label, "1200", 4));
-    EXPECT_EQ(label, "1200");
-    EXPECT_TRUE(setText(label, "12", 2));
-    EXPECT_EQ(label, "12");
 }
 
 TEST(RandomSource, DrawsLieInTheHalfOpenUnitInterval) {

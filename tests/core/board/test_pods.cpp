@@ -15,18 +15,18 @@ TEST_F(PodsTest, ThePointspodDriftsRightAndDownAndWraps) {
     b.Pointspod.X = 100;
     b.Pointspod.Y = 100;
     b.pointspodStep();
-    EXPECT_FLOAT_EQ(b.Pointspod.X, 106);  // 1.5 x 4
-    EXPECT_FLOAT_EQ(b.Pointspod.Y, 106);
-    b.Pointspod.X = 790;
-    b.Pointspod.Y = 600;
+    EXPECT_FLOAT_EQ(b.Pointspod.X, 101.5);  // 1.5 x Speed1 (1)
+    EXPECT_FLOAT_EQ(b.Pointspod.Y, 103);    // 1.5 x Speed2 (2)
+    b.Pointspod.X = 794;  // past the right wall and the bottom after the move
+    b.Pointspod.Y = 603;
     b.pointspodStep();
     EXPECT_FLOAT_EQ(b.Pointspod.X, -40);
     EXPECT_FLOAT_EQ(b.Pointspod.Y, -40);
 }
 
 TEST_F(PodsTest, HittingThePointspodSendsThePuckOffDiagonallyEnergizedAndCloaksIt) {
-    b.Pointspod.X = 294;
-    b.Pointspod.Y = 294;  // 300, 300 after its move
+    b.Pointspod.X = 298.5;
+    b.Pointspod.Y = 297;  // 300, 300 after its move
     f.placePuck(310, 310, 3, 5);
     b.SetPuckEdges();
     b.Increment = 1.1;
@@ -71,9 +71,8 @@ TEST_F(PodsTest, TheSidestopperDriftsLeftAndDownAndWraps) {
     struct Case {
         float x, y, wrappedX, wrappedY;
     };
-    for (Case c : {Case{-10, 100, 795, 104}, Case{400, 298, 396, -75}, Case{-6, 100, -10, 104}}) {
-        b.Speed2 = 4;
-        b.Speed3 = 4;
+    // Speed2 (2) to the left, Speed3 (3) down.
+    for (Case c : {Case{-10, 100, 795, 103}, Case{400, 298, 398, -75}, Case{-8, 100, -10, 103}}) {
         b.Sidestopper.X = c.x;
         b.Sidestopper.Y = c.y;
         f.host.clearRecords();
@@ -81,7 +80,7 @@ TEST_F(PodsTest, TheSidestopperDriftsLeftAndDownAndWraps) {
         EXPECT_FLOAT_EQ(b.Sidestopper.X, c.wrappedX) << c.x << "," << c.y;
         EXPECT_FLOAT_EQ(b.Sidestopper.Y, c.wrappedY) << c.x << "," << c.y;
         ASSERT_EQ(f.host.paints.size(), 2u);  // drawn at the new place before the wrap
-        EXPECT_FLOAT_EQ(f.host.paints[1].x, c.x - 4);
+        EXPECT_FLOAT_EQ(f.host.paints[1].x, c.x - 2);
     }
 }
 
