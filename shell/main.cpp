@@ -2,6 +2,7 @@
 // Zonkball: start-up. Main shows the main window, which holds the score
 // panel and the board; from then on everything runs on window events.
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <QCommandLineParser>
@@ -72,6 +73,17 @@ QString takeOptions(QCoreApplication& app) {
     return options.value(WatchOption);
 }
 
+// Qt 6.4's widgets draw nothing, or only pieces, below a device-pixel
+// ratio of 1 (a bare Qt window shows it: no labels, no buttons). A scale
+// factor below 1 is taken as 1, and the player is told so.
+void keepTheScaleDrawable() {
+    bool number = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&number);
+    if (!number || factor <= 0 || factor >= 1) return;
+    std::fprintf(stderr, "zonkball: QT_SCALE_FACTOR=%g is drawn at 1, the smallest scale the windows draw at\n", factor);
+    qputenv("QT_SCALE_FACTOR", "1");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -81,6 +93,7 @@ int main(int argc, char* argv[]) {
         answerInformation(info);  // prints and exits
         return 0;
     }
+    keepTheScaleDrawable();
     QApplication app(argc, argv);
     nameTheProgram();
     const QString watched = takeOptions(app);
@@ -89,9 +102,10 @@ int main(int argc, char* argv[]) {
     const zonkball::PictureStore pictures;
     QApplication::setWindowIcon(pictures.icon());  // every window copies the main window's icon
     // The output opens with the first cue, the start-up's own; a player who
-    // has turned the sound off plays none, so it is never opened.
+    // has turned the sound off plays none, so it is never opened. The cues
+    // are decoded once the window is on its way: the first cue waits for them.
     zonkball::SoundCues cues(zonkball::soundFolders(), zonkball::SoundCues::Output::DefaultDevice,
-                             zonkball::SoundCues::Opening::AtFirstCue);
+                             zonkball::SoundCues::Opening::AtFirstCue, zonkball::SoundCues::Loading::Later);
     int code = 0;
     {
         zonkball::SettingsStore settings;
@@ -108,6 +122,7 @@ int main(int argc, char* argv[]) {
             }
         }
         main.showRestored();
+        QTimer::singleShot(0, [&cues] { cues.load(); });
         code = app.exec();
     }
     // The windows are gone and all the player keeps is on the disk: the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -75,6 +76,28 @@ TEST_F(BoardWindow, ThePointerDrawsThePaddleUnderIt) {
     EXPECT_NE(img.pixelColor(300, 398), QColor(Qt::black));
 }
 
+TEST_F(BoardWindow, AMouseMoveReachesTheScreenWithATickNotByItself) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.mirror();
+    // In the attract state, ticks far apart: the paddle is in the back buffer
+    // at once, and on the screen soon after, without a tick.
+    moveMouse(QPointF(300, 400));
+    EXPECT_NE(window.surface().image().pixelColor(300, 398), QColor(Qt::black));
+    EXPECT_FALSE(window.lastRepaint().contains(QPoint(300, 398)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.lastRepaint().contains(QPoint(300, 398)); }, 1000));
+    EXPECT_NE(window.grab().toImage().pixelColor(300, 398), QColor(Qt::black));
+    // In play, the moves between two ticks are shown by the second.
+    drop();
+    window.tick();
+    const QRegion shown = window.lastRepaint();
+    moveMouse(QPointF(500, 400));
+    moveMouse(QPointF(520, 400));
+    EXPECT_EQ(window.lastRepaint(), shown);
+    window.tick();
+    EXPECT_TRUE(window.lastRepaint().contains(QPoint(520, 398)));
+}
+
 TEST_F(BoardWindow, ATickRepaintsOnlyWhatMovedAndThePuckIsDrawnOverTheSurface) {
     window.show();
     moveMouse(QPointF(600, 500));
@@ -127,6 +150,19 @@ TEST_F(BoardWindow, TheButtonsAndTheLabelMirrorTheirModels) {
     EXPECT_EQ(window.messageLabel()->text(), "Insert Coin");
     EXPECT_EQ(window.messageLabel()->geometry().topLeft(), QPoint(313, 238));
     EXPECT_TRUE(play->isVisible());
+    // In the largest bold size, by half points up to 24, at which it fits.
+    QFont font = window.messageLabel()->font();
+    EXPECT_TRUE(font.bold());
+    const auto advance = [&](double points) {
+        font.setPointSizeF(points);
+        return QFontMetrics(font).horizontalAdvance(QStringLiteral("Insert Coin"));
+    };
+    const double size = window.messageLabel()->font().pointSizeF();
+    EXPECT_LE(size, 24);
+    EXPECT_LE(advance(size), window.messageLabel()->width());
+    if (size < 24) {
+        EXPECT_GT(advance(size + 0.5), window.messageLabel()->width());
+    }
 }
 
 TEST_F(BoardWindow, ThePointerOverAButtonDoesNotMoveThePaddle) {
@@ -176,6 +212,64 @@ TEST_F(BoardWindow, AClickOnTheBoardDropsAMineThatTheNextTickDraws) {
                 ++compared;
             }
     EXPECT_GT(compared, 100);
+}
+
+// The board drawn onto a device of the given pixel ratio, as a screen of
+// that ratio shows it: only the given region repainted (the whole board
+// when empty), onto what the device showed before.
+QImage RenderAt(QWidget& board, qreal ratio, const QRegion& region = {}, QImage onto = {}) {
+    if (onto.isNull()) {
+        onto = QImage((QSizeF(board.size()) * ratio).toSize(), QImage::Format_RGB32);
+        onto.fill(Qt::magenta);  // what no paint reaches stays magenta
+        onto.setDevicePixelRatio(ratio);
+    }
+    const QRegion painted = region.isEmpty() ? QRegion(board.rect()) : region;
+    board.render(&onto, painted.boundingRect().topLeft(), painted, QWidget::RenderFlags());
+    return onto;
+}
+
+TEST_F(BoardWindow, AtAnyPixelRatioEveryDevicePixelShowsTheBoardPixelUnderItAndAMovedPuckLeavesNothing) {
+    // A known board: single pixels in a checker of red and blue, the puck on it.
+    window.resize(120, 90);
+    window.show();  // the resize reaches the board (and clears it) now
+    QImage checker(120, 90, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < checker.height(); ++y)
+        for (int x = 0; x < checker.width(); ++x) checker.setPixel(x, y, (x + y) % 2 ? 0xFFFF0000 : 0xFF0000FF);
+    window.host().surface().paint(checker, 0, 0, 9999);  // an id no picture of the store has
+    ShapeControl& puck = window.board().shapePuck;
+    puck.Visible = true;
+    puck.Left = 40;
+    puck.Top = 30;
+    window.mirror();
+    const QRect first = QRect(40, 30, int(puck.Width), int(puck.Height));
+    for (const qreal ratio : {1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        puck.Left = 40;
+        window.mirror();
+        QImage shown = RenderAt(window, ratio);
+        // Away from the puck each device pixel takes the board pixel it lies
+        // in: whole board pixels, unsmoothed, no seams.
+        int wrong = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QPoint board(int(x / ratio), int(y / ratio));
+                if (first.adjusted(-2, -2, 2, 2).contains(board)) continue;
+                wrong += shown.pixel(x, y) != checker.pixel(board);
+            }
+        EXPECT_EQ(wrong, 0);
+        // Repainted in pieces whose edges fall between device pixels, it is
+        // the same picture: no seam between the pieces.
+        QRegion odd, even;
+        for (int y = 0; y < 90; y += 5)
+            for (int x = 0; x < 120; x += 7) ((x / 7 + y / 5) % 2 ? odd : even) += QRect(x, y, 7, 5);
+        EXPECT_EQ(RenderAt(window, ratio, even, RenderAt(window, ratio, odd)), shown);
+        // The puck moves on; only what the window asks to repaint is painted
+        // again, over what was shown: it must look as a whole repaint does.
+        puck.Left = 70;
+        window.mirror();
+        shown = RenderAt(window, ratio, window.lastRepaint(), shown);
+        EXPECT_EQ(shown, RenderAt(window, ratio));
+    }
 }
 
 TEST_F(BoardWindow, ClosingStoresTheBoardsSettings) {
