@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Counts the program's heap allocations while a benchmark asks for it. The
-// benchmark program that includes this replaces the global operator new.
+// Counts the program's heap allocations while a benchmark asks for it.
 #pragma once
 
 #include <atomic>
@@ -25,13 +24,33 @@ public:
 
 }  // namespace zonkball::bench
 
-// The replacements pair malloc with free; the compiler cannot see that they
-// belong together.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// The program's heap allocations are counted where they all end up: the C
+// library's malloc, calloc and realloc, which the benchmark program replaces
+// with these (operator new, Qt's containers and events all come through
+// them).
+extern "C" void* __libc_malloc(std::size_t size);
+extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
+extern "C" void* __libc_realloc(void* p, std::size_t size);
 
-inline void* countedAllocation(std::size_t size) {
-    if (zonkball::bench::counting.load(std::memory_order_relaxed))
-        zonkball::bench::allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
+namespace zonkball::bench {
+
+inline void noteAllocation() {
+    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
 }
+
+}  // namespace zonkball::bench
+
+// In the program that counts, once:
+#define ZONKBALL_COUNT_ALLOCATIONS                                                                   \
+    extern "C" void* malloc(std::size_t size) {                                                     \
+        zonkball::bench::noteAllocation();                                                          \
+        return __libc_malloc(size);                                                                 \
+    }                                                                                               \
+    extern "C" void* calloc(std::size_t count, std::size_t size) {                                  \
+        zonkball::bench::noteAllocation();                                                          \
+        return __libc_calloc(count, size);                                                          \
+    }                                                                                               \
+    extern "C" void* realloc(void* p, std::size_t size) {                                           \
+        zonkball::bench::noteAllocation();                                                          \
+        return __libc_realloc(p, size);                                                             \
+    }

@@ -11,9 +11,7 @@
 #include "BusyBoards.h"
 #include "frmPingolo.h"
 
-void* operator new(std::size_t size) { return countedAllocation(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+ZONKBALL_COUNT_ALLOCATIONS
 
 namespace zonkball {
 namespace {
@@ -32,6 +30,10 @@ struct Window {
     explicit Window(void (*setUp)(Board&)) {
         window.show();
         QCoreApplication::processEvents();  // exposed, so that repaints really paint
+        // Every picture painted once, as a game soon has: each one's runs are
+        // found the first time it is painted.
+        for (int id = 1; id < int(PictureId::Count); ++id)
+            window.host().PaintPicture(PictureRef{PictureId(id), 0, 0}, 0, 0);
         setUp(window.board());
         window.mirror();
         window.repaint();
@@ -51,20 +53,28 @@ void run(benchmark::State& state, void (*setUp)(Board&), Frame frame) {
             if (frame == Frame::Whole) w->window.repaint();
             allocs += counter.count();
         }
-        if (++ticks % 64 == 0) {
+        if (++ticks % 16 == 0 && ticks % 64 != 0) {
+            // The event loop comes round between the ticks of the game:
+            // the repaints asked for are handed over and painted.
+            state.PauseTiming();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+        if (ticks % 64 == 0) {
             // The same window (its pictures and buffer warm, as in play),
             // its board set up afresh.
             state.PauseTiming();
             w->window.board().ResetGame();
             setUp(w->window.board());
             w->window.mirror();
+            QCoreApplication::processEvents();
             state.ResumeTiming();
         }
     }
     state.counters["allocs_per_tick"] = benchmark::Counter(double(allocs) / double(ticks ? ticks : 1));
 }
 
-void BM_SurfaceTickAttract(benchmark::State& state) { run(state, [](Board&) {}, Frame::None); }
+void BM_SurfaceTickAttract(benchmark::State& state) { run(state, [](Board& b) { b.Timer1.Enabled = true; }, Frame::None); }
 BENCHMARK(BM_SurfaceTickAttract);
 void BM_SurfaceTickBusyLevelOne(benchmark::State& state) { run(state, bench::busyLevelOne, Frame::None); }
 BENCHMARK(BM_SurfaceTickBusyLevelOne);

@@ -9,9 +9,7 @@
 #include "play/HeadlessHost.h"
 #include "play/Recorder.h"
 
-void* operator new(std::size_t size) { return countedAllocation(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+ZONKBALL_COUNT_ALLOCATIONS
 
 namespace zonkball {
 namespace {

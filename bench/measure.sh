@@ -24,6 +24,8 @@
 #   --screen WxH    the X screen's size (default 1280x1024)
 #   --maximise      maximise both windows before the samples
 #   --out FILE      the JSON file (default <build>/whole-program.json)
+#   --profile FILE  also record the game's sweep sample of the first round
+#                   with perf (perf record -g -p), into FILE
 #   --exits N       close-to-exit runs of the game, with the sound server and
 #                   again without one (default 10 each)
 # Needs: Xvfb, openbox, xdotool, xwininfo, wmctrl, ImageMagick (import,
@@ -37,6 +39,7 @@ CPUS=""
 SCREEN=1280x1024
 MAXIMISE=0
 OUT=""
+PROFILE=""
 EXITS=10
 while [ $# -gt 0 ]; do
     case $1 in
@@ -46,6 +49,7 @@ while [ $# -gt 0 ]; do
     --screen) SCREEN=$2; shift 2 ;;
     --maximise) MAXIMISE=1; shift ;;
     --out) OUT=$2; shift 2 ;;
+    --profile) PROFILE=$2; shift 2 ;;
     --exits) EXITS=$2; shift 2 ;;
     -*) echo "measure.sh: unknown option $1" >&2; exit 2 ;;
     *) BUILD=$1; shift ;;
@@ -285,7 +289,13 @@ run_round() {  # game|floor results ticks
     m1=$(mono_ns)
     stop_pid "$DRIVER"; DRIVER=""
     player sweep & DRIVER=$!
+    local perf=""
+    if [ -n "$PROFILE" ] && [ "$kind" = game ]; then
+        perf record -q -F 999 --call-graph dwarf,16384 -p "$APP" -o "$PROFILE" -- sleep "$SAMPLE" >/dev/null 2>&1 & perf=$!
+        PROFILE=""
+    fi
     sweep=$(cpu_sample "$SAMPLE")
+    [ -z "$perf" ] || wait "$perf" || true
     m2=$(mono_ns)
     stop_pid "$DRIVER"; DRIVER=""
     close_app "$win"

@@ -45,6 +45,7 @@ GameHost::GameHost(ModuleState& module, const PictureStore& pictures, SettingsSt
 
 void GameHost::PaintPicture(PictureRef picture, float x, float y) {
     if (!picture) return;
+    // By the picture's id: its runs are kept under it, found without a search.
     surface_.paint(pictures_.image(picture.id), pixel(x), pixel(y), int(picture.id));
 }
 

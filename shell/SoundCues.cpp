@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <sndfile.h>
 
 #include "app/Cues.h"
@@ -30,14 +31,15 @@ constexpr sf_count_t LongestFileFrames = 10 * 48000;
 // How much the sound server holds ahead while a cue plays: short, so that a
 // cue that replaces another starts soon after its event, long enough not to
 // stutter when the game is busy for a moment. It is topped up every FeedMs.
-constexpr int SinkBufferMs = 40;
-constexpr int FeedMs = 10;
-// After the last write, when the sink's stream is stopped: what was written
-// has long been played by then, and in play the next cue usually comes
-// sooner (a stream opened afresh for every cue makes the server's latency
-// creep up).
-constexpr int QuietMs = 1000;
-// A stream that starts afresh, or again after it ran dry, is mixed in at once, over what the server has
+constexpr int SinkBufferMs = 50;
+constexpr int FeedMs = 20;
+// After the last write, when the sink's stream is suspended: what was
+// written has been played by then. After a longer quiet spell the stream is
+// stopped altogether, so that the server drops it.
+constexpr int QuietMs = 150;
+constexpr int IdleMs = 3000;
+// A stream that starts afresh or is resumed, or goes on after it ran dry, is
+// mixed in at once, over what the server has
 // already rendered ahead of the present: its first milliseconds may go
 // unheard, so they are silence.
 constexpr int LeadMs = 20;
@@ -227,8 +229,8 @@ qint64 CueStream::writeData(const char*, qint64) { return -1; }
 
 // ---------------------------------------------------------------------------
 
-SoundCues::SoundCues(const QStringList& folders, Output output, Opening opening)
-    : output_(output), format_(cueFormat()) {
+SoundCues::SoundCues(const QStringList& folders, Output output, Opening opening, Loading loading)
+    : folders_(folders), output_(output), opening_(opening), format_(cueFormat()) {
     feeder_.setTimerType(Qt::PreciseTimer);
     feeder_.setInterval(FeedMs);
     QObject::connect(&feeder_, &QTimer::timeout, [this] { feed(); });
@@ -236,13 +238,29 @@ SoundCues::SoundCues(const QStringList& folders, Output output, Opening opening)
     quiet_.setInterval(QuietMs);
     QObject::connect(&quiet_, &QTimer::timeout, [this] {
         if (sink_ && !suspended_ && !feeder_.isActive()) {
-            sink_->stop();
-            out_ = nullptr;
+            sink_->suspend();
             suspended_ = true;
+            idle_.start();
         }
     });
+    idle_.setSingleShot(true);
+    idle_.setInterval(IdleMs);
+    QObject::connect(&idle_, &QTimer::timeout, [this] {
+        if (sink_ && suspended_ && !stopped_) {
+            sink_->stop();
+            out_ = nullptr;
+            stopped_ = true;
+        }
+    });
+    if (loading == Loading::Now) load();
+}
+
+void SoundCues::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    const QString waiting = std::exchange(waiting_, QString());
     for (const QString& name : cueNames()) {
-        for (const QString& folder : folders) {
+        for (const QString& folder : folders_) {
             if (folder.isEmpty()) continue;
             const QString path = QDir(folder).filePath(name);
             if (!QFileInfo(path).isFile()) continue;
@@ -252,7 +270,16 @@ SoundCues::SoundCues(const QStringList& folders, Output output, Opening opening)
             break;
         }
     }
-    if (output_ == Output::None || (QCoreApplication::instance() && opening == Opening::AtOnce)) openOutput();
+    if (output_ == Output::None || (QCoreApplication::instance() && opening_ == Opening::AtOnce)) openOutput();
+    if (!waiting.isEmpty()) sndPlaySoundA(waiting.toUtf8().constData(), SND_ASYNC);
+}
+
+bool SoundCues::hasCueFile(const QString& name) const {
+    const auto& names = cueNames();
+    if (std::find(names.begin(), names.end(), name) == names.end()) return false;
+    for (const QString& folder : folders_)
+        if (!folder.isEmpty() && QFileInfo(QDir(folder).filePath(name)).isFile()) return true;
+    return false;
 }
 
 SoundCues::~SoundCues() {
@@ -289,6 +316,11 @@ void SoundCues::render() {
 
 bool SoundCues::sndPlaySoundA(const char* name, unsigned flags) {
     (void)flags;  // every cue plays in the background
+    if (!loaded_) {
+        // Before load(): the cue plays as soon as the cues are there.
+        waiting_ = name ? QString::fromUtf8(name) : QString();
+        return hasCueFile(waiting_);
+    }
     if (!opened_) openOutput();
     const auto found = name ? decoded_.find(QString::fromUtf8(name)) : decoded_.end();
     if (found == decoded_.end()) {
@@ -298,9 +330,14 @@ bool SoundCues::sndPlaySoundA(const char* name, unsigned flags) {
     stream_.start(found->second.samples, found->first);
     if (sink_) {
         quiet_.stop();
-        if (suspended_) {
+        idle_.stop();
+        if (stopped_) {
             out_ = sink_->start();
-            suspended_ = out_ == nullptr;
+            stopped_ = out_ == nullptr;
+            suspended_ = stopped_;
+        } else if (suspended_) {
+            sink_->resume();
+            suspended_ = false;
         }
         if (!feeder_.isActive()) lead_ = format_.bytesForDuration(LeadMs * 1000);
         feed();

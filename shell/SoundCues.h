@@ -7,10 +7,10 @@
 // so a new cue cuts the previous one off and each cue is delivered whole. The
 // sink is fed a few tens of milliseconds ahead while a cue plays, the first
 // part at once, so that the cue starts as soon as the server can play it;
-// once a cue has played out the sink's stream is stopped, so that between
-// cues neither the game nor the sound server does anything. A play call after
-// a quiet spell waits only for the server to open the stream again (a
-// suspended stream would lose the cue's first milliseconds when resumed).
+// once a cue has played out the sink is suspended (and after a long quiet
+// its stream stopped), so that between cues neither the game nor the sound
+// server does anything. A play call after a quiet spell waits only for the
+// server to take the resume (or to open the stream again).
 #pragma once
 
 #include <QAudioFormat>
@@ -81,13 +81,17 @@ public:
     // When the audio output is opened: at once, or only when the first cue
     // plays (a player who has turned the sound off never has it opened).
     enum class Opening { AtOnce, AtFirstCue };
+    // When the cues are decoded: at once, or when load() is called (the
+    // program does that as soon as its window shows); a cue played before
+    // then waits for it.
+    enum class Loading { Now, Later };
 
     // Decodes the fourteen cues, each from the first folder that has a
-    // readable file of that name. The audio output is opened here when an
-    // application object exists (and `opening` says so), otherwise on the
-    // first cue.
+    // readable file of that name (with Loading::Later, in load()). The audio
+    // output is opened then when an application object exists (and
+    // `opening` says so), otherwise on the first cue.
     explicit SoundCues(const QStringList& folders = soundFolders(), Output output = Output::DefaultDevice,
-                       Opening opening = Opening::AtOnce);
+                       Opening opening = Opening::AtOnce, Loading loading = Loading::Now);
     ~SoundCues();
     SoundCues(const SoundCues&) = delete;
     SoundCues& operator=(const SoundCues&) = delete;
@@ -97,8 +101,15 @@ public:
     // cue and gives silence. Returns whether a cue started.
     bool sndPlaySoundA(const char* name, unsigned flags);
 
-    // Cuts off the cue playing, if any, without opening the output.
-    void silence() { stream_.start(nullptr, QString()); }
+    // Decodes the cues and opens the output, if that has not been done yet.
+    void load();
+
+    // Cuts off the cue playing (or waiting for load()), if any, without
+    // opening the output.
+    void silence() {
+        waiting_.clear();
+        stream_.start(nullptr, QString());
+    }
 
     // How many of the fourteen cues were found and decoded.
     int decodedCount() const { return int(decoded_.size()); }
@@ -132,15 +143,22 @@ private:
     void feed();
 
     std::map<QString, Decoded> decoded_;
+    QStringList folders_;
+    bool loaded_ = false;
+    Opening opening_;
+    QString waiting_;  // the cue played before load()
+    bool hasCueFile(const QString& name) const;
     Output output_;
     bool opened_ = false;
     QAudioFormat format_;
     CueStream stream_;
     std::unique_ptr<QAudioSink> sink_;
     QIODevice* out_ = nullptr;  // the sink's own device while its stream runs
-    bool suspended_ = false;    // the stream is stopped between cues
+    bool suspended_ = false;    // the stream is suspended (or stopped) between cues
+    bool stopped_ = false;      // the stream is stopped after a long quiet spell
     QTimer feeder_;      // while a cue plays
-    QTimer quiet_;       // stops the stream once the last cue has been heard
+    QTimer quiet_;       // suspends the stream once the last cue has been heard
+    QTimer idle_;        // stops it after a long quiet
     QByteArray chunk_;   // reused by every feed
     qint64 lead_ = 0;    // bytes of silence still to go before the cue
 };

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace zonkball {
@@ -14,7 +15,11 @@ void Surface::resize(QSize size) {
         image_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
         tileColumns_ = (image_.width() + TileSize - 1) / TileSize;
         tileRows_ = (image_.height() + TileSize - 1) / TileSize;
-        dirtyTiles_.assign(std::size_t(tileColumns_) * tileRows_, 0);
+        rowWords_ = (tileColumns_ + 63) / 64;
+        dirtyBits_.assign(std::size_t(rowWords_) * std::size_t(tileRows_), 0);
+        bands_.reserve(std::size_t(tileRows_) * 4);
+        open_.reserve(std::size_t(tileColumns_));
+        next_.reserve(std::size_t(tileColumns_));
     }
     clear();
 }
@@ -22,9 +27,16 @@ void Surface::resize(QSize size) {
 void Surface::markDirty(const QRect& rect) {
     const QRect tiles(QPoint(rect.left() / TileSize, rect.top() / TileSize),
                       QPoint(rect.right() / TileSize, rect.bottom() / TileSize));
-    for (int row = tiles.top(); row <= tiles.bottom(); ++row)
-        for (int column = tiles.left(); column <= tiles.right(); ++column)
-            dirtyTiles_[std::size_t(row) * tileColumns_ + column] = 1;
+    for (int row = tiles.top(); row <= tiles.bottom(); ++row) {
+        std::uint64_t* words = &dirtyBits_[std::size_t(row) * std::size_t(rowWords_)];
+        for (int column = tiles.left(); column <= tiles.right();) {
+            // The columns of this word, at once.
+            const int bit = column % 64, last = std::min(tiles.right() - (column - bit), 63);
+            const int count = last - bit + 1;
+            words[column / 64] |= (count == 64 ? ~std::uint64_t(0) : ((std::uint64_t(1) << count) - 1)) << bit;
+            column += count;
+        }
+    }
     dirtySpan_ = anyDirty_ ? dirtySpan_.united(tiles) : tiles;
     anyDirty_ = true;
 }
@@ -108,39 +120,54 @@ void Surface::setBackColor(QColor colour) {
     clear();
 }
 
-QRegion Surface::takeDirty() {
-    QRegion dirty;
-    if (!anyDirty_) return dirty;
-    // Each row of tiles in runs; a run that repeats the one above it grows it.
+const std::vector<QRect>& Surface::takeDirty() {
     std::vector<QRect>& bands = bands_;
     bands.clear();
+    if (!anyDirty_) return bands;
+    // Each row of tiles in runs, left to right; a run that repeats one of
+    // the row above grows that band down. The bands that ended on the row
+    // above are `open_`, in order from the left, so each run looks at them
+    // from where the last one stopped.
+    open_.clear();
     for (int row = dirtySpan_.top(); row <= dirtySpan_.bottom(); ++row) {
-        for (int column = dirtySpan_.left(); column <= dirtySpan_.right();) {
-            const std::size_t at = std::size_t(row) * tileColumns_;
-            if (!dirtyTiles_[at + column]) {
-                ++column;
+        std::uint64_t* words = &dirtyBits_[std::size_t(row) * std::size_t(rowWords_)];
+        next_.clear();
+        std::size_t candidate = 0;
+        int column = dirtySpan_.left();
+        while (column <= dirtySpan_.right()) {
+            // The next marked tile: whole empty words are skipped.
+            std::uint64_t word = words[column / 64] >> (column % 64);
+            if (!word) {
+                column = (column / 64 + 1) * 64;
                 continue;
             }
+            column += std::countr_zero(word);
+            if (column > dirtySpan_.right()) break;
+            // Its run, which may go on into the next word.
             int end = column;
-            while (end <= dirtySpan_.right() && dirtyTiles_[at + end]) {
-                dirtyTiles_[at + end] = 0;
-                ++end;
+            for (;;) {
+                end += std::countr_one(words[end / 64] >> (end % 64));
+                if (end % 64 != 0 || end / 64 >= rowWords_) break;
             }
+            end = std::min(end, dirtySpan_.right() + 1);
             const QRect run(column * TileSize, row * TileSize, (end - column) * TileSize, TileSize);
-            bool grown = false;
-            for (QRect& band : bands)
-                if (band.left() == run.left() && band.width() == run.width() && band.bottom() + 1 == run.top()) {
-                    band.setBottom(run.bottom());
-                    grown = true;
-                    break;
-                }
-            if (!grown) bands.push_back(run);
+            while (candidate < open_.size() && bands[std::size_t(open_[candidate])].left() < run.left()) ++candidate;
+            if (candidate < open_.size() && bands[std::size_t(open_[candidate])].left() == run.left() &&
+                bands[std::size_t(open_[candidate])].width() == run.width()) {
+                bands[std::size_t(open_[candidate])].setBottom(run.bottom());
+                next_.push_back(open_[candidate]);
+            } else {
+                next_.push_back(int(bands.size()));
+                bands.push_back(run);
+            }
             column = end;
         }
+        std::fill(words, words + rowWords_, 0);
+        open_.swap(next_);
     }
-    for (const QRect& band : bands) dirty += band.intersected(image_.rect());
+    for (QRect& band : bands) band = band.intersected(image_.rect());
     anyDirty_ = false;
-    return dirty;
+    return bands;
 }
 
 }  // namespace zonkball

@@ -7,7 +7,7 @@
 
 #include <QColor>
 #include <QImage>
-#include <QRegion>
+#include <QRect>
 #include <cstdint>
 #include <vector>
 
@@ -37,9 +37,11 @@ public:
     QSize size() const { return image_.size(); }
 
     // The area painted since the last call, which the call forgets: the
-    // painted rectangles widened to whole tiles of TileSize pixels, so that a
-    // busy tick adds up to a handful of rectangles, not dozens.
-    QRegion takeDirty();
+    // painted rectangles widened to whole tiles of TileSize pixels and joined
+    // into a few bands that do not overlap, so that a busy tick adds up to a
+    // handful of rectangles, not dozens. The list is the surface's own,
+    // valid until the next call (made without allocating once warm).
+    const std::vector<QRect>& takeDirty();
     static constexpr int TileSize = 16;
 
 private:
@@ -59,10 +61,12 @@ private:
     std::vector<bool> runsMade_;
     QColor back_{0x80, 0x80, 0x80};  // the board's designed grey, until the game sets it
     int tileColumns_ = 0, tileRows_ = 0;
-    std::vector<std::uint8_t> dirtyTiles_;  // row by row
+    int rowWords_ = 0;                      // 64-tile words per row of tiles
+    std::vector<std::uint64_t> dirtyBits_;  // a bit per tile, row by row
     bool anyDirty_ = false;
     QRect dirtySpan_;           // the tiles marked since the last take, in tile units
     std::vector<QRect> bands_;  // reused by takeDirty
+    std::vector<int> open_, next_;  // takeDirty: the bands ending on the row above, and on this one
 };
 
 }  // namespace zonkball

@@ -11,7 +11,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QSocketNotifier>
 #include <algorithm>
+#include <sys/eventfd.h>
+#include <unistd.h>
 #include <string>
 
 #include "app/NumberText.h"
@@ -37,7 +40,10 @@ QPushButton* makeButton(QWidget* parent, const ControlBox& model, double points)
 
 }  // namespace
 
-frmPingolo::~frmPingolo() = default;
+frmPingolo::~frmPingolo() {
+    delete wake_;
+    if (wakeFd_ >= 0) ::close(wakeFd_);
+}
 
 frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, SettingsStore& settings,
                        SoundCues* cues, QWidget* parent)
@@ -54,25 +60,12 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     cmdPlay_ = makeButton(this, board_.cmdPlay, 18);
     label7_ = new QLabel(QString::fromStdString(board_.Label7.Caption), this);
     lblPaused_ = new QLabel(QString::fromStdString(board_.lblPaused.Caption), this);
-    // Bold, as large as 24 pt as long as the longest message fits the label.
-    QFont labelFont = designedFont("Small Fonts", 24, true);
-    // A bisection over half points, 8 to 24: a handful of measurements.
-    const auto fits = [&](int halfPoints) {
-        labelFont.setPointSizeF(halfPoints / 2.0);
-        return QFontMetrics(labelFont).horizontalAdvance(QStringLiteral("Insert Coin")) <= pixel(board_.Label7.Width);
-    };
-    int low = 16, high = 48;  // in half points; `low` is taken to fit
-    if (fits(high)) low = high;
-    while (high - low > 1) {
-        const int mid = (low + high) / 2;
-        (fits(mid) ? low : high) = mid;
-    }
-    labelFont.setPointSizeF(low / 2.0);
-    label7_->setFont(labelFont);
+    // Bold; the size is fitted when one of the two first shows (fitLabelFont).
+    label7_->setFont(designedFont("Small Fonts", 24, true));
     setTextColour(label7_, QColor(0xFF, 0x80, 0x00));  // orange text, no background of its own
     label7_->setAttribute(Qt::WA_NoMousePropagation);
     // "Paused" looks like the message label; a click on it is a click on the board.
-    lblPaused_->setFont(labelFont);
+    lblPaused_->setFont(label7_->font());
     lblPaused_->setPalette(label7_->palette());
     lblPaused_->setAlignment(Qt::AlignCenter);
     lblPaused_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -82,6 +75,21 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &frmPingolo::timerDue);
+    showTimer_.setSingleShot(true);
+    showTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&showTimer_, &QTimer::timeout, this, &frmPingolo::mirror);
+    repaint_.reserve(64);
+    pending_.reserve(PendingCapacity);
+    wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (wakeFd_ >= 0) {
+        wake_ = new QSocketNotifier(wakeFd_, QSocketNotifier::Read, this);
+        connect(wake_, &QSocketNotifier::activated, this, [this] {
+            std::uint64_t count = 0;
+            (void)!::read(wakeFd_, &count, sizeof count);
+            woken_ = false;
+            handOver();
+        });
+    }
 
     setCursor(Qt::CrossCursor);
     board_.Form_Load();
@@ -235,8 +243,19 @@ void frmPingolo::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmPingolo::mouseMoveEvent(QMouseEvent* event) {
+    // The paddle is painted into the back buffer at once; the screen shows
+    // it with the next tick (a pointer sends moves far more often than the
+    // board ticks), or within 1/64 s when no tick is due that soon.
+    if (watching()) return;  // a watched recording alone moves the game
     const QPointF p = event->position();
-    apply(GameEvent::move(Sng(p.x()), Sng(p.y())));
+    game_.apply(GameEvent::move(Sng(p.x()), Sng(p.y())));
+    showSoon();
+}
+
+void frmPingolo::showSoon() {
+    if (showTimer_.isActive()) return;
+    if (timerRunning_ && nextDue_ - host_.nanos() <= MinimumTimerPeriod) return;
+    showTimer_.start(int(MinimumTimerPeriod / 1'000'000));
 }
 
 void frmPingolo::mousePressEvent(QMouseEvent* event) {
@@ -253,18 +272,63 @@ QRect frmPingolo::puckRect() const {
 }
 
 void frmPingolo::mirror() {
-    QRegion dirty = host_.surface().takeDirty();
+    showTimer_.stop();
+    // The back buffer's few dirty bands and the puck's old and new places,
+    // each handed to Qt as it is.
+    const std::vector<QRect>& bands = host_.surface().takeDirty();
+    repaint_.assign(bands.begin(), bands.end());
     const QRect puck = puckRect();
     if (puck != shownPuck_) {
-        dirty += shownPuck_;
-        dirty += puck;
+        if (!shownPuck_.isEmpty()) repaint_.push_back(shownPuck_);
+        if (!puck.isEmpty()) repaint_.push_back(puck);
         shownPuck_ = puck;
     }
-    lastRepaint_ = dirty;
-    if (!dirty.isEmpty()) update(dirty);
+    // Should the event loop not come round for many ticks, they are handed
+    // over at once rather than let the list grow.
+    if (pending_.size() + repaint_.size() > PendingCapacity) handOver();
+    pending_.insert(pending_.end(), repaint_.begin(), repaint_.end());
+    if (!pending_.empty() && !woken_) {
+        const std::uint64_t one = 1;
+        woken_ = wakeFd_ >= 0 && ::write(wakeFd_, &one, sizeof one) == sizeof one;
+        if (!woken_) handOver();
+    }
     mirrorControls();
     syncTimer();
     Q_EMIT mirrored();
+}
+
+void frmPingolo::handOver() {
+    for (const QRect& r : pending_) update(r);
+    pending_.clear();
+}
+
+QRegion frmPingolo::lastRepaint() const {
+    QRegion region;
+    for (const QRect& r : repaint_) region += r;
+    return region;
+}
+
+void frmPingolo::fitLabelFont() {
+    // As large as 24 pt as long as the longest message fits the label ("Paused"
+    // looks the same). A
+    // bisection over half points, 8 to 24: a handful of measurements, each
+    // a font made at its size, which is why it waits until the label shows
+    // rather than hold up the start.
+    labelFitted_ = true;
+    QFont labelFont = label7_->font();
+    const auto fits = [&](int halfPoints) {
+        labelFont.setPointSizeF(halfPoints / 2.0);
+        return QFontMetrics(labelFont).horizontalAdvance(QStringLiteral("Insert Coin")) <= pixel(board_.Label7.Width);
+    };
+    int low = 16, high = 48;  // in half points; `low` is taken to fit
+    if (fits(high)) low = high;
+    while (high - low > 1) {
+        const int mid = (low + high) / 2;
+        (fits(mid) ? low : high) = mid;
+    }
+    labelFont.setPointSizeF(low / 2.0);
+    label7_->setFont(labelFont);
+    lblPaused_->setFont(labelFont);
 }
 
 void frmPingolo::mirrorControls() {
@@ -275,10 +339,13 @@ void frmPingolo::mirrorControls() {
     };
     show(cmdDrop_, board_.cmdDrop);
     show(cmdPlay_, board_.cmdPlay);
+    if ((board_.Label7.Visible || board_.lblPaused.Visible) && !labelFitted_) fitLabelFont();
     show(label7_, board_.Label7);
     show(lblPaused_, board_.lblPaused);
-    const QString caption = QString::fromStdString(board_.Label7.Caption);
-    if (label7_->text() != caption) label7_->setText(caption);
+    // Compared as it stands: a QString made at every mirror would allocate.
+    const std::string& caption = board_.Label7.Caption;
+    if (!QAnyStringView::equal(label7_->text(), QUtf8StringView(caption.data(), qsizetype(caption.size()))))
+        label7_->setText(QString::fromStdString(caption));
 }
 
 void frmPingolo::syncTimer() {

@@ -9,10 +9,12 @@
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 #include <memory>
 
 class QLabel;
 class QPushButton;
+class QSocketNotifier;
 
 #include "board/Board.h"
 #include "board/TickSchedule.h"
@@ -60,7 +62,7 @@ public:
     bool watching() const { return playback_ != nullptr; }
 
     // The region the last mirror asked the window to repaint.
-    const QRegion& lastRepaint() const { return lastRepaint_; }
+    QRegion lastRepaint() const;
 
 Q_SIGNALS:
     // Emitted after every mirror: the models may have changed (the score panel follows).
@@ -84,6 +86,7 @@ private:
     void armTimer(std::int64_t deadline);
     QRect puckRect() const;
     void mirrorControls();
+    void fitLabelFont();
     // The recording's events up to its next tick that runs.
     void watchStep();
     void endWatching();
@@ -113,8 +116,25 @@ private:
     QLabel* label7_;
     QLabel* lblPaused_;
 
+    // Shows a mouse move's paint at the next tick, or within 1/64 s when no
+    // tick comes that soon.
+    void showSoon();
+
+    // Hands the rectangles gathered since the last time to Qt's repaint.
+    void handOver();
+
     QRect shownPuck_;  // where the puck was last shown, empty when hidden
-    QRegion lastRepaint_;
+    std::vector<QRect> repaint_;  // what the last mirror asked to be repainted
+    // The repaint request: the rectangles wait here and an eventfd wakes the
+    // event loop to hand them over, so that a tick asks for its repaint
+    // without allocating (Qt's own bookkeeping of an update does).
+    std::vector<QRect> pending_;
+    static constexpr std::size_t PendingCapacity = 1024;
+    int wakeFd_ = -1;
+    QSocketNotifier* wake_ = nullptr;
+    bool woken_ = false;
+    bool labelFitted_ = false;  // the message label's size has been fitted
+    QTimer showTimer_;            // the screen for mouse moves between far-apart ticks
 };
 
 }  // namespace zonkball

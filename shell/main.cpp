@@ -2,6 +2,7 @@
 // Zonkball: start-up. Main shows the main window, which holds the score
 // panel and the board; from then on everything runs on window events.
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <QCommandLineParser>
@@ -101,9 +102,10 @@ int main(int argc, char* argv[]) {
     const zonkball::PictureStore pictures;
     QApplication::setWindowIcon(pictures.icon());  // every window copies the main window's icon
     // The output opens with the first cue, the start-up's own; a player who
-    // has turned the sound off plays none, so it is never opened.
+    // has turned the sound off plays none, so it is never opened. The cues
+    // are decoded once the window is on its way: the first cue waits for them.
     zonkball::SoundCues cues(zonkball::soundFolders(), zonkball::SoundCues::Output::DefaultDevice,
-                             zonkball::SoundCues::Opening::AtFirstCue);
+                             zonkball::SoundCues::Opening::AtFirstCue, zonkball::SoundCues::Loading::Later);
     int code = 0;
     {
         zonkball::SettingsStore settings;
@@ -120,6 +122,7 @@ int main(int argc, char* argv[]) {
             }
         }
         main.showRestored();
+        QTimer::singleShot(0, [&cues] { cues.load(); });
         code = app.exec();
     }
     // The windows are gone and all the player keeps is on the disk: the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -75,6 +76,28 @@ TEST_F(BoardWindow, ThePointerDrawsThePaddleUnderIt) {
     EXPECT_NE(img.pixelColor(300, 398), QColor(Qt::black));
 }
 
+TEST_F(BoardWindow, AMouseMoveReachesTheScreenWithATickNotByItself) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.mirror();
+    // In the attract state, ticks far apart: the paddle is in the back buffer
+    // at once, and on the screen soon after, without a tick.
+    moveMouse(QPointF(300, 400));
+    EXPECT_NE(window.surface().image().pixelColor(300, 398), QColor(Qt::black));
+    EXPECT_FALSE(window.lastRepaint().contains(QPoint(300, 398)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.lastRepaint().contains(QPoint(300, 398)); }, 1000));
+    EXPECT_NE(window.grab().toImage().pixelColor(300, 398), QColor(Qt::black));
+    // In play, the moves between two ticks are shown by the second.
+    drop();
+    window.tick();
+    const QRegion shown = window.lastRepaint();
+    moveMouse(QPointF(500, 400));
+    moveMouse(QPointF(520, 400));
+    EXPECT_EQ(window.lastRepaint(), shown);
+    window.tick();
+    EXPECT_TRUE(window.lastRepaint().contains(QPoint(520, 398)));
+}
+
 TEST_F(BoardWindow, ATickRepaintsOnlyWhatMovedAndThePuckIsDrawnOverTheSurface) {
     window.show();
     moveMouse(QPointF(600, 500));
@@ -127,6 +150,19 @@ TEST_F(BoardWindow, TheButtonsAndTheLabelMirrorTheirModels) {
     EXPECT_EQ(window.messageLabel()->text(), "Insert Coin");
     EXPECT_EQ(window.messageLabel()->geometry().topLeft(), QPoint(313, 238));
     EXPECT_TRUE(play->isVisible());
+    // In the largest bold size, by half points up to 24, at which it fits.
+    QFont font = window.messageLabel()->font();
+    EXPECT_TRUE(font.bold());
+    const auto advance = [&](double points) {
+        font.setPointSizeF(points);
+        return QFontMetrics(font).horizontalAdvance(QStringLiteral("Insert Coin"));
+    };
+    const double size = window.messageLabel()->font().pointSizeF();
+    EXPECT_LE(size, 24);
+    EXPECT_LE(advance(size), window.messageLabel()->width());
+    if (size < 24) {
+        EXPECT_GT(advance(size + 0.5), window.messageLabel()->width());
+    }
 }
 
 TEST_F(BoardWindow, ThePointerOverAButtonDoesNotMoveThePaddle) {

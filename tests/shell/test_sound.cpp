@@ -113,6 +113,20 @@ TEST_F(SoundFixture, CuesAreDecodedAtStartUpNotWhenPlayed) {
     EXPECT_EQ(read(cues.stream(), 1 << 20), bytes(farCue(QStringLiteral("begin.wav"))));
 }
 
+TEST_F(SoundFixture, ACuePlayedBeforeTheCuesAreLoadedPlaysWhenTheyAre) {
+    SoundCues cues(folders(), SoundCues::Output::None, SoundCues::Opening::AtOnce, SoundCues::Loading::Later);
+    EXPECT_EQ(cues.decodedCount(), 0);
+    EXPECT_FALSE(cues.sndPlaySoundA("nosuch.wav", SND_ASYNC));
+    EXPECT_TRUE(cues.sndPlaySoundA("begin.wav", SND_ASYNC));
+    EXPECT_EQ(cues.currentCue(), QString());
+    cues.load();
+    EXPECT_EQ(cues.decodedCount(), int(cueNames().size()));
+    EXPECT_EQ(cues.currentCue(), QStringLiteral("begin.wav"));
+    EXPECT_EQ(read(cues.stream(), 1 << 20), bytes(farCue(QStringLiteral("begin.wav"))));
+    cues.load();  // once only: nothing starts again
+    EXPECT_EQ(cues.currentCue(), QString());
+}
+
 TEST_F(SoundFixture, AFileThatDoesNotDecodeFallsThroughToTheNextFolder) {
     QFile broken(nearDir.filePath(QStringLiteral("drop.wav")));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));

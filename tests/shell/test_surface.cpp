@@ -50,6 +50,16 @@ TEST(Surface, BitmapsCoverTheirWholeRectangle) {
     EXPECT_EQ(s.image().pixelColor(6, 2), QColor(Qt::white));
 }
 
+// The dirty bands as one region; they must never overlap.
+QRegion takeDirty(Surface& s) {
+    QRegion region;
+    for (const QRect& band : s.takeDirty()) {
+        EXPECT_FALSE(region.intersects(band)) << "bands overlap";
+        region += band;
+    }
+    return region;
+}
+
 TEST(Surface, EachIdKeepsItsOwnPicturesShape) {
     Surface s(QSize(20, 10));
     s.setBackColor(Qt::white);
@@ -70,14 +80,49 @@ TEST(Surface, PaintsMarkTheirTilesDirtyAndClearsMarkEverything) {
     s.paint(icon(Qt::red), 10, 20, 0);  // within the tile at (0, 16)
     s.paint(icon(Qt::red), 30, 20, 0);  // across two tiles
     s.paint(icon(Qt::red), -3, 78, 0);  // partly off the surface: clipped
-    const QRegion dirty = s.takeDirty();
+    const QRegion dirty = takeDirty(s);
     EXPECT_EQ(dirty, QRegion(QRect(0, 16, 48, 16)) + QRegion(QRect(0, 64, 16, 16)));
     EXPECT_TRUE(dirty.contains(QRect(10, 20, 6, 4)));
-    EXPECT_TRUE(s.takeDirty().isEmpty());
+    EXPECT_TRUE(s.takeDirty().empty());
     s.paint(icon(Qt::red), 200, 200, 0);  // wholly off: nothing changes
-    EXPECT_TRUE(s.takeDirty().isEmpty());
+    EXPECT_TRUE(s.takeDirty().empty());
     s.clear();
-    EXPECT_EQ(s.takeDirty(), QRegion(QRect(0, 0, 100, 80)));
+    EXPECT_EQ(takeDirty(s), QRegion(QRect(0, 0, 100, 80)));
+}
+
+TEST(Surface, DirtyTilesComeAsFewBandsOnAnyWidth) {
+    // Each paint an opaque block; the bands expected, exactly.
+    struct Case {
+        const char* what;
+        QSize size;
+        std::vector<QRect> paints;
+        std::vector<QRect> bands;
+    };
+    const Case cases[] = {
+        {"two blocks one over the other: one band", QSize(100, 80),
+         {QRect(20, 2, 10, 10), QRect(20, 20, 10, 10)}, {QRect(16, 0, 16, 32)}},
+        {"side by side, apart: two bands", QSize(100, 80),
+         {QRect(0, 0, 10, 10), QRect(50, 0, 10, 10)}, {QRect(0, 0, 16, 16), QRect(48, 0, 16, 16)}},
+        {"a wider row below: two bands", QSize(100, 80),
+         {QRect(20, 2, 10, 10), QRect(0, 20, 40, 10)}, {QRect(16, 0, 16, 16), QRect(0, 16, 48, 16)}},
+        {"across the 64th tile of a wide board", QSize(1920, 100),
+         {QRect(1000, 10, 100, 30)}, {QRect(992, 0, 112, 48)}},
+        {"the last tile, clipped to the board", QSize(1910, 100),
+         {QRect(1900, 90, 10, 10)}, {QRect(1888, 80, 22, 20)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Surface s(c.size);
+        s.takeDirty();
+        int slot = 0;
+        for (const QRect& r : c.paints) {
+            QImage block(r.size(), QImage::Format_ARGB32_Premultiplied);
+            block.fill(Qt::red);
+            s.paint(block, r.x(), r.y(), slot++);
+        }
+        EXPECT_EQ(s.takeDirty(), c.bands);
+        EXPECT_TRUE(s.takeDirty().empty());
+    }
 }
 
 TEST(Surface, PaintsAsAPainterWould) {
