@@ -227,8 +227,12 @@ bool frmMDI::nativeEventFilter(const QByteArray& eventType, void* message, qintp
 void frmMDI::readPlacement() {
     const QRect frame = outerFrame();
     WindowPlacement& p = form().placement;
-    p.Left = twips(frame.x(), p.Left);
-    p.Top = twips(frame.y(), p.Top);
+    // On Wayland the compositor places windows and tells no one where: the
+    // position read back is no position, so the stored one is kept.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        p.Left = twips(frame.x(), p.Left);
+        p.Top = twips(frame.y(), p.Top);
+    }
     p.Width = twips(frame.width(), p.Width);
     p.Height = twips(frame.height(), p.Height);
     // Full screen is no normal placement: it is laid out as a maximised window is.

@@ -40,6 +40,8 @@ public:
     QLabel* messageLabel() const { return label7_; }
     QLabel* pausedLabel() const { return lblPaused_; }
     const Surface& surface() const { return host_.surface(); }
+    // When the board's timer falls due next, on the host's clock; -1 while it is stopped.
+    std::int64_t nextDeadline() const { return timerRunning_ ? nextDue_ : -1; }
 
     // Runs one tick now, as a due timer event would (skipped while a tick is
     // already running further down the stack).

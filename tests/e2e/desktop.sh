@@ -87,10 +87,11 @@ desktop_start() {  # wm [screen-size]
 }
 
 # Starts the game from an empty folder with this desktop's settings, on the
-# X platform: a caller's QT_QPA_PLATFORM (offscreen, say) must not reach it.
+# X platform (or `game_platform`): a caller's QT_QPA_PLATFORM (offscreen,
+# say) must not reach it.
 game_start() {  # program [VAR=value...]
     local program; program=$(realpath "$1"); shift
-    (cd "$work/empty" && exec env QT_QPA_PLATFORM=xcb "$@" "$program") >> "$work/game.log" 2>&1 &
+    (cd "$work/empty" && exec env QT_QPA_PLATFORM="${game_platform:-xcb}" "$@" "$program") >> "$work/game.log" 2>&1 &
     game=$!
 }
 

@@ -5,11 +5,16 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "frmPingolo.h"
 
@@ -19,7 +24,12 @@ namespace {
 class BoardWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { pictures = new PictureStore; }
-    void SetUp() override { ASSERT_TRUE(pictures->complete()) << "the art did not load"; }
+    void SetUp() override {
+        ASSERT_TRUE(pictures->complete()) << "the art did not load";
+        // A known game: the puck drops at the same place at every run, not
+        // at the clock's (which may put it partly beyond the right wall).
+        window.host().seedRandom(1);
+    }
     static void TearDownTestSuite() { delete pictures; }
 
     void moveMouse(QPointF p) {
@@ -56,6 +66,59 @@ TEST_F(BoardWindow, OpensAtItsDesignedSizeReadyForTheAttractState) {
     EXPECT_TRUE(window.hasMouseTracking());
     EXPECT_TRUE(module.BoardLoaded);
     EXPECT_EQ(window.surface().image().pixelColor(400, 300), QColor(Qt::black));
+}
+
+// The board's timer on a clock the test holds: its deadlines are those of a
+// schedule counted from its start, whenever an event is served.
+TEST_F(BoardWindow, TheTimerKeepsToItsScheduleDropsWhatItMissedAndNeverTicksStopped) {
+    std::int64_t now = 1'000'000'000;
+    window.host().setClockSource([&] { return now; });
+    Board& b = window.board();
+    const std::int64_t period = 600'000'000;  // the attract state's 600 ms
+    b.Timer1.Enabled = false;
+    window.mirror();
+    EXPECT_EQ(window.nextDeadline(), -1);
+    QSignalSpy delivered(&window, &frmPingolo::timerDelivered);
+    QTest::qWait(700);  // longer than a period: a stopped timer never ticks
+    EXPECT_EQ(delivered.count(), 0);
+
+    b.Timer1.Enabled = true;  // restarted: the schedule counts from here
+    window.mirror();
+    const std::int64_t start = now;
+    EXPECT_EQ(window.nextDeadline(), start + period);
+    now = start + period + period / 4;  // served a little late
+    ASSERT_TRUE(delivered.wait(3000));
+    EXPECT_EQ(window.nextDeadline(), start + 2 * period);  // on the schedule, not a period from now
+    now = start + 5 * period + period / 3;  // three deadlines missed: dropped, no burst
+    ASSERT_TRUE(delivered.wait(3000));
+    EXPECT_EQ(window.nextDeadline(), start + 6 * period);
+    EXPECT_EQ(delivered.count(), 2);
+}
+
+TEST_F(BoardWindow, ATimerEventDueWhileATickWaitsIsSkipped) {
+    window.show();
+    drop();  // the timer now runs at the game's speed
+    Board& b = window.board();
+    b.Lives = 0;  // the last puck is gone: the next tick ends the game...
+    module.Score = 5000;
+    module.Highscore = 100;  // ...and waits in the high-score entry
+    int deliveredInside = 0;
+    bool tickedInside = true;
+    QTimer::singleShot(0, [&] {
+        QSignalSpy delivered(&window, &frmPingolo::timerDelivered);
+        const std::uint8_t frame = b.FrameCounter;
+        const std::uint8_t energized = b.EnergizedTicks;
+        delivered.wait(2000);  // the board's own timer falls due in here
+        deliveredInside = int(delivered.count());
+        tickedInside = b.FrameCounter != frame || b.EnergizedTicks != energized;
+        auto* entry = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(entry, nullptr);
+        QTest::keyClick(entry->findChild<QLineEdit*>(), Qt::Key_Return);
+    });
+    window.tick();
+    EXPECT_GE(deliveredInside, 1);
+    EXPECT_FALSE(tickedInside);
+    EXPECT_TRUE(module.GameOver);
 }
 
 TEST_F(BoardWindow, ThePointerDrawsThePaddleUnderIt) {

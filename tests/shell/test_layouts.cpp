@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The designed layouts of the score panel and the board's controls, checked
-// against one table of expected values each.
+// What the score panel and the board's controls show: their texts, fonts,
+// colours and places as the player sees them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -12,35 +16,53 @@
 namespace zonkball {
 namespace {
 
-struct LabelDesign {
-    const char* name;
-    QLabel* (*of)(const frmScore&);
-    const char* text;
-    int left, width;  // twips
-    QColor colour;
-    bool bold;
-};
-
-TEST(Layouts, TheScorePanelsSixLabels) {
+TEST(Layouts, TheScorePanelShowsItsSixLabelsInOneRow) {
     ScorePanel panel;
     frmScore score(panel);
-    const LabelDesign table[] = {
-        {"Label1(0)", [](const frmScore& s) { return s.Label1()[0]; }, "Score:", 120, 855, Qt::white, false},
-        {"lblScore", [](const frmScore& s) { return s.lblScore(); }, "0", 960, 1575, QColor(0, 255, 0), true},
-        {"Label1(1)", [](const frmScore& s) { return s.Label1()[1]; }, "Level:", 2760, 855, Qt::white, false},
-        {"lblLevel", [](const frmScore& s) { return s.lblLevel(); }, "1", 3480, 495, QColor(255, 255, 0), true},
-        {"Label1(2)", [](const frmScore& s) { return s.Label1()[2]; }, "Lives:", 4200, 855, Qt::white, false},
-        {"lblLives", [](const frmScore& s) { return s.lblLives(); }, "3", 4920, 375, QColor(255, 0, 0), true},
+    score.show();
+    QCoreApplication::processEvents();
+    const QImage shown = score.grab().toImage();
+    // In the order the player reads them: each caption, then its value.
+    const struct {
+        const char* name;
+        const QLabel* label;
+        const char* text;
+        QColor colour;
+        bool bold;
+    } row[] = {
+        {"Label1(0)", score.Label1()[0], "Score:", Qt::white, false},
+        {"lblScore", score.lblScore(), "0", QColor(0, 255, 0), true},
+        {"Label1(1)", score.Label1()[1], "Level:", Qt::white, false},
+        {"lblLevel", score.lblLevel(), "1", QColor(255, 255, 0), true},
+        {"Label1(2)", score.Label1()[2], "Lives:", Qt::white, false},
+        {"lblLives", score.lblLives(), "3", QColor(255, 0, 0), true},
     };
-    for (const LabelDesign& d : table) {
+    int rightOfLast = 0;
+    for (const auto& d : row) {
         SCOPED_TRACE(d.name);
-        const QLabel* label = d.of(score);
-        EXPECT_EQ(label->text(), d.text);
-        EXPECT_EQ(label->geometry(), QRect(1 + pixel(d.left / 15.0), 1, pixel(d.width / 15.0), 25));
-        EXPECT_EQ(label->font().pointSizeF(), 12);
-        EXPECT_EQ(label->font().bold(), d.bold);
-        EXPECT_EQ(label->font().family(), "Liberation Sans");
-        EXPECT_EQ(label->palette().color(QPalette::WindowText), d.colour);
+        const QRect box = d.label->geometry();
+        EXPECT_EQ(d.label->text(), d.text);
+        EXPECT_TRUE(score.rect().adjusted(1, 1, -1, 0).contains(box)) << "inside the panel's border";
+        EXPECT_EQ(box.top(), 1);
+        const int advance = QFontMetrics(d.label->font()).horizontalAdvance(d.text);
+        EXPECT_GE(box.left(), rightOfLast) << "after the text before it, not over it";
+        rightOfLast = box.left() + advance;
+        EXPECT_EQ(d.label->font().family(), "Liberation Sans");
+        EXPECT_EQ(d.label->font().pointSizeF(), 12);
+        EXPECT_EQ(d.label->font().bold(), d.bold);
+        EXPECT_LE(advance, box.width()) << "the text fits its box";
+        // What the player sees: the text drawn in its colour, on the panel's black.
+        int inColour = 0, other = 0;
+        for (int y = box.top(); y <= std::min(box.bottom(), score.height() - 2); ++y)  // above the border
+            for (int x = box.left(); x < box.left() + advance; ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                if (c == d.colour) ++inColour;
+                else if (c != QColor(Qt::black) && (c.red() > d.colour.red() || c.green() > d.colour.green() ||
+                                                    c.blue() > d.colour.blue()))
+                    ++other;  // a colour that is neither the text's nor a blend of it with black
+            }
+        EXPECT_GT(inColour, 0);
+        EXPECT_EQ(other, 0);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <sndfile.h>
 #include <vector>
 
+#include "app/Cues.h"
 #include "SoundCues.h"
 
 namespace zonkball {
@@ -260,6 +261,9 @@ TEST(SoundCues, TheGamesOwnCuesAreShortCleanAndDistinct) {
     const QString folder = QStringLiteral(ZONKBALL_SOURCE_SOUNDS);
     SoundCues cues(QStringList{folder}, SoundCues::Output::None);
     ASSERT_EQ(cues.decodedCount(), 14) << folder.toStdString();
+    // Every cue the rules can play is one of these.
+    for (std::size_t i = 0; i < CueFiles.size(); ++i)
+        EXPECT_TRUE(cues.hasCue(QString::fromLatin1(cueFile(Cue(i))))) << CueFiles[i];
     std::vector<QByteArray> seen;
     int short_ = 0;
     for (const QString& name : cueNames()) {

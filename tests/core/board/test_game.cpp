@@ -104,9 +104,21 @@ TEST_F(GameTest, LosingTheLastPuckAnnouncesTheGameOverOnceInTheNextTick) {
 }
 
 TEST_F(GameTest, ANameGivenForAHighScoreIsStoredAtOnceAndShownInTheCaption) {
+    // The game over offers the entry; the entry shows the new best and its
+    // store step takes the name, as the dialog does.
+    f.play();
     f.module.Score = 12345;
-    f.host.onHighscoreDialog = [&] { acceptHighScore(f.module, f.host, "Ada Lovelace"); };
-    f.host.showHighscoreDialog();
+    f.module.Highscore = 12000;
+    b.Lives = 0;  // the last puck is gone: the next tick ends the game
+    double shown = 0;
+    f.host.onHighscoreDialog = [&] {
+        enterNewHighScore(f.module);
+        shown = f.module.Highscore;
+        acceptHighScore(f.module, f.host, "Ada Lovelace");
+    };
+    b.Timer1_Timer();
+    EXPECT_EQ(f.host.highscoreDialogs, 1);
+    EXPECT_EQ(shown, 12345);
     EXPECT_EQ(f.module.Highscore, 12345);
     EXPECT_EQ(f.module.Highscorer, "Ada Lovelace");
     EXPECT_EQ(f.host.settings["Pingolo/Highscore"], "12345");

@@ -2,8 +2,10 @@
 // Creating the board and setting up a game and a puck.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "play/BoardState.h"
 #include "support/FakeHost.h"
 
 namespace zonkball::testing {
@@ -53,15 +55,80 @@ TEST(Lifecycle, SetvarsDrawsSixWholeSpeedsInOrder) {
     Board& b = f.board;
     EXPECT_EQ((std::vector<double>{b.Speed1, b.Speed2, b.Speed3, b.Speed4, b.Speed5, b.Speed6}),
               (std::vector<double>{1, 2, 4, 5, 6, 2}));
-    EXPECT_EQ(b.Pi, 3.1415926);
-    EXPECT_EQ(b.Friction, 0.998);
-    EXPECT_EQ(b.Lives, 3);
-    EXPECT_EQ(b.Level, 1);
-    EXPECT_EQ(b.LevelKind, 1);
-    EXPECT_EQ(b.EnergizedDuration, 160);
-    EXPECT_EQ(b.EnergypodJitter, 3);
-    EXPECT_FLOAT_EQ(b.CatfishY, 604 - 75.0f / 6);  // 12.5 px of the Catfish show
     EXPECT_EQ(f.host.clears, 1);
+}
+
+TEST(Lifecycle, ANewGameStartsAsTheFirstDidWhateverTheLastOneLeft) {
+    BoardFixture first;
+    first.play();
+    BoardFixture again;
+    again.play();
+    Board& b = again.board;
+    // What a long game leaves behind.
+    again.module.Score = 98765;
+    b.Level = 9;
+    b.LevelKind = 3;
+    b.KillCount = 150;
+    b.Lives = -1;
+    again.module.GameOver = true;
+    b.FrameCounter = 2;
+    b.EnergizedDuration = 10;
+    b.EnergypodJitter = 0;
+    b.Friction = 0.5;
+    b.Pi = 3;
+    b.SecondSwarmOut = true;
+    b.CatfishY = 17;
+    again.play();
+    EXPECT_EQ(stateText(b, again.module, again.panel), stateText(first.board, first.module, first.panel));
+}
+
+// A new game as the player meets it: score 0, level 1, three pucks, a wave
+// of plain arses, a puck energized for 160 ticks.
+TEST(Lifecycle, ANewGameHasThreePucksOnTheFirstLevelAtNoScore) {
+    BoardFixture f;
+    f.host.afterScript = RandomSource(11);
+    f.play();
+    Board& b = f.board;
+    b.Timer1_Timer();
+    EXPECT_EQ(f.panel.lblScore, "0");
+    EXPECT_EQ(f.panel.lblLevel, "1");
+    EXPECT_EQ(f.panel.lblLives, "2");  // the pucks after the one in play
+    EXPECT_EQ(std::count(f.host.log.begin(), f.host.log.end(), "paint imgClub"), 8);
+    EXPECT_EQ(std::count(f.host.log.begin(), f.host.log.end(), "paint imgDiamond"), 0);
+
+    // Each lost puck but the last offers the next; the third ends the game.
+    for (int lost = 1; lost <= 3; ++lost) {
+        SCOPED_TRACE(lost);
+        f.clearArses();  // the puck meets a lone arse and is lost
+        b.Arse[0].Visible = true;
+        b.Arse[0].X = 300;
+        b.Arse[0].Y = 200;
+        f.placePuck(308, 208);
+        b.FrameCounter = 0;
+        b.Timer1_Timer();
+        b.Timer1_Timer();  // the game over, if it is over, is announced here
+        EXPECT_EQ(b.cmdDrop.Visible, lost < 3);
+        EXPECT_EQ(f.module.GameOver, lost == 3);
+        if (lost < 3) {
+            f.host.script({0.5f, 0.25f, 0.5f});
+            b.cmdDrop_Click();
+        }
+    }
+}
+
+TEST(Lifecycle, TheFirstLevelsEnergizedPuckLastsAHundredAndSixtyTicks) {
+    BoardFixture f;
+    f.play();
+    Board& b = f.board;
+    b.Energized = true;
+    b.EnergizedStart = 0;
+    int endedAt = -1;
+    for (int tick = 1; tick <= 200 && endedAt < 0; ++tick) {
+        b.EnergizedTicks = std::uint8_t(tick);
+        b.energizedClockStep();
+        if (!b.Energized) endedAt = tick;
+    }
+    EXPECT_EQ(endedAt, 160);
 }
 
 TEST(Lifecycle, SetdropvarsStartsThePuckAtTheTopMovingDown) {
