@@ -42,6 +42,9 @@ public:
     std::int64_t nanos() const { return clockSource_ ? clockSource_() : clock_.nsecsElapsed(); }
     // Another clock in its place, for tests that drive the time themselves.
     void setClockSource(std::function<std::int64_t()> nanos) { clockSource_ = std::move(nanos); }
+    // The random source seeded as given, in place of the clock's seed the
+    // board took as it was made: for tests that play a known game.
+    void seedRandom(std::uint32_t seed) { rnd_.seed(seed); }
     // The same clock's start on the system's monotonic clock, in nanoseconds.
     std::int64_t startNanos() const { return clock_.msecsSinceReference() * 1'000'000; }
     // How many times a rule has waited in a nested event loop (DoEvents, a

@@ -23,26 +23,35 @@ export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$w
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 ini=$XDG_CONFIG_HOME/Zonkball/Zonkball.ini
 
-# Starts a copy; `started` is its PID once it handles SIGTERM (its window is up).
+# The waits are generous: a sanitizer build on a busy two-core machine
+# starts and closes several times slower than a release build alone.
+ready_seconds=60 end_seconds=30
+program=$(readlink -f "$game")
+
+# Starts a copy; `started` is its PID once it handles SIGTERM (its window is
+# up). Until the shell's child has become the game, what /proc shows is the
+# shell's own handlers: the game's are read only once it runs the game.
 start() {
     "$game" > "$work/game-$1.log" 2>&1 &
     started=$!
     pids+=("$started")
-    local mask
-    for _ in $(seq 200); do
-        mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$started/status" 2>/dev/null)
-        [ -n "$mask" ] && (( (16#$mask >> 14) & 1 )) && return 0  # the bit of signal 15, SIGTERM
+    local mask deadline=$((SECONDS + ready_seconds))
+    while ((SECONDS < deadline)); do
+        if [ "$(readlink "/proc/$started/exe" 2>/dev/null)" = "$program" ]; then
+            mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$started/status" 2>/dev/null)
+            [ -n "$mask" ] && (( (16#$mask >> 14) & 1 )) && return 0  # the bit of signal 15, SIGTERM
+        fi
         kill -0 "$started" 2>/dev/null || fail "copy $1 ended at start: $(cat "$work/game-$1.log")"
         sleep 0.05
     done
-    fail "copy $1 never got ready"
+    fail "copy $1 never got ready in ${ready_seconds} s"
 }
 # Sends the signal and waits for the copy to end; it must end with 0.
 end() {
     kill "-$2" "$1" || fail "cannot signal $1"
-    local rc
-    for _ in $(seq 200); do kill -0 "$1" 2>/dev/null || break; sleep 0.05; done
-    kill -0 "$1" 2>/dev/null && fail "the game did not end on SIG$2"
+    local rc deadline=$((SECONDS + end_seconds))
+    while ((SECONDS < deadline)); do kill -0 "$1" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$1" 2>/dev/null && fail "the game did not end on SIG$2 in ${end_seconds} s"
     wait "$1"; rc=$?
     [ "$rc" = 0 ] || fail "the game ended with $rc on SIG$2"
 }

@@ -24,7 +24,12 @@ namespace {
 class BoardWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { pictures = new PictureStore; }
-    void SetUp() override { ASSERT_TRUE(pictures->complete()) << "the art did not load"; }
+    void SetUp() override {
+        ASSERT_TRUE(pictures->complete()) << "the art did not load";
+        // A known game: the puck drops at the same place at every run, not
+        // at the clock's (which may put it partly beyond the right wall).
+        window.host().seedRandom(1);
+    }
     static void TearDownTestSuite() { delete pictures; }
 
     void moveMouse(QPointF p) {

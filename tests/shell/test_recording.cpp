@@ -64,6 +64,8 @@ protected:
         ASSERT_TRUE(pictures->complete());
         QSettings(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball").clear();
         window = std::make_unique<frmPingolo>(module, panel, *pictures, settings);
+        // A known game: the same draws at every run, not the clock's.
+        window->host().seedRandom(1);
         // The test's clock: it moves a millisecond at every reading, and the
         // test moves it on by a tick's length between ticks.
         window->host().setClockSource([this] {
@@ -110,10 +112,12 @@ protected:
     // A tick of the scripted game: every fourth tick the pointer goes
     // somewhere (so the moves inside an explosion steer the paddle for the
     // ticks after it), Drop is clicked when it shows, now and then a mine is
-    // dropped, then the tick.
+    // dropped, then the tick. Nothing here runs the event loop, so the
+    // window's own timer adds no ticks of the machine's pace: the test's
+    // ticks alone move the game.
     void step(int i) {
         const QPoint p(30 + (i * 53) % 740, 200 + (i * 29) % 380);
-        if (i % 4 == 0) QTest::mouseMove(window.get(), p);
+        if (i % 4 == 0) movePointer(*window, p);
         if (i % 97 == 0) QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, p);
         if (window->dropButton()->isVisible()) QTest::mouseClick(window->dropButton(), Qt::LeftButton);
         now += 15'625'000;
