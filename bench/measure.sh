@@ -304,6 +304,11 @@ run_round() {  # game|floor results ticks
     [ -z "$perf" ] || wait "$perf" || true
     m2=$(mono_ns)
     stop_pid "$DRIVER"; DRIVER=""
+    # A high-score entry the player had no time for would hold the close up.
+    local entry
+    if entry=$(xdotool search --onlyvisible --name '^Congrats' 2>/dev/null | head -n 1) && [ -n "$entry" ]; then
+        xdotool key --window "$entry" Return; sleep 0.3
+    fi
     close_app "$win"
     stop_display
     echo "$((t1 - t0)) $rss $still $sweep" >>"$2"
