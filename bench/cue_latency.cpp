@@ -31,13 +31,13 @@
 
 namespace {
 
-constexpr int kRate = 22050;
+constexpr int SampleRate = 22050;
 // A sample louder than this is sound (about -50 dBFS); the recording is
 // exact silence between cues.
-constexpr int kThreshold = 100;
+constexpr int Threshold = 100;
 
 // Nanoseconds on a CPU of all the threads of process `pid`.
-long long ProcessCpuNs(long long pid) {
+long long processCpuNs(long long pid) {
     long long sum = 0;
     const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
     for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -48,9 +48,9 @@ long long ProcessCpuNs(long long pid) {
 }
 
 // The first sample of `samples` (16-bit) louder than the threshold, or -1.
-qsizetype FirstSound(const qint16* samples, qsizetype count) {
+qsizetype firstSound(const qint16* samples, qsizetype count) {
     for (qsizetype i = 0; i < count; ++i)
-        if (std::abs(int(samples[i])) > kThreshold) return i;
+        if (std::abs(int(samples[i])) > Threshold) return i;
     return -1;
 }
 
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: not decoded, or not 16-bit\n", argv[2]);
         return 1;
     }
-    const qsizetype lead = FirstSound(reinterpret_cast<const qint16*>(own.constData()), own.size() / 2);
+    const qsizetype lead = firstSound(reinterpret_cast<const qint16*>(own.constData()), own.size() / 2);
     const double leadMs = double(lead / format.channelCount()) * 1000.0 / format.sampleRate();
 
     QElapsedTimer clock;
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     QProcess recorder;
     recorder.start(QStringLiteral("parec"),
                    {QStringLiteral("--device=") + QString::fromLocal8Bit(argv[3]), QStringLiteral("--raw"),
-                    QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(kRate),
+                    QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(SampleRate),
                     QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=2")});
     if (!recorder.waitForStarted()) {
         std::fprintf(stderr, "parec did not start\n");
@@ -100,9 +100,9 @@ int main(int argc, char** argv) {
         const QByteArray data = recorder.readAllStandardOutput();
         const auto* samples = reinterpret_cast<const qint16*>(data.constData());
         const qsizetype count = data.size() / 2;
-        const qsizetype first = FirstSound(samples, count);
+        const qsizetype first = firstSound(samples, count);
         if (quiet && first >= 0 && heardAt.size() < calledAt.size()) {
-            heardAt.push_back(now - double(count - first) * 1000.0 / kRate - leadMs);
+            heardAt.push_back(now - double(count - first) * 1000.0 / SampleRate - leadMs);
             quiet = false;
         }
     });
@@ -122,14 +122,14 @@ int main(int argc, char** argv) {
         QTimer::singleShot(1000, [&] {
             timespec t0{};
             clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t0);
-            const long long s0 = ProcessCpuNs(server);
+            const long long s0 = processCpuNs(server);
             const qint64 w0 = clock.nsecsElapsed();
             QTimer::singleShot(3000, [&, t0, s0, w0] {
                 timespec t1{};
                 clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t1);
                 const double wall = double(clock.nsecsElapsed() - w0);
                 programCpu = 100.0 * (double(t1.tv_sec - t0.tv_sec) * 1e9 + double(t1.tv_nsec - t0.tv_nsec)) / wall;
-                serverCpu = 100.0 * double(ProcessCpuNs(server) - s0) / wall;
+                serverCpu = 100.0 * double(processCpuNs(server) - s0) / wall;
                 app.quit();
             });
         });

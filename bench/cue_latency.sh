@@ -11,7 +11,7 @@ BUILD=${1:-build}
 TIMES=${2:-20}
 TOOL=$BUILD/bench/zonkball_cue_latency
 for tool in pulseaudio pactl parec; do
-    command -v "$tool" >/dev/null || { echo "cue_latency.sh: $tool is missing" >&2; exit 1; }
+    command -v "$tool" >/dev/null || { echo "cue_latency.sh: $tool is missing: no latency measured" >&2; exit 0; }
 done
 [ -x "$TOOL" ] || { echo "cue_latency.sh: $TOOL is not built" >&2; exit 1; }
 

@@ -117,12 +117,14 @@ if command -v pulseaudio >/dev/null && command -v pactl >/dev/null; then
     fi
 fi
 
-# A display of our own: the first free number from 42 up (never :99).
+# A display of our own: the X server picks a free number itself and says
+# which (so that two measurements side by side never share one).
 start_display() {
-    local n=42
-    while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] || [ $n = 99 ]; do n=$((n + 1)); done
-    "${PIN[@]}" Xvfb ":$n" -screen 0 "${SCREEN}x24" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    local n
+    rm -f "$WORK/displayfd" && mkfifo "$WORK/displayfd"
+    "${PIN[@]}" Xvfb -displayfd 3 -screen 0 "${SCREEN}x24" -nolisten tcp 3>"$WORK/displayfd" >"$WORK/xvfb.log" 2>&1 &
     XPID=$!
+    read -r -t 20 n <"$WORK/displayfd" || { echo "measure.sh: Xvfb did not start" >&2; exit 1; }
     export DISPLAY=":$n"
     for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
     xwininfo -root >/dev/null 2>&1 || { echo "measure.sh: Xvfb on :$n did not start" >&2; exit 1; }
@@ -156,8 +158,12 @@ wait_window() {  # pattern timeout-seconds
 close_app() {  # window
     wmctrl -i -c "$1" 2>/dev/null || true
     for _ in $(seq 100); do kill -0 "$APP" 2>/dev/null || break; sleep 0.05; done
+    if kill -0 "$APP" 2>/dev/null; then
+        echo "measure.sh: the window's close did not end $APP within 5 s; ended by signal" >&2
+    fi
+    stop_pid "$APP"
     wait "$APP" 2>/dev/null || true
-    stop_pid "$APP"; APP=""
+    APP=""
 }
 
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
@@ -298,6 +304,11 @@ run_round() {  # game|floor results ticks
     [ -z "$perf" ] || wait "$perf" || true
     m2=$(mono_ns)
     stop_pid "$DRIVER"; DRIVER=""
+    # A high-score entry the player had no time for would hold the close up.
+    local entry
+    if entry=$(xdotool search --onlyvisible --name '^Congrats' 2>/dev/null | head -n 1) && [ -n "$entry" ]; then
+        xdotool key --window "$entry" Return; sleep 0.3
+    fi
     close_app "$win"
     stop_display
     echo "$((t1 - t0)) $rss $still $sweep" >>"$2"

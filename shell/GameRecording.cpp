@@ -51,14 +51,14 @@ QString GameFiles::defaultFolder() {
 namespace {
 
 // Recorded games' names sort by the time they started.
-QStringList RecordedGames(const QString& folder) {
+QStringList recordedGames(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral("*.jsonl")}, QDir::Files, QDir::Name);
 }
 
 }  // namespace
 
 QString GameFiles::newestFile() const {
-    const QStringList games = RecordedGames(folder_);
+    const QStringList games = recordedGames(folder_);
     return games.isEmpty() ? QString() : QDir(folder_).filePath(games.last());
 }
 
@@ -106,7 +106,7 @@ void GameFiles::endGame() {
 }
 
 void GameFiles::keepTheLast() {
-    const QStringList games = RecordedGames(folder_);
+    const QStringList games = recordedGames(folder_);
     for (qsizetype i = 0; i + Kept < games.size(); ++i) QFile::remove(QDir(folder_).filePath(games[i]));
 }
 

@@ -146,8 +146,9 @@ const std::vector<QRect>& Surface::takeDirty() {
             // Its run, which may go on into the next word.
             int end = column;
             for (;;) {
-                end += std::countr_one(words[end / 64] >> (end % 64));
-                if (end % 64 != 0 || end / 64 >= rowWords_) break;
+                const int ones = std::countr_one(words[end / 64] >> (end % 64));
+                end += ones;
+                if (ones == 0 || end % 64 != 0 || end / 64 >= rowWords_) break;
             }
             end = std::min(end, dirtySpan_.right() + 1);
             const QRect run(column * TileSize, row * TileSize, (end - column) * TileSize, TileSize);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSocketNotifier>
+#include <QThread>
 #include <algorithm>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -99,6 +100,15 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
 // ---- Events ------------------------------------------------------------------
 
 void frmPingolo::timerDue() {
+    // The timer counts whole milliseconds and is armed for those before the
+    // deadline; what is left of the last one is slept here, so that the tick
+    // lands on its deadline rather than up to a millisecond after it.
+    const std::int64_t early = nextDue_ - host_.nanos();
+    if (timerRunning_ && early > 2'000'000) {
+        timer_.start(int(early / 1'000'000));
+        return;
+    }
+    if (timerRunning_ && early > 0) QThread::usleep(std::uint64_t(early / 1000));
     Q_EMIT timerDelivered();
     if (watching())
         watchStep();
@@ -115,8 +125,8 @@ void frmPingolo::timerDue() {
 void frmPingolo::armTimer(std::int64_t deadline) {
     nextDue_ = deadline;
     const std::int64_t wait = deadline - host_.nanos();
-    // Whole milliseconds, rounded up so that no event comes before its deadline.
-    timer_.start(wait <= 0 ? 0 : int((wait + 999'999) / 1'000'000));
+    // The whole milliseconds before the deadline; timerDue sleeps the rest.
+    timer_.start(wait <= 0 ? 0 : int(wait / 1'000'000));
 }
 
 void frmPingolo::tick() {

@@ -280,7 +280,7 @@ TEST_F(BoardWindow, AClickOnTheBoardDropsAMineThatTheNextTickDraws) {
 // The board drawn onto a device of the given pixel ratio, as a screen of
 // that ratio shows it: only the given region repainted (the whole board
 // when empty), onto what the device showed before.
-QImage RenderAt(QWidget& board, qreal ratio, const QRegion& region = {}, QImage onto = {}) {
+QImage renderAt(QWidget& board, qreal ratio, const QRegion& region = {}, QImage onto = {}) {
     if (onto.isNull()) {
         onto = QImage((QSizeF(board.size()) * ratio).toSize(), QImage::Format_RGB32);
         onto.fill(Qt::magenta);  // what no paint reaches stays magenta
@@ -309,7 +309,7 @@ TEST_F(BoardWindow, AtAnyPixelRatioEveryDevicePixelShowsTheBoardPixelUnderItAndA
         SCOPED_TRACE(ratio);
         puck.Left = 40;
         window.mirror();
-        QImage shown = RenderAt(window, ratio);
+        QImage shown = renderAt(window, ratio);
         // Away from the puck each device pixel takes the board pixel it lies
         // in: whole board pixels, unsmoothed, no seams.
         int wrong = 0;
@@ -325,13 +325,13 @@ TEST_F(BoardWindow, AtAnyPixelRatioEveryDevicePixelShowsTheBoardPixelUnderItAndA
         QRegion odd, even;
         for (int y = 0; y < 90; y += 5)
             for (int x = 0; x < 120; x += 7) ((x / 7 + y / 5) % 2 ? odd : even) += QRect(x, y, 7, 5);
-        EXPECT_EQ(RenderAt(window, ratio, even, RenderAt(window, ratio, odd)), shown);
+        EXPECT_EQ(renderAt(window, ratio, even, renderAt(window, ratio, odd)), shown);
         // The puck moves on; only what the window asks to repaint is painted
         // again, over what was shown: it must look as a whole repaint does.
         puck.Left = 70;
         window.mirror();
-        shown = RenderAt(window, ratio, window.lastRepaint(), shown);
-        EXPECT_EQ(shown, RenderAt(window, ratio));
+        shown = renderAt(window, ratio, window.lastRepaint(), shown);
+        EXPECT_EQ(shown, renderAt(window, ratio));
     }
 }
 

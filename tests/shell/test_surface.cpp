@@ -107,6 +107,8 @@ TEST(Surface, DirtyTilesComeAsFewBandsOnAnyWidth) {
          {QRect(20, 2, 10, 10), QRect(0, 20, 40, 10)}, {QRect(16, 0, 16, 16), QRect(0, 16, 48, 16)}},
         {"across the 64th tile of a wide board", QSize(1920, 100),
          {QRect(1000, 10, 100, 30)}, {QRect(992, 0, 112, 48)}},
+        {"up to the 64th tile and no further", QSize(1920, 100),
+         {QRect(1000, 0, 24, 10)}, {QRect(992, 0, 32, 16)}},
         {"the last tile, clipped to the board", QSize(1910, 100),
          {QRect(1900, 90, 10, 10)}, {QRect(1888, 80, 22, 20)}},
     };

@@ -21,7 +21,7 @@ struct MapStore final : SettingsUpdate {
 
 BestScore Game(const char* name, double score, std::int16_t level = 1) { return BestScore{name, score, level, "2026-12-18"}; }
 
-std::vector<std::string> Names(const std::vector<BestScore>& table) {
+std::vector<std::string> namesOf(const std::vector<BestScore>& table) {
     std::vector<std::string> names;
     for (const BestScore& e : table) names.push_back(e.name);
     return names;
@@ -38,7 +38,7 @@ TEST(BestScores, BestFirstAnEqualScoreBelowTheEarlierAndOnlyTen) {
         {Game("d", 0), 4},   {Game("e", 700), 2},
     };
     for (const Step& s : steps) EXPECT_EQ(enterBestScore(table, s.game), s.rank) << s.game.name;
-    EXPECT_EQ(Names(table), (std::vector<std::string>{"b", "e", "a", "c", "d"}));
+    EXPECT_EQ(namesOf(table), (std::vector<std::string>{"b", "e", "a", "c", "d"}));
 
     for (int i = 0; i < 5; ++i) enterBestScore(table, Game("f", 100));
     ASSERT_EQ(table.size(), 10u);
@@ -47,7 +47,7 @@ TEST(BestScores, BestFirstAnEqualScoreBelowTheEarlierAndOnlyTen) {
     EXPECT_EQ(enterBestScore(table, Game("g", 0)), 0u);  // equal to the tenth: out
     EXPECT_EQ(table, full);
     EXPECT_EQ(enterBestScore(table, Game("h", 600)), 3u);  // in, and the tenth falls out
-    EXPECT_EQ(Names(table), (std::vector<std::string>{"b", "e", "h", "a", "c", "f", "f", "f", "f", "f"}));
+    EXPECT_EQ(namesOf(table), (std::vector<std::string>{"b", "e", "h", "a", "c", "f", "f", "f", "f", "f"}));
 }
 
 TEST(BestScores, NamesComeBackAsTheyWereGivenAndDamagedEntriesAreLeftOut) {
@@ -64,10 +64,10 @@ TEST(BestScores, NamesComeBackAsTheyWereGivenAndDamagedEntriesAreLeftOut) {
                     {"Best2", "x 1 2026-12-18 bad"},
                     {"Best3", "20 1 high"},
                     {"Best5", "30 3 2026-12-18 best"}};
-    EXPECT_EQ(Names(readBestScores(store)), (std::vector<std::string>{"best", "low"}));
+    EXPECT_EQ(namesOf(readBestScores(store)), (std::vector<std::string>{"best", "low"}));
     // Written back, the table is whole again and nothing damaged is left past it.
     EXPECT_EQ(recordBestScore(store, Game("new", 15)), 2u);
-    EXPECT_EQ(Names(readBestScores(store)), (std::vector<std::string>{"best", "new", "low"}));
+    EXPECT_EQ(namesOf(readBestScores(store)), (std::vector<std::string>{"best", "new", "low"}));
     EXPECT_EQ(store.values["Best5"], "");
     EXPECT_EQ(store.values.count("Best4"), 0u);  // nothing was there
 }
