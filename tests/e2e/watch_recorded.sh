@@ -62,7 +62,14 @@ games=$HOME/.local/share/Zonkball/Zonkball/games
 recorded=$(ls "$games"/*.jsonl 2>/dev/null | tail -1)
 [ -n "$recorded" ] || fail "no game recorded in $games"
 replayed=$("$build/tools/replay/zonkball-replay" "$recorded" | tail -1)
-case "$replayed" in "{\"Score\":$score,"*) ;; *) fail "zonkball-replay ends at ${replayed:0:40}, not at Score $score" ;; esac
+# The best is the score the game was over with, taken at the start of its
+# last tick; the rest of that tick may still score (a mine that takes an
+# arse), and the recording ends with the tick. So the replay ends with that
+# best, and a score no lower.
+[[ $replayed =~ ^\{\"Score\":([0-9]+),\"Highscore\":([0-9]+), ]] ||
+    fail "zonkball-replay ends at ${replayed:0:40}"
+[ "${BASH_REMATCH[2]}" = "$score" ] && [ "${BASH_REMATCH[1]}" -ge "$score" ] ||
+    fail "zonkball-replay ends at ${replayed:0:40}, not at the best $score"
 
 # ---- The game, watched ----------------------------------------------------------
 ticks=$(grep -c '"ev":"tick"' "$recorded")
