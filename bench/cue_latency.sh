@@ -27,15 +27,9 @@ trap 'exit 130' INT TERM
 
 mkdir -p "$WORK/home" "$WORK/runtime" && chmod 700 "$WORK/runtime"
 export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime"
-export PULSE_SERVER="unix:$WORK/native" PULSE_COOKIE="$WORK/cookie"
 unset DISPLAY WAYLAND_DISPLAY PULSE_SINK PULSE_SOURCE
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disable-shm=yes \
-    --log-target=file:"$WORK/pulse.log" --log-level=notice \
-    --load="module-null-sink sink_name=latency" \
-    --load="module-native-protocol-unix auth-anonymous=1 socket=$WORK/native" \
-    </dev/null >/dev/null 2>&1 &
-SERVER=$!
-for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
-pactl set-default-sink latency
+. "$(dirname "$0")/../tests/e2e/nullsink.sh"
+nullsink_start "$WORK/pulse" latency || { echo "cue_latency.sh: the sound server did not start" >&2; exit 1; }
+SERVER=$nullsink_pid
 
 QT_QPA_PLATFORM=offscreen "$TOOL" "$BUILD/sounds" paddlebounce.wav latency.monitor "$TIMES" 0.7 "$SERVER"

@@ -100,20 +100,9 @@ mono_ns() { python3 -c 'import time; print(time.monotonic_ns())'; }
 # A sound server of our own with a null sink, as a desktop has one: the cost
 # of the game's audio output shows, in the game and in the server.
 if command -v pulseaudio >/dev/null && command -v pactl >/dev/null; then
-    mkdir -p "$WORK/pulse" && chmod 700 "$WORK/pulse"
-    export PULSE_SERVER="unix:$WORK/pulse/native" PULSE_COOKIE="$WORK/pulse/cookie"
-    HOME="$WORK/pulse" XDG_RUNTIME_DIR="$WORK/pulse" XDG_CONFIG_HOME="$WORK/pulse" \
-        pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disable-shm=yes \
-        --log-target=file:"$WORK/pulse.log" --log-level=notice \
-        --load="module-null-sink sink_name=measure" \
-        --load="module-native-protocol-unix auth-anonymous=1 socket=$WORK/pulse/native" \
-        </dev/null >/dev/null 2>&1 &
-    PULSE=$!
-    for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
-    if pactl set-default-sink measure >/dev/null 2>&1; then :; else
+    . "$(dirname "$0")/../tests/e2e/nullsink.sh"
+    if nullsink_start "$WORK/pulse" measure; then PULSE=$nullsink_pid; else
         echo "measure.sh: the sound server did not start; measuring without sound" >&2
-        stop_pid "$PULSE"; PULSE=""
-        unset PULSE_SERVER PULSE_COOKIE
     fi
 fi
 

@@ -47,36 +47,22 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM
 fail() {
     echo "FAIL: $*"
-    if [ -s "$work/pulse.log" ]; then
+    if [ -s "$work/pulse/pulse.log" ]; then
         echo "--- server log"
-        tail -n 20 "$work/pulse.log"
+        tail -n 20 "$work/pulse/pulse.log"
     fi
     exit 1
 }
 
-# A server of our own: its own runtime folder, home and socket, so nothing
-# of the machine's (or a user's) audio is touched. No display is involved.
+# A server of our own, with its own folder, so nothing of the machine's (or a
+# user's) audio is touched; the game gets a home of its own too. No display.
 mkdir -p "$work/home" "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-export PULSE_SERVER="unix:$work/native" PULSE_COOKIE="$work/cookie"
 unset DISPLAY WAYLAND_DISPLAY PULSE_SINK PULSE_SOURCE
-# As root pulseaudio only warns that it is meant for a user; -n loads no
-# default configuration, so only these two modules run.
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disable-shm=yes \
-    --log-target=file:"$work/pulse.log" --log-level=notice \
-    --load="module-null-sink sink_name=zonkball_check rate=$rate channels=1" \
-    --load="module-native-protocol-unix auth-anonymous=1 socket=$work/native" \
-    </dev/null >/dev/null 2>&1 &
-server=$!
-
-for _ in $(seq 100); do
-    pactl info >/dev/null 2>&1 && break
-    kill -0 "$server" 2>/dev/null || fail "the PulseAudio server did not start"
-    sleep 0.1
-done
-pactl info >/dev/null 2>&1 || fail "the PulseAudio server did not answer"
-pactl set-default-sink zonkball_check || fail "no null sink"
+. "$(dirname "$0")/nullsink.sh"
+nullsink_start "$work/pulse" zonkball_check rate=$rate channels=1 || fail "the PulseAudio server with its null sink did not start"
+server=$nullsink_pid
 
 # A short recording latency: the null sink otherwise renders in blocks of
 # seconds, and the cue would sit in its queue unheard.
