@@ -230,7 +230,7 @@ qint64 CueStream::writeData(const char*, qint64) { return -1; }
 // ---------------------------------------------------------------------------
 
 SoundCues::SoundCues(const QStringList& folders, Output output, Opening opening, Loading loading)
-    : folders_(folders), output_(output), opening_(opening), format_(cueFormat()) {
+    : folders_(folders), opening_(opening), output_(output), format_(cueFormat()) {
     feeder_.setTimerType(Qt::PreciseTimer);
     feeder_.setInterval(FeedMs);
     QObject::connect(&feeder_, &QTimer::timeout, [this] { feed(); });

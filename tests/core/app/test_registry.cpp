@@ -178,8 +178,9 @@ TEST(SysInfoTools, TheFirstFoundInTheirOrderWithItsOwnArguments) {
         });
         EXPECT_EQ(found, c.found);
         EXPECT_EQ(sysInfoArguments(found), c.arguments);
-        if (found.empty())  // every one was looked for, in this order
+        if (found.empty()) {  // every one was looked for, in this order
             EXPECT_EQ(asked, (std::vector<std::string>{"kinfocenter", "gnome-control-center", "xfce4-about", "hardinfo"}));
+        }
     }
     // Only a tool's own file name carries arguments.
     EXPECT_TRUE(sysInfoArguments("C:\\Tools\\msinfo32.exe").empty());

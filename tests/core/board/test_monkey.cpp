@@ -164,9 +164,10 @@ TEST(Monkey, TwoHundredThousandTicksOfRandomPlayKeepTheGameSound) {
         ASSERT_FALSE(b.PuckBlownUp && b.shapePuck.Visible) << "the blown-up puck is shown";
         // A game never stands with pucks left and no way to go on: without a
         // puck in play there is a Drop button, or a Play button.
-        if (!module.GameOver && b.Lives > 0)
+        if (!module.GameOver && b.Lives > 0) {
             ASSERT_TRUE(b.shapePuck.Visible || b.cmdDrop.Visible || b.cmdPlay.Visible)
                 << "pucks left and no way to drop one";
+        }
     }
     std::printf("monkey: %ld games, %ld drops, %ld pucks lost, %ld event passes inside explosions, deepest level %d\n",
                 plays, drops, explosions, nested, deepest);
