@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/StateLine.h"
+#include "play/Numbers.h"
 
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
@@ -38,13 +37,7 @@ public:
         if constexpr (std::is_same_v<Number, bool>) {
             text_ += value ? "true" : "false";
         } else if constexpr (std::is_floating_point_v<Number>) {
-            if (!std::isfinite(value)) {
-                text_ += "null";
-            } else {
-                char buf[64];
-                const auto result = std::to_chars(buf, buf + sizeof buf, value);
-                text_.append(buf, result.ptr);
-            }
+            appendNumber(text_, value);
         } else {
             text_ += std::to_string(static_cast<long long>(value));
         }
