@@ -400,7 +400,7 @@ void frmPingolo::syncTimer() {
 
 void frmPingolo::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), host_.surface().image(), r);
+    for (const QRect& r : event->region()) host_.surface().draw(painter, r);
 
     // The puck is a shape control over the surface.
     const ShapeControl& puck = board_.shapePuck;
