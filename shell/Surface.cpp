@@ -12,7 +12,12 @@ Surface::Surface(QSize size) { resize(size); }
 
 void Surface::resize(QSize size) {
     if (size != image_.size() || image_.isNull()) {
-        image_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        // The old buffer goes first: the two are never held at once.
+        const QList<QRgb> palette = image_.colorTable();
+        image_ = QImage();
+        image_ = QImage(size.expandedTo(QSize(1, 1)), wide_ ? QImage::Format_RGB32 : QImage::Format_Indexed8);
+        if (!wide_) image_.setColorTable(palette);
+        strip_ = QImage();
         tileColumns_ = (image_.width() + TileSize - 1) / TileSize;
         tileRows_ = (image_.height() + TileSize - 1) / TileSize;
         rowWords_ = (tileColumns_ + 63) / 64;
@@ -22,6 +27,26 @@ void Surface::resize(QSize size) {
         next_.reserve(std::size_t(tileColumns_));
     }
     clear();
+}
+
+int Surface::indexOf(QRgb colour) {
+    colour |= 0xFF000000u;
+    if (const auto found = paletteIndex_.find(colour); found != paletteIndex_.end()) return found->second;
+    const int count = image_.colorCount();
+    if (count >= 256) return -1;
+    image_.setColor(count, colour);
+    colours_[std::size_t(count)] = colour;
+    paletteIndex_.emplace(colour, std::uint8_t(count));
+    return count;
+}
+
+void Surface::widen() {
+    if (wide_) return;
+    wide_ = true;
+    image_ = image_.convertToFormat(QImage::Format_RGB32);
+    paletteIndex_.clear();
+    for (Shape& shape : shapes_) shape.indices = {};
+    strip_ = QImage();
 }
 
 void Surface::markDirty(const QRect& rect) {
@@ -61,58 +86,154 @@ std::vector<Surface::Run> Surface::makeRuns(const QImage& picture) {
     return runs;
 }
 
+void Surface::makeShape(const QImage& picture, Shape& shape) {
+    shape.runs = makeRuns(picture);
+    shape.indices.clear();
+    if (wide_) return;
+    shape.indices.assign(std::size_t(picture.width()) * std::size_t(picture.height()), 0);
+    for (const Run& run : shape.runs) {
+        if (run.blend) continue;  // blended over what is there, when painted
+        const QRgb* line = reinterpret_cast<const QRgb*>(picture.constScanLine(run.row));
+        std::uint8_t* indices = &shape.indices[std::size_t(run.row) * std::size_t(picture.width())];
+        for (int i = run.start; i < run.start + run.length; ++i) {
+            const int index = indexOf(line[i]);
+            if (index < 0) {
+                widen();
+                return;
+            }
+            indices[i] = std::uint8_t(index);
+        }
+    }
+}
+
 void Surface::paint(const QImage& picture, int x, int y, int id) {
     if (picture.isNull()) return;
     const QRect target = QRect(QPoint(x, y), picture.size()).intersected(image_.rect());
     if (target.isEmpty()) return;
     if (picture.format() != QImage::Format_ARGB32_Premultiplied || id < 0) {
-        QPainter painter(&image_);
-        painter.drawImage(QPoint(x, y), picture);
-        markDirty(target);
+        // Not one of the store's pictures: its runs are found for this paint only.
+        const QImage premultiplied = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        Shape shape;
+        makeShape(premultiplied, shape);
+        paintShape(premultiplied, x, y, target, shape);
         return;
     }
     const auto at = std::size_t(id);
-    if (at >= runs_.size()) {
-        runs_.resize(at + 1);
-        runsMade_.resize(at + 1, false);
+    if (at >= shapes_.size()) {
+        shapes_.resize(at + 1);
+        shapesMade_.resize(at + 1, false);
     }
     // Made once per picture, the first time it is painted.
-    if (!runsMade_[at]) {
-        runs_[at] = makeRuns(picture);
-        runsMade_[at] = true;
+    if (!shapesMade_[at]) {
+        makeShape(picture, shapes_[at]);
+        shapesMade_[at] = true;
     }
-    paintRuns(picture, x, y, target, runs_[at]);
+    paintShape(picture, x, y, target, shapes_[at]);
 }
 
-void Surface::paintRuns(const QImage& picture, int x, int y, const QRect& target, const std::vector<Run>& runs) {
+void Surface::paintShape(const QImage& picture, int x, int y, const QRect& target, const Shape& shape) {
     // Only the pixels that show are touched: opaque runs are copied whole,
     // partly clear ones blended over the surface as a painter would.
-    uchar* const bits = image_.bits();
+    uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
-    for (const Run& run : runs) {
+    const std::uint8_t* const indices = shape.indices.data();
+    const std::ptrdiff_t width = picture.width();
+    for (const Run& run : shape.runs) {
         const int row = y + run.row;
         if (row < target.top() || row > target.bottom()) continue;
         const int from = std::max(x + run.start, target.left());
         const int to = std::min(x + run.start + run.length, target.right() + 1);
         if (from >= to) continue;
-        const QRgb* src = reinterpret_cast<const QRgb*>(picture.constScanLine(run.row)) + (from - x);
-        QRgb* dst = reinterpret_cast<QRgb*>(bits + row * stride) + from;
-        if (!run.blend) {
-            std::memcpy(dst, src, std::size_t(to - from) * sizeof(QRgb));
+        if (!wide_ && !run.blend) {
+            std::memcpy(bits + row * stride + from, indices + run.row * width + (from - x), std::size_t(to - from));
             continue;
         }
-        for (int i = 0; i < to - from; ++i) {
-            const QRgb p = src[i], d = dst[i];
-            const unsigned keep = 255 - qAlpha(p);
-            dst[i] = qRgb(qRed(p) + qRed(d) * keep / 255, qGreen(p) + qGreen(d) * keep / 255, qBlue(p) + qBlue(d) * keep / 255);
+        if (!wide_) {
+            if (blendRunIndexed(picture, run, x, bits + row * stride, from, to)) continue;
+            widen();  // a colour the palette has no room for
+            bits = image_.bits();
         }
+        paintRunWide(picture, run, x, bits + row * image_.bytesPerLine(), from, to);
     }
     markDirty(target);
 }
 
-void Surface::clear() {
+namespace {
+
+// `p` (premultiplied) over the opaque `d`, as a painter blends it.
+QRgb over(QRgb p, QRgb d) {
+    const unsigned keep = 255 - qAlpha(p);
+    return qRgb(qRed(p) + qRed(d) * keep / 255, qGreen(p) + qGreen(d) * keep / 255, qBlue(p) + qBlue(d) * keep / 255);
+}
+
+}  // namespace
+
+void Surface::paintRunWide(const QImage& picture, const Run& run, int x, uchar* line, int from, int to) {
+    const QRgb* src = reinterpret_cast<const QRgb*>(picture.constScanLine(run.row)) + (from - x);
+    QRgb* dst = reinterpret_cast<QRgb*>(line) + from;
+    if (!run.blend) {
+        std::memcpy(dst, src, std::size_t(to - from) * sizeof(QRgb));
+        return;
+    }
+    for (int i = 0; i < to - from; ++i) dst[i] = over(src[i], dst[i]);
+}
+
+bool Surface::blendRunIndexed(const QImage& picture, const Run& run, int x, uchar* line, int from, int to) {
+    std::uint8_t* dst = line + from;
+    // Every blended colour is found (or added) before a pixel is written.
+    const QRgb* src = reinterpret_cast<const QRgb*>(picture.constScanLine(run.row)) + (from - x);
+    for (int i = 0; i < to - from; ++i)
+        if (indexOf(over(src[i], colours_[dst[i]])) < 0) return false;
+    for (int i = 0; i < to - from; ++i) dst[i] = std::uint8_t(indexOf(over(src[i], colours_[dst[i]])));
+    return true;
+}
+
+void Surface::fillBack() {
+    if (!wide_) {
+        if (const int index = indexOf(back_.rgb()); index >= 0) {
+            image_.fill(uint(index));
+            return;
+        }
+        widen();
+    }
     image_.fill(back_);
+}
+
+void Surface::clear() {
+    fillBack();
     markDirty(image_.rect());
+}
+
+void Surface::toColours(const std::uint8_t* indices, QRgb* out, int count) const {
+    // Eight indices read at once: the table's look-ups are what is left.
+    const QRgb* colours = colours_.data();
+    int i = 0;
+    for (; std::endian::native == std::endian::little && i + 8 <= count; i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, indices + i, sizeof eight);
+        for (int k = 0; k < 8; ++k) out[i + k] = colours[(eight >> (8 * k)) & 0xFF];
+    }
+    for (; i < count; ++i) out[i] = colours[indices[i]];
+}
+
+void Surface::draw(QPainter& painter, const QRect& rect) const {
+    const QRect area = rect.intersected(image_.rect());
+    if (area.isEmpty()) return;
+    if (wide_) {
+        painter.drawImage(area.topLeft(), image_, area);
+        return;
+    }
+    // The indexed pixels are turned into 32-bit ones a band of rows at a
+    // time, each band then drawn as the 32-bit surface's own rows would be.
+    if (strip_.isNull()) strip_ = QImage(image_.width(), std::min(StripRows, image_.height()), QImage::Format_RGB32);
+    for (int top = area.top(); top <= area.bottom(); top += strip_.height()) {
+        const int rows = std::min(strip_.height(), area.bottom() + 1 - top);
+        uchar* const strip = strip_.bits();
+        for (int r = 0; r < rows; ++r)
+            toColours(image_.constScanLine(top + r) + area.left(),
+                      reinterpret_cast<QRgb*>(strip + r * strip_.bytesPerLine()), area.width());
+        painter.drawImage(QPoint(area.left(), top), strip_, QRect(0, 0, area.width(), rows));
+    }
 }
 
 void Surface::setBackColor(QColor colour) {

@@ -3,12 +3,22 @@
 // board's client area. What is painted stays until it is painted over or
 // the surface is cleared; every paint marks its rectangle dirty so that the
 // window repaints only what changed.
+//
+// The buffer holds a byte a pixel, an index into a palette of the colours
+// painted so far (the game's art has fewer than 200), so that a maximised
+// board costs a quarter of what 32-bit pixels would. Every colour is kept
+// exactly; should a 257th colour ever be painted, the buffer turns into
+// 32-bit pixels for good and goes on as before.
 #pragma once
 
 #include <QColor>
 #include <QImage>
 #include <QRect>
+
+class QPainter;
+#include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "board/Controls.h"
@@ -33,8 +43,16 @@ public:
     void setBackColor(QColor colour);
 
     QColor backColor() const { return back_; }
+    // The pixels: 8-bit indexed (Format_Indexed8, whose colour table is the
+    // palette) or, once the palette has overflowed, 32-bit (Format_RGB32).
     const QImage& image() const { return image_; }
     QSize size() const { return image_.size(); }
+    bool indexed() const { return !wide_; }
+
+    // Draws the surface's pixels in `rect` at the same place with `painter`
+    // (the board window's paint), as drawing the 32-bit picture of the
+    // surface would, at any scale.
+    void draw(QPainter& painter, const QRect& rect) const;
 
     // The area painted since the last call, which the call forgets: the
     // painted rectangles widened to whole tiles of TileSize pixels and joined
@@ -51,14 +69,43 @@ private:
         std::int16_t row, start, length;
         bool blend;
     };
+    // A picture's runs and, while the surface is indexed, its opaque
+    // pixels' palette indices (a byte a pixel of the picture, row by row).
+    struct Shape {
+        std::vector<Run> runs;
+        std::vector<std::uint8_t> indices;
+    };
     static std::vector<Run> makeRuns(const QImage& picture);
-    void paintRuns(const QImage& picture, int x, int y, const QRect& target, const std::vector<Run>& runs);
+    void makeShape(const QImage& picture, Shape& shape);
+    void paintShape(const QImage& picture, int x, int y, const QRect& target, const Shape& shape);
+    // Paints `run`'s pixels from `from` to `to` (surface columns) into the
+    // surface's row `line`.
+    void paintRunWide(const QImage& picture, const Run& run, int x, uchar* line, int from, int to);
+    // Blends a partly clear run into the indexed buffer; false, having
+    // painted nothing of it, when a colour does not fit the palette.
+    bool blendRunIndexed(const QImage& picture, const Run& run, int x, uchar* line, int from, int to);
+    // The palette's colours of `count` indices.
+    void toColours(const std::uint8_t* indices, QRgb* out, int count) const;
+
+    // The palette index of `colour` (opaque), added when new; -1 when the
+    // palette is full.
+    int indexOf(QRgb colour);
+    // Turns the buffer into 32-bit pixels, for good.
+    void widen();
+    // Fills the buffer with the background colour.
+    void fillBack();
 
     void markDirty(const QRect& rect);
 
     QImage image_;
-    std::vector<std::vector<Run>> runs_;  // by picture id
-    std::vector<bool> runsMade_;
+    bool wide_ = false;                         // 32-bit pixels, the palette having overflowed
+    std::unordered_map<QRgb, std::uint8_t> paletteIndex_;  // the colour table's colours
+    std::array<QRgb, 256> colours_{};                      // and the table itself
+    std::vector<Shape> shapes_;  // by picture id
+    std::vector<bool> shapesMade_;
+    // What draw() converts the indexed pixels into, a band of rows at a time.
+    mutable QImage strip_;
+    static constexpr int StripRows = 2 * TileSize;
     QColor back_{0x80, 0x80, 0x80};  // the board's designed grey, until the game sets it
     int tileColumns_ = 0, tileRows_ = 0;
     int rowWords_ = 0;                      // 64-tile words per row of tiles

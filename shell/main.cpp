@@ -84,6 +84,14 @@ void keepTheScaleDrawable() {
     qputenv("QT_SCALE_FACTOR", "1");
 }
 
+// The board's event loop wakes some two hundred times a second (the ticks,
+// their repaints, the X server's replies, the sound): Qt's own loop does that
+// for less than the GLib one, and the game needs nothing of GLib's (no GTK
+// dialogs, no GLib sources). A QT_NO_GLIB the player set is left as it is.
+void useQtsOwnEventLoop() {
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -94,6 +102,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     keepTheScaleDrawable();
+    useQtsOwnEventLoop();
     QApplication app(argc, argv);
     nameTheProgram();
     const QString watched = takeOptions(app);

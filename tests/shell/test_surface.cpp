@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include "PictureStore.h"
+
 #include "Surface.h"
 
 namespace zonkball {
@@ -138,7 +140,7 @@ TEST(Surface, PaintsAsAPainterWould) {
     for (QPoint at : {QPoint(2, 3), QPoint(-3, -2), QPoint(15, 12), QPoint(-10, -10)}) {
         Surface s(QSize(20, 15));
         s.setBackColor(QColor(10, 20, 30));
-        QImage expected = s.image().copy();
+        QImage expected = s.image().convertToFormat(QImage::Format_RGB32);
         QPainter(&expected).drawImage(at, picture);
         s.paint(picture, at.x(), at.y(), 0);
         for (int y = 0; y < 15; ++y)
@@ -162,6 +164,77 @@ TEST(Surface, ClearAndResizeFillWithTheBackgroundColour) {
     EXPECT_EQ(s.image().pixelColor(0, 3), QColor(Qt::black));
     s.setBackColor(Qt::white);
     EXPECT_EQ(s.image().pixelColor(29, 19), QColor(Qt::white));
+}
+
+// The surface drawn with a painter onto a 32-bit device of the given pixel
+// ratio, all of it, a rectangle at a time as the window's paint does.
+QImage drawnAt(const Surface& s, qreal ratio) {
+    QImage device((QSizeF(s.size()) * ratio).toSize(), QImage::Format_RGB32);
+    device.fill(Qt::magenta);
+    device.setDevicePixelRatio(ratio);
+    QPainter painter(&device);
+    const int w = s.size().width(), h = s.size().height();
+    for (const QRect& r : {QRect(0, 0, w, h / 3), QRect(0, h / 3, w / 2, h - h / 3), QRect(w / 2, h / 3, w - w / 2, h - h / 3)})
+        s.draw(painter, r);
+    return device;
+}
+
+// The same from a 32-bit picture of the surface.
+QImage drawnAt(const QImage& picture, qreal ratio) {
+    QImage device((QSizeF(picture.size()) * ratio).toSize(), QImage::Format_RGB32);
+    device.fill(Qt::magenta);
+    device.setDevicePixelRatio(ratio);
+    QPainter(&device).drawImage(QPoint(0, 0), picture);
+    return device;
+}
+
+TEST(Surface, EveryPictureOfTheGameKeepsItsExactColoursInTheIndexedBufferAndDrawsAsA32BitBufferWould) {
+    const PictureStore store;
+    ASSERT_TRUE(store.complete());
+    // Every picture, on the game's three backgrounds, over each other, partly
+    // off the board; beside it what a painter makes of them on 32-bit pixels.
+    for (const QColor back : {QColor(0x80, 0x80, 0x80), QColor(Qt::black), QColor(Qt::white)}) {
+        SCOPED_TRACE(back.name().toStdString());
+        Surface s(QSize(333, 251));
+        s.setBackColor(back);
+        QImage expected(s.size(), QImage::Format_RGB32);
+        expected.fill(back);
+        QPainter painter(&expected);
+        for (int id = 1; id < int(PictureId::Count); ++id) {
+            const QImage& picture = store.image(PictureId(id));
+            const QPoint at((id * 53) % 360 - 30, (id * 37) % 280 - 20);
+            s.paint(picture, at.x(), at.y(), id);
+            painter.drawImage(at, picture);
+        }
+        painter.end();
+        EXPECT_TRUE(s.indexed()) << "the game's colours fit the palette";
+        EXPECT_EQ(s.image().convertToFormat(QImage::Format_RGB32), expected);
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            SCOPED_TRACE(ratio);
+            EXPECT_EQ(drawnAt(s, ratio), drawnAt(expected, ratio));
+        }
+    }
+}
+
+TEST(Surface, A257thColourTurnsTheBufferInto32BitPixelsAndKeepsEveryColour) {
+    Surface s(QSize(40, 30));
+    s.setBackColor(QColor(1, 2, 3));
+    s.paint(icon(Qt::red), 2, 2, 0);
+    QImage many(20, 15, QImage::Format_ARGB32_Premultiplied);  // 300 colours
+    for (int y = 0; y < many.height(); ++y)
+        for (int x = 0; x < many.width(); ++x) many.setPixel(x, y, qRgb(x * 12, y * 17, 40));
+    s.paint(many, 15, 10, 1);
+    EXPECT_FALSE(s.indexed());
+    EXPECT_EQ(s.image().pixelColor(2, 5), QColor(Qt::red));  // painted before
+    EXPECT_EQ(s.image().pixelColor(10, 10), QColor(1, 2, 3));
+    for (int y = 0; y < many.height(); ++y)
+        for (int x = 0; x < many.width(); ++x) ASSERT_EQ(s.image().pixel(15 + x, 10 + y), many.pixel(x, y));
+    s.paint(icon(Qt::green), 30, 0, 2);  // and after
+    EXPECT_EQ(s.image().pixelColor(30, 3), QColor(Qt::green));
+    EXPECT_EQ(drawnAt(s, 1.5), drawnAt(s.image(), 1.5));
+    s.resize(QSize(50, 20));
+    s.setBackColor(QColor(4, 5, 6));
+    EXPECT_EQ(s.image().pixelColor(49, 19), QColor(4, 5, 6));
 }
 
 }  // namespace
