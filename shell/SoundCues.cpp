@@ -39,11 +39,12 @@ constexpr sf_count_t LongestFileFrames = 10 * 48000;
 constexpr int SinkBufferMs = 100;
 constexpr int FeedMs = 50;
 // After the last sample written has been played, when the sink's stream is
-// suspended (in play a cue mostly comes sooner than that, and a suspend and
-// its resume cost more than the stream's quiet run between them). After a
+// suspended: in play the next cue mostly comes sooner than that, and a
+// suspend and its resume (three round trips to the server, the game waiting
+// on each) cost more than the stream's quiet run between them. After a
 // longer quiet spell the stream is stopped altogether, so that the server
 // drops it.
-constexpr int QuietMs = 150;
+constexpr int QuietMs = 500;
 constexpr int IdleMs = 3000;
 // A stream that starts afresh or is resumed, or goes on after it ran dry, is
 // mixed in at once, over what the server has
