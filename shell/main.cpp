@@ -108,7 +108,8 @@ int main(int argc, char* argv[]) {
     const QString watched = takeOptions(app);
     zonkball::ModuleState module;
     zonkball::ScorePanel panel;
-    const zonkball::PictureStore pictures;
+    // Decoded while the windows are being built; the board's first paint waits for them.
+    const zonkball::PictureStore pictures(zonkball::PictureStore::Loading::InBackground);
     QApplication::setWindowIcon(pictures.icon());  // every window copies the main window's icon
     // The output opens with the first cue, the start-up's own; a player who
     // has turned the sound off plays none, so it is never opened. The cues
