@@ -11,6 +11,7 @@
 #include "SoundCues.h"
 #include "frmAbout.h"
 #include "frmMDI.h"
+#include "Fonts.h"
 #include "SettingsStore.h"
 #include "PictureStore.h"
 #include "QuitSignals.h"
@@ -106,6 +107,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     nameTheProgram();
     const QString watched = takeOptions(app);
+    const zonkball::FontListReader fontList;
     zonkball::ModuleState module;
     zonkball::ScorePanel panel;
     // Decoded while the windows are being built; the board's first paint waits for them.
