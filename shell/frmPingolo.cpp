@@ -12,9 +12,14 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSocketNotifier>
-#include <QThread>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <sys/eventfd.h>
+#include <sys/timerfd.h>
+#include <ctime>
 #include <unistd.h>
 #include <string>
 
@@ -44,6 +49,8 @@ QPushButton* makeButton(QWidget* parent, const ControlBox& model, double points)
 frmPingolo::~frmPingolo() {
     delete wake_;
     if (wakeFd_ >= 0) ::close(wakeFd_);
+    delete tickNotifier_;
+    if (tickFd_ >= 0) ::close(tickFd_);
 }
 
 frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, SettingsStore& settings,
@@ -73,9 +80,21 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     connect(cmdPlay_, &QPushButton::clicked, this, [this] { apply(GameEvent::play()); });
     connect(cmdDrop_, &QPushButton::clicked, this, [this] { apply(GameEvent::drop()); });
 
-    timer_.setSingleShot(true);
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &frmPingolo::timerDue);
+    // The board's timer is a timerfd on the monotonic clock the host reads:
+    // armed to the nanosecond, so a tick lands on its deadline, and re-armed
+    // with one call (a QTimer counts whole milliseconds and is registered
+    // anew at every start).
+    tickFd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (tickFd_ < 0) {
+        std::fprintf(stderr, "zonkball: the board's timer cannot be made: %s\n", std::strerror(errno));
+        std::exit(EXIT_FAILURE);
+    }
+    tickNotifier_ = new QSocketNotifier(tickFd_, QSocketNotifier::Read, this);
+    connect(tickNotifier_, &QSocketNotifier::activated, this, [this] {
+        std::uint64_t expirations = 0;
+        if (::read(tickFd_, &expirations, sizeof expirations) != sizeof expirations) return;  // re-armed meanwhile
+        timerDue();
+    });
     showTimer_.setSingleShot(true);
     showTimer_.setTimerType(Qt::PreciseTimer);
     connect(&showTimer_, &QTimer::timeout, this, &frmPingolo::mirror);
@@ -100,15 +119,11 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
 // ---- Events ------------------------------------------------------------------
 
 void frmPingolo::timerDue() {
-    // The timer counts whole milliseconds and is armed for those before the
-    // deadline; what is left of the last one is slept here, so that the tick
-    // lands on its deadline rather than up to a millisecond after it.
-    const std::int64_t early = nextDue_ - host_.nanos();
-    if (timerRunning_ && early > 2'000'000) {
-        timer_.start(int(early / 1'000'000));
+    // Early by the host's clock (a clock the tests hold): wait on.
+    if (timerRunning_ && nextDue_ > host_.nanos()) {
+        armTimer(nextDue_);
         return;
     }
-    if (timerRunning_ && early > 0) QThread::usleep(std::uint64_t(early / 1000));
     Q_EMIT timerDelivered();
     if (watching())
         watchStep();
@@ -124,9 +139,17 @@ void frmPingolo::timerDue() {
 
 void frmPingolo::armTimer(std::int64_t deadline) {
     nextDue_ = deadline;
-    const std::int64_t wait = deadline - host_.nanos();
-    // The whole milliseconds before the deadline; timerDue sleeps the rest.
-    timer_.start(wait <= 0 ? 0 : int(wait / 1'000'000));
+    // A deadline already passed is due at once (a zero would disarm).
+    const std::int64_t wait = std::max<std::int64_t>(deadline - host_.nanos(), 1);
+    itimerspec due{};
+    due.it_value.tv_sec = time_t(wait / 1'000'000'000);
+    due.it_value.tv_nsec = long(wait % 1'000'000'000);
+    timerfd_settime(tickFd_, 0, &due, nullptr);
+}
+
+void frmPingolo::disarmTimer() {
+    const itimerspec off{};
+    timerfd_settime(tickFd_, 0, &off, nullptr);
 }
 
 void frmPingolo::tick() {
@@ -367,7 +390,7 @@ void frmPingolo::syncTimer() {
     timerRunning_ = runs;
     timerInterval_ = interval;
     if (!timerRunning_) {
-        timer_.stop();
+        disarmTimer();
         return;
     }
     const std::int64_t now = host_.nanos();

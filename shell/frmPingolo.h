@@ -86,6 +86,7 @@ private:
     void timerDue();
     void syncTimer();
     void armTimer(std::int64_t deadline);
+    void disarmTimer();
     QRect puckRect() const;
     void mirrorControls();
     void fitLabelFont();
@@ -97,7 +98,8 @@ private:
     Game game_;
     Board& board_ = game_.board;
 
-    QTimer timer_;
+    int tickFd_ = -1;
+    QSocketNotifier* tickNotifier_ = nullptr;
     TickSchedule schedule_;
     bool timerRunning_ = false;
     std::int32_t timerInterval_ = 0;
