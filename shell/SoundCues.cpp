@@ -28,14 +28,21 @@ namespace {
 constexpr int CueRate = 22050;
 // No cue is anywhere near this long; a bigger file is not one of ours.
 constexpr sf_count_t LongestFileFrames = 10 * 48000;
-// How much the sound server holds ahead while a cue plays: short, so that a
-// cue that replaces another starts soon after its event, long enough not to
-// stutter when the game is busy for a moment. It is topped up every FeedMs.
-constexpr int SinkBufferMs = 50;
-constexpr int FeedMs = 20;
-// After the last write, when the sink's stream is suspended: what was
-// written has been played by then. After a longer quiet spell the stream is
-// stopped altogether, so that the server drops it.
+// How far ahead the sound server is written to while a cue plays, and how
+// often it is topped up. Every write costs the audio thread and the server a
+// handful of wake-ups (the write, the server's request for more, the timing
+// updates Qt asks for), whatever its size, so the writes are few and large;
+// a cue that replaces another waits behind what was written of the old one,
+// up to the buffer. The server keeps about a third of the buffer as its own
+// latency and grants the rest: topped up every FeedMs, what is queued never
+// falls below some 20 ms, and a cue of up to about 50 ms goes in one write.
+constexpr int SinkBufferMs = 100;
+constexpr int FeedMs = 50;
+// After the last sample written has been played, when the sink's stream is
+// suspended (in play a cue mostly comes sooner than that, and a suspend and
+// its resume cost more than the stream's quiet run between them). After a
+// longer quiet spell the stream is stopped altogether, so that the server
+// drops it.
 constexpr int QuietMs = 150;
 constexpr int IdleMs = 3000;
 // A stream that starts afresh or is resumed, or goes on after it ran dry, is
@@ -231,13 +238,18 @@ qint64 CueStream::writeData(const char*, qint64) { return -1; }
 
 SoundCues::SoundCues(const QStringList& folders, Output output, Opening opening, Loading loading)
     : folders_(folders), opening_(opening), output_(output), format_(cueFormat()) {
+    clock_.start();
+    starter_.setSingleShot(true);
+    starter_.setInterval(0);
+    QObject::connect(&starter_, &QTimer::timeout, [this] { begin(); });
+    feeder_.setSingleShot(true);
     feeder_.setTimerType(Qt::PreciseTimer);
     feeder_.setInterval(FeedMs);
     QObject::connect(&feeder_, &QTimer::timeout, [this] { feed(); });
     quiet_.setSingleShot(true);
-    quiet_.setInterval(QuietMs);
+    quiet_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&quiet_, &QTimer::timeout, [this] {
-        if (sink_ && !suspended_ && !feeder_.isActive()) {
+        if (sink_ && !suspended_ && !feeder_.isActive() && !starter_.isActive()) {
             sink_->suspend();
             suspended_ = true;
             idle_.start();
@@ -302,7 +314,7 @@ void SoundCues::openOutput() {
                 sink_.reset();
                 out_ = nullptr;
             } else {
-                quiet_.start();  // stopped until the first cue
+                quiet_.start(0);  // suspended until the first cue
             }
         }
         if (!sink_) format_ = cueFormat();
@@ -328,37 +340,50 @@ bool SoundCues::sndPlaySoundA(const char* name, unsigned flags) {
         return false;
     }
     stream_.start(found->second.samples, found->first);
-    if (sink_) {
-        quiet_.stop();
-        idle_.stop();
-        if (stopped_) {
-            out_ = sink_->start();
-            stopped_ = out_ == nullptr;
-            suspended_ = stopped_;
-        } else if (suspended_) {
-            sink_->resume();
-            suspended_ = false;
-        }
-        if (!feeder_.isActive()) lead_ = format_.bytesForDuration(LeadMs * 1000);
-        feed();
-        feeder_.start();
-    }
+    // The sink is written to once the event loop comes round, so that of two
+    // cues played in one tick only the second reaches it.
+    if (sink_ && !starter_.isActive()) starter_.start();
     return true;
+}
+
+void SoundCues::begin() {
+    if (!sink_ || stream_.current().isEmpty()) return;
+    quiet_.stop();
+    idle_.stop();
+    // Whether what was written before has all been played: the cue then
+    // starts a new run of the stream, after the lead.
+    bool fresh = clock_.nsecsElapsed() >= heardBy_;
+    if (stopped_) {
+        out_ = sink_->start();
+        stopped_ = out_ == nullptr;
+        suspended_ = stopped_;
+        fresh = true;
+    } else if (suspended_) {
+        sink_->resume();
+        suspended_ = false;
+        fresh = true;
+    }
+    if (stopped_) return;
+    if (fresh) {
+        lead_ = format_.bytesForDuration(LeadMs * 1000);
+        heardBy_ = clock_.nsecsElapsed();
+        pad_ = true;
+    }
+    feeder_.stop();
+    feed();
 }
 
 void SoundCues::feed() {
     if (!sink_ || suspended_) return;
-    if (stream_.current().isEmpty()) {
-        feeder_.stop();
-        if (!quiet_.isActive()) quiet_.start();
+    if (stream_.current().isEmpty() && lead_ == 0) {
+        // The cue was silenced: what was written plays out.
+        if (!quiet_.isActive()) quiet_.start(int(std::max<qint64>(0, heardBy_ - clock_.nsecsElapsed()) / 1000000) + QuietMs);
         return;
     }
     const qint64 frame = std::max(1, format_.bytesPerFrame());
     const qint64 room = sink_->bytesFree() / frame * frame;
-    if (room <= 0) return;
     if (chunk_.size() < room) chunk_.resize(room);
-    // The cue's next bytes; where it ends, silence up to the room, so that
-    // even a short cue fills what the server waits for before it plays.
+    // The lead, then the cue's next bytes.
     qint64 got = std::min(lead_, room);
     std::memset(chunk_.data(), 0, std::size_t(got));
     lead_ -= got;
@@ -367,11 +392,22 @@ void SoundCues::feed() {
         if (n <= 0) break;
         got += n;
     }
-    out_->write(chunk_.constData(), got);
-    if (stream_.current().isEmpty()) {
-        feeder_.stop();
-        quiet_.start();
+    const bool done = stream_.current().isEmpty() && lead_ == 0;
+    if (done && pad_) {
+        // A cue that goes whole into a stream that had run dry is followed
+        // by silence up to the room: the server waits for a full buffer
+        // before it plays a stream again.
+        std::memset(chunk_.data() + got, 0, std::size_t(room - got));
+        got = room;
     }
+    pad_ = false;
+    const qint64 now = clock_.nsecsElapsed();
+    if (got > 0) {
+        out_->write(chunk_.constData(), got);
+        heardBy_ = std::max(heardBy_, now) + qint64(format_.durationForBytes(qint32(got))) * 1000;
+    }
+    if (done) quiet_.start(int(std::max<qint64>(0, heardBy_ - now) / 1000000) + QuietMs);
+    else feeder_.start();
 }
 
 QString SoundCues::cueFile(const QString& name) const {

@@ -5,16 +5,20 @@
 // The stream is a single QAudioSink that SoundCues feeds from a CueStream.
 // Starting a cue only swaps the buffer the CueStream reads from and rewinds it,
 // so a new cue cuts the previous one off and each cue is delivered whole. The
-// sink is fed a few tens of milliseconds ahead while a cue plays, the first
-// part at once, so that the cue starts as soon as the server can play it;
-// once a cue has played out the sink is suspended (and after a long quiet
-// its stream stopped), so that between cues neither the game nor the sound
-// server does anything. A play call after a quiet spell waits only for the
-// server to take the resume (or to open the stream again).
+// sink is written to when the event loop comes round after the play call (of
+// two cues in one tick only the second is written), then topped up in large
+// writes while the cue plays, at most 100 ms ahead: the audio thread and the
+// server wake for each write, not for each millisecond. A new cue follows
+// what was already written of the old one. Once a cue has been heard the
+// sink is suspended (and after a long quiet its stream stopped), so that
+// between cues neither the game nor the sound server does anything. A play
+// call after a quiet spell waits only for the server to take the resume (or
+// to open the stream again).
 #pragma once
 
 #include <QAudioFormat>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QIODevice>
 #include <QMutex>
 #include <QString>
@@ -138,8 +142,11 @@ private:
 
     void openOutput();
     void render();
-    // Tops the sink up with the playing cue; once it has played out, stops
-    // feeding and has the sink suspended when what was written has been heard.
+    // Starts the cue played last on the sink: resumes (or opens) its stream
+    // if it sleeps, then feeds it.
+    void begin();
+    // Tops the sink up with the playing cue; once it has all been written,
+    // stops feeding and has the sink suspended when it has been heard.
     void feed();
 
     std::map<QString, Decoded> decoded_;
@@ -156,11 +163,15 @@ private:
     QIODevice* out_ = nullptr;  // the sink's own device while its stream runs
     bool suspended_ = false;    // the stream is suspended (or stopped) between cues
     bool stopped_ = false;      // the stream is stopped after a long quiet spell
+    QTimer starter_;     // a cue played: begin() once the event loop comes round
     QTimer feeder_;      // while a cue plays
     QTimer quiet_;       // suspends the stream once the last cue has been heard
     QTimer idle_;        // stops it after a long quiet
     QByteArray chunk_;   // reused by every feed
     qint64 lead_ = 0;    // bytes of silence still to go before the cue
+    bool pad_ = false;   // the cue started a new run of the stream
+    QElapsedTimer clock_;
+    qint64 heardBy_ = 0; // when all that was written will have been played (clock_, ns)
 };
 
 }  // namespace zonkball
