@@ -24,8 +24,14 @@
 #   --screen WxH    the X screen's size (default 1280x1024)
 #   --maximise      maximise both windows before the samples
 #   --out FILE      the JSON file (default <build>/whole-program.json)
-#   --profile FILE  also record the game's sweep sample of the first round
-#                   with perf (perf record -g -p), into FILE
+#   --profile FILE  also record the sweep sample of the first round with perf
+#                   (perf record -g -p): the game's into FILE, the floor's
+#                   into FILE.floor
+#   --threads       also print, for every round, each thread of the program
+#                   and of the X server over the sweep sample: its CPU and
+#                   how often it was switched to (its wake-ups)
+#   --game-env VAR=VALUE  start the game with this in its environment (for
+#                   trying a setting; may be given more than once)
 #   --exits N       close-to-exit runs of the game, with the sound server and
 #                   again without one (default 10 each)
 # Needs: Xvfb, openbox, xdotool, xwininfo, wmctrl, ImageMagick (import,
@@ -41,6 +47,8 @@ MAXIMISE=0
 OUT=""
 PROFILE=""
 EXITS=10
+THREADS=0
+GAME_ENV=()
 while [ $# -gt 0 ]; do
     case $1 in
     --rounds) ROUNDS=$2; shift 2 ;;
@@ -51,6 +59,8 @@ while [ $# -gt 0 ]; do
     --out) OUT=$2; shift 2 ;;
     --profile) PROFILE=$2; shift 2 ;;
     --exits) EXITS=$2; shift 2 ;;
+    --threads) THREADS=1; shift ;;
+    --game-env) GAME_ENV+=("$2"); shift 2 ;;
     -*) echo "measure.sh: unknown option $1" >&2; exit 2 ;;
     *) BUILD=$1; shift ;;
     esac
@@ -153,6 +163,20 @@ close_app() {  # window
     stop_pid "$APP"
     wait "$APP" 2>/dev/null || true
     APP=""
+}
+
+# Each thread of <pid>: "tid:name cpu-ns switches".
+thread_lines() {  # pid
+    local t
+    for t in /proc/"$1"/task/*; do
+        printf '%s:%s %s %s\n' "${t##*/}" "$(tr ' ' _ <"$t/comm")" "$(cut -d' ' -f1 "$t/schedstat")" \
+            "$(awk '/ctxt_switches/ { s += $2 } END { print s }' "$t/status")"
+    done 2>/dev/null
+}
+# What each thread did between two thread_lines: "name cpu-ms switches".
+thread_delta() {  # before after label
+    join <(sort "$1") <(sort "$2") |
+        awk -v label="$3" '{ printf "  %-8s %-24s %8.1f ms %6d switches\n", label, $1, ($4 - $2) / 1e6, $5 - $3 }' >&2
 }
 
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
@@ -259,7 +283,7 @@ run_round() {  # game|floor results ticks
     start_display
     rm -f "$ticks_log"
     t0=$(now_us)
-    if [ "$kind" = game ]; then launch "$program" ZONKBALL_TICK_LOG="$ticks_log"; else launch "$program"; fi
+    if [ "$kind" = game ]; then launch "$program" ZONKBALL_TICK_LOG="$ticks_log" "${GAME_ENV[@]}"; else launch "$program"; fi
     win=$(wait_window "$title" 30) || { echo "measure.sh: no window for $program" >&2; exit 1; }
     t1=$(now_us)
     if [ "$MAXIMISE" = 1 ]; then
@@ -285,11 +309,19 @@ run_round() {  # game|floor results ticks
     stop_pid "$DRIVER"; DRIVER=""
     player sweep & DRIVER=$!
     local perf=""
-    if [ -n "$PROFILE" ] && [ "$kind" = game ]; then
-        perf record -q -F 999 --call-graph dwarf,16384 -p "$APP" -o "$PROFILE" -- sleep "$SAMPLE" >/dev/null 2>&1 & perf=$!
-        PROFILE=""
+    if [ -n "$PROFILE" ] && [ "$round" = 1 ]; then
+        local file=$PROFILE
+        [ "$kind" = game ] || file=$PROFILE.floor
+        perf record -q -F 999 --call-graph dwarf,16384 -p "$APP" -o "$file" -- sleep "$SAMPLE" >/dev/null 2>&1 & perf=$!
     fi
+    if [ "$THREADS" = 1 ]; then thread_lines "$APP" >"$WORK/threads0"; thread_lines "$XPID" >"$WORK/xthreads0"; fi
     sweep=$(cpu_sample "$SAMPLE")
+    if [ "$THREADS" = 1 ]; then
+        thread_lines "$APP" >"$WORK/threads1"; thread_lines "$XPID" >"$WORK/xthreads1"
+        echo "round $round, $kind: each thread over the ${SAMPLE} s sweep" >&2
+        thread_delta "$WORK/threads0" "$WORK/threads1" "$kind"
+        thread_delta "$WORK/xthreads0" "$WORK/xthreads1" "X"
+    fi
     [ -z "$perf" ] || wait "$perf" || true
     m2=$(mono_ns)
     stop_pid "$DRIVER"; DRIVER=""

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fonts.h"
 
+#include <QFontDatabase>
+#include <QStringList>
 #include <cstring>
+#include <system_error>
 
 namespace zonkball {
 
@@ -16,5 +19,17 @@ QFont designedFont(const char* family, double points, bool bold) {
 }
 
 QFont dialogFont() { return designedFont("MS Sans Serif", 8); }
+
+FontListReader::FontListReader() {
+    try {
+        reader_ = std::thread([] { (void)QFontDatabase::families(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the first font looked up reads the list.
+    }
+}
+
+FontListReader::~FontListReader() {
+    if (reader_.joinable()) reader_.join();
+}
 
 }  // namespace zonkball

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QFont>
+#include <thread>
 
 namespace zonkball {
 
@@ -14,5 +15,20 @@ QFont designedFont(const char* family, double points, bool bold = false);
 
 // The default dialog font: MS Sans Serif, 8 pt.
 QFont dialogFont();
+
+// Reads the system's list of fonts on a thread of its own, from when the
+// application object exists while the windows are being built: the first
+// font a label looks up would otherwise wait for the whole list to be read.
+// The thread is joined when this goes (before the application object).
+class FontListReader {
+public:
+    FontListReader();
+    ~FontListReader();
+    FontListReader(const FontListReader&) = delete;
+    FontListReader& operator=(const FontListReader&) = delete;
+
+private:
+    std::thread reader_;
+};
 
 }  // namespace zonkball

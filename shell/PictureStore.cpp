@@ -2,6 +2,7 @@
 #include "PictureStore.h"
 
 #include <QImageReader>
+#include <system_error>
 
 static void initArtResources() { Q_INIT_RESOURCE(art); }
 
@@ -12,18 +13,41 @@ QString PictureStore::resourcePath(const PictureInfo& info) {
         .arg(QLatin1String(info.name), info.kind == PictureKind::Icon ? QLatin1String("ico") : QLatin1String("bmp"));
 }
 
-PictureStore::PictureStore() {
+PictureStore::PictureStore(Loading loading) {
     initArtResources();
+    if (loading == Loading::InBackground) {
+        try {
+            loader_ = std::thread([this] { load(); });
+        } catch (const std::system_error&) {
+            loading = Loading::Now;  // no thread to be had
+        }
+    }
+    if (loading == Loading::Now) {
+        load();
+        loaded_ = true;
+    }
+    // The icon's pixmaps are made on this, the windows' thread.
+    icon_ = QIcon(resourcePath(infoOf(PictureId::appIcon)));
+}
+
+PictureStore::~PictureStore() { waitForLoad(); }
+
+void PictureStore::waitForLoad() const {
+    if (loader_.joinable()) loader_.join();
+    loaded_ = true;
+}
+
+void PictureStore::load() {
     for (const PictureInfo& info : allPictures()) {
         QImageReader reader(resourcePath(info));
         QImage image = reader.read();  // an icon's first image is its full-size one
         if (!image.isNull()) image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         images_[static_cast<std::size_t>(info.id)] = image;
     }
-    icon_ = QIcon(resourcePath(infoOf(PictureId::appIcon)));
 }
 
 bool PictureStore::complete() const {
+    waitForLoad();
     for (const PictureInfo& info : allPictures()) {
         const QImage& img = image(info.id);
         if (img.isNull() || img.width() != info.width || img.height() != info.height) return false;

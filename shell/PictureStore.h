@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pixels of every picture in the board's store, decoded once from the
-// art compiled into the program.
+// art compiled into the program: at once, or on a thread of their own while
+// the program builds its windows (the first look at a picture waits for them).
 #pragma once
 
 #include <QIcon>
 #include <QImage>
 #include <array>
+#include <thread>
 
 #include "sprites/Pictures.h"
 
@@ -13,12 +15,22 @@ namespace zonkball {
 
 class PictureStore {
 public:
-    // Loads every picture; a picture that cannot be read stays null.
-    PictureStore();
+    enum class Loading { Now, InBackground };
+
+    // Loads every picture, or starts to; a picture that cannot be read stays
+    // null. A store loading in the background must be destroyed before the
+    // application object.
+    explicit PictureStore(Loading loading = Loading::Now);
+    ~PictureStore();
+    PictureStore(const PictureStore&) = delete;
+    PictureStore& operator=(const PictureStore&) = delete;
 
     // The picture as premultiplied ARGB: icons carry their transparency,
     // bitmaps are opaque.
-    const QImage& image(PictureId id) const { return images_[static_cast<std::size_t>(id)]; }
+    const QImage& image(PictureId id) const {
+        if (!loaded_) waitForLoad();
+        return images_[static_cast<std::size_t>(id)];
+    }
 
     // The program's icon with both of its sizes; every window of the game carries it.
     const QIcon& icon() const { return icon_; }
@@ -30,8 +42,15 @@ public:
     static QString resourcePath(const PictureInfo& info);
 
 private:
+    void load();
+    void waitForLoad() const;
+
     std::array<QImage, static_cast<std::size_t>(PictureId::Count)> images_;
     QIcon icon_;
+    // The loader, until the first look at a picture has waited for it; the
+    // pictures belong to it alone until then.
+    mutable std::thread loader_;
+    mutable bool loaded_ = false;
 };
 
 }  // namespace zonkball

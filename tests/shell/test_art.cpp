@@ -242,6 +242,19 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, ArtPicture, ::testing::ValuesIn(allPictures(
 // Drawn sprites (not erasers) are real pictures: several colours, and on
 // icons no opaque pure black, which would vanish on the black board (the
 // program's icon is a yellow figure on a black field of its own).
+TEST(ArtPictures, LoadedInTheBackgroundAreTheSamePictures) {
+    // The first look waits for the loader; a store never looked at waits in
+    // its destructor.
+    { const PictureStore unused(PictureStore::Loading::InBackground); }
+    const PictureStore loading(PictureStore::Loading::InBackground);
+    for (const PictureInfo& info : allPictures()) {
+        SCOPED_TRACE(info.name);
+        ASSERT_FALSE(loading.image(info.id).isNull());
+        EXPECT_EQ(loading.image(info.id), store().image(info.id));
+    }
+    EXPECT_TRUE(loading.complete());
+}
+
 TEST(ArtSprites, AreDrawnInColour) {
     for (const PictureInfo& info : allPictures()) {
         if (isEraser(info.id)) continue;
