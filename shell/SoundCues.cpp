@@ -348,7 +348,12 @@ bool SoundCues::sndPlaySoundA(const char* name, unsigned flags) {
 }
 
 void SoundCues::begin() {
-    if (!sink_ || stream_.current().isEmpty()) return;
+    if (!sink_) return;
+    if (stream_.current().isEmpty()) {
+        // Silenced before it was written: the stream goes quiet as after a cue.
+        if (!suspended_ && !feeder_.isActive()) feed();
+        return;
+    }
     quiet_.stop();
     idle_.stop();
     // Whether what was written before has all been played: the cue then
