@@ -31,13 +31,15 @@ constexpr sf_count_t LongestFileFrames = 10 * 48000;
 // How far ahead the sound server is written to while a cue plays, and how
 // often it is topped up. Every write costs the audio thread and the server a
 // handful of wake-ups (the write, the server's request for more, the timing
-// updates Qt asks for), whatever its size, so the writes are few and large;
-// a cue that replaces another waits behind what was written of the old one,
-// up to the buffer. The server keeps about a third of the buffer as its own
-// latency and grants the rest: topped up every FeedMs, what is queued never
-// falls below some 20 ms, and a cue of up to about 50 ms goes in one write.
-constexpr int SinkBufferMs = 100;
-constexpr int FeedMs = 50;
+// updates Qt asks for), whatever its size, so fewer, larger writes would cost
+// less; but a cue that replaces another waits behind what was written of the
+// old one, up to the buffer, and the cue must start within 30 ms of its call
+// however it comes. The server keeps part of the buffer as its own latency;
+// topped up every FeedMs, what is queued stays near 20 ms, and a cut waits
+// some 15 ms (22 at most). (A 100 ms buffer topped up every 50 ms halved the
+// audio thread's wake-ups, but a cut waited up to 60 ms.)
+constexpr int SinkBufferMs = 50;
+constexpr int FeedMs = 20;
 // After the last sample written has been played, when the sink's stream is
 // suspended: in play the next cue mostly comes sooner than that, and a
 // suspend and its resume (three round trips to the server, the game waiting

@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 #include <QCommandLineParser>
 
 #include "app/Module.h"
@@ -86,28 +85,23 @@ void keepTheScaleDrawable() {
     qputenv("QT_SCALE_FACTOR", "1");
 }
 
-// Two of Qt's settings, for this program's Qt alone, that cost less for a
-// board repainted 64 times a second:
-//  - Qt's own event loop rather than GLib's: the game wakes a few hundred
-//    times a second (the ticks, their repaints, the X server's replies, the
-//    sound), which Qt's loop does for less, and it needs nothing of GLib's
-//    (no GTK dialogs, no GLib sources);
-//  - the pixels sent through the X connection rather than in shared memory:
-//    with shared memory, each repaint first waits for the X server to have
-//    read the last one (a round trip a frame, since the board repaints the
-//    same places every tick), and the few small rectangles of a tick cost
-//    less sent. ZONKBALL_XCB_SHM=1 keeps the shared memory, for comparing.
-// A setting the player made is left as it is. Qt reads both while the
-// application object is made; they are taken out of the environment again
-// after that (returned here), so that a program the game starts (System
-// Info) runs as it would anyway.
-std::vector<const char*> chooseCheaperQtPaths() {
-    std::vector<const char*> set;
-    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) set.push_back("QT_NO_GLIB");
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM") && qEnvironmentVariable("ZONKBALL_XCB_SHM") != QLatin1String("1"))
-        set.push_back("QT_XCB_NO_MITSHM");
-    for (const char* name : set) qputenv(name, "1");
-    return set;
+// Qt's own event loop rather than GLib's, for this program's Qt alone: the
+// game wakes a few hundred times a second (the ticks, their repaints, the X
+// server's replies, the sound), which Qt's loop does for less, and it needs
+// nothing of GLib's (no GTK dialogs, no GLib sources). A QT_NO_GLIB the
+// player set is left as it is. Qt reads it while the application object is
+// made; it is taken out of the environment again after that (hence the
+// answer: whether it was set here), so that a program the game starts
+// (System Info) runs as it would anyway.
+//
+// (Qt's X11 backing store stays in shared memory: sending the pixels
+// through the connection instead, QT_XCB_NO_MITSHM, spared the program some
+// CPU at the board's default size but cost the X server more and the game
+// a second backing store's worth of memory when maximised.)
+bool chooseQtsOwnEventLoop() {
+    if (qEnvironmentVariableIsSet("QT_NO_GLIB")) return false;
+    qputenv("QT_NO_GLIB", "1");
+    return true;
 }
 
 }  // namespace
@@ -120,9 +114,9 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     keepTheScaleDrawable();
-    const std::vector<const char*> forQtAlone = chooseCheaperQtPaths();
+    const bool ownEventLoop = chooseQtsOwnEventLoop();
     QApplication app(argc, argv);
-    for (const char* name : forQtAlone) qunsetenv(name);
+    if (ownEventLoop) qunsetenv("QT_NO_GLIB");
     nameTheProgram();
     const QString watched = takeOptions(app);
     const zonkball::FontListReader fontList;
