@@ -99,15 +99,16 @@ visible_window() {  # name-pattern: prints the first visible match
     xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep .
 }
 
-# The main window's id in `win`, once it is mapped (at most 30 s).
+# The main window's id in `win`, once it is mapped (at most 60 s: a sanitizer
+# build on a machine busy with the whole suite can take long to start).
 game_window() {
     win=""
-    for _ in $(seq 1500); do
+    for _ in $(seq 3000); do
         win=$(visible_window '^Zonkball') && return 0
         kill -0 "$game" 2>/dev/null || fail "the game ended before its window showed"
         sleep 0.02
     done
-    fail "no main window within 30 s"
+    fail "no main window within 60 s"
 }
 
 # Waits (at most 10 s) for the game to end and forgets it.
