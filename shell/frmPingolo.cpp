@@ -228,9 +228,11 @@ void frmPingolo::endWatching() {
     playback_.reset();
     watched_.reset();
     stopRequested_ = escaped_ = false;
-    // A score reached in a recording is not a new best.
+    // A score reached in a recording is not a new best; the live game
+    // plays by the newest rules, whatever the recording was played by.
     module.Highscore = liveHighscore_;
     module.Highscorer = liveHighscorer_;
+    board_.rules = Rules{};
     if (!finished) board_.ResetGame();
     // The attract state, on this window's own board.
     board_.Timer1.Enabled = true;

@@ -78,7 +78,12 @@ void MdiForm::mnuNewGame_Click() {
     if (module_.BoardLoaded && !module_.GameOver) {
         module_.SoundFile = cueFile(Cue::Catfish);
         PlaySoundFile(module_, host_);
-        if (!host_.askYesNo("Chickening out of the current game?")) return;
+        // The game waits for the answer: no tick runs while the question is
+        // open, so a No goes on exactly where the game stood.
+        board_.questionOpen = board_.rules.questionHoldsTimer();
+        const bool yes = host_.askYesNo("Chickening out of the current game?");
+        board_.questionOpen = false;
+        if (!yes) return;
     }
     board_.ResetGame();
 }

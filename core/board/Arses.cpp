@@ -171,6 +171,9 @@ void Board::MoveArse(SpriteRecord& rec, double XFactor, double YFactor, double& 
 // ---- Kills, levels and the win -----------------------------------------------
 
 void Board::scoreKill(std::uint8_t HomingMode) {
+    // Once the game is over its score is final: what dies in the attract
+    // screen dies for nothing (no points, no count, no level, no win).
+    if (module.GameOver && rules.finalScoreStays()) return;
     module.Score += 1000;
     if (HomingMode == 1) module.Score += 1500;  // a Seeker is worth 2500
     // A counted kill moves the counter by two, one on each side of the

@@ -27,6 +27,7 @@
 #include "app/Module.h"
 #include "board/BoardHost.h"
 #include "board/Controls.h"
+#include "board/Rules.h"
 #include "sprites/SpriteRecord.h"
 
 namespace zonkball {
@@ -122,8 +123,9 @@ public:
     void pause();
     // The game goes on where it stopped.
     void resume();
-    // Whether the timer delivers ticks: the timer's own switch, held off by a pause.
-    bool timerRuns() const { return Timer1.Enabled && !paused; }
+    // Whether the timer delivers ticks: the timer's own switch, held off by a
+    // pause and while New Game's question waits for its answer.
+    bool timerRuns() const { return Timer1.Enabled && !paused && !questionOpen; }
 
     // ---- Board extents, read at every use ---------------------------------
     float BoardLeft() const { return extents.ScaleLeft; }
@@ -141,6 +143,8 @@ public:
     // "Paused", in the message label's look and size, shown only while paused.
     ControlBox lblPaused = designedControl(360, 3120, 2535, 495, false, "Paused");
     bool paused = false;
+    bool questionOpen = false;  // New Game's question is waiting for its answer
+    Rules rules;                // the version of the rules this board plays by
     std::string Caption;        // the board window's own caption
     WindowPlacement placement;  // the board window in the main window, twips
 

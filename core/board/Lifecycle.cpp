@@ -87,7 +87,9 @@ void Board::ResetGame() {
 
 void Board::gameOverCheck() {
     if (Lives != 0 || module.GameOver) return;
-    Lives = -1;  // announced once
+    // Announced once: GameOver holds it off from now on. The first rules
+    // marked it with -1 as well.
+    if (!rules.finalScoreStays()) Lives = -1;
     showEndMessage("Insert Coin");
     shapePuck.Visible = false;
     module.GameOver = true;

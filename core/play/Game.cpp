@@ -46,9 +46,11 @@ bool Game::apply(const GameEvent& e) {
 bool Game::run(const GameEvent& e) {
     switch (e.kind) {
     case EventKind::Tick:
+        if (onTickBegins) onTickBegins();
         inTick_ = true;
         board.Timer1_Timer();
         inTick_ = false;
+        if (onTickEnded) onTickEnded();
         break;
     case EventKind::Move: board.Form_MouseMove(0, 0, e.x, e.y); break;
     case EventKind::Down: board.Form_MouseDown(1, 0, e.x, e.y); break;

@@ -4,6 +4,8 @@
 // attached, each game from Play to its end is recorded as it is applied.
 #pragma once
 
+#include <functional>
+
 #include "app/MdiForm.h"
 #include "app/Module.h"
 #include "board/Board.h"
@@ -33,6 +35,12 @@ public:
 
     // True while a tick runs.
     bool inTick() const { return inTick_; }
+
+    // Run just before and just after every tick that runs, wherever it runs:
+    // a tick can run inside another event's wait (in a recording of the
+    // first rules, while New Game's question was open). The replay tool
+    // prints the state after each.
+    std::function<void()> onTickBegins, onTickEnded;
 
     BoardHost& host;
     ModuleState& module;

@@ -18,7 +18,10 @@ constexpr std::size_t LongestEventLine = 128;
 }  // namespace
 
 std::string recordingHeader(Game& game, std::uint32_t seed, std::uint64_t drawn) {
-    std::string header = "{\"recording\":1,\"seed\":";
+    // The version of the rules it is played by, which also marks a recording of the live game.
+    std::string header = "{\"recording\":";
+    zonkball::appendNumber(header, game.board.rules.version);
+    header += ",\"seed\":";
     zonkball::appendNumber(header, seed);
     header += ",\"drawn\":";
     zonkball::appendNumber(header, drawn);

@@ -54,10 +54,11 @@ bool flagField(const json& object, const char* key, const std::string& what) {
     return value.get<bool>();
 }
 
-std::uint64_t wholeField(const json& value, const char* key, std::uint64_t most) {
+std::uint64_t wholeField(const json& value, const char* key, std::uint64_t most, std::uint64_t least = 0) {
     const bool whole = value.is_number_unsigned() || (value.is_number_integer() && value.get<std::int64_t>() >= 0);
-    if (!whole || value.get<std::uint64_t>() > most)
-        throw RecordingError{"\"" + std::string(key) + "\" must be a whole number from 0 to " + std::to_string(most)};
+    if (!whole || value.get<std::uint64_t>() > most || value.get<std::uint64_t>() < least)
+        throw RecordingError{"\"" + std::string(key) + "\" must be a whole number from " + std::to_string(least) +
+                             " to " + std::to_string(most)};
     return value.get<std::uint64_t>();
 }
 
@@ -132,8 +133,8 @@ void readHeader(ParsedLine& line, Recording& rec) {
     if (const auto drawn = object.find("drawn"); drawn != object.end())
         rec.drawn = wholeField(*drawn, "drawn", std::numeric_limits<std::int64_t>::max());
     if (const auto version = object.find("recording"); version != object.end()) {
-        if (wholeField(*version, "recording", 1) != 1) throw RecordingError{"\"recording\" must be 1"};
         rec.live = true;
+        rec.rulesVersion = int(wholeField(*version, "recording", Rules::Newest, 1));
     }
     if (const auto state = object.find("state"); state != object.end()) {
         if (!state->is_object()) throw RecordingError{"\"state\" must be an object"};
@@ -234,6 +235,7 @@ Playback::Playback(const Recording& recording) : recording_(recording), source_(
 bool Playback::start(Game& game, std::string& error) {
     game_ = &game;
     Board& board = game.board;
+    board.rules.version = recording_.rulesVersion;
     board.Form_Load();
     board.extents.ScaleWidth = DesignedBoardWidth;
     board.extents.ScaleHeight = DesignedBoardHeight;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/RandomSource.h"
+#include "board/Rules.h"
 #include "play/GameEvent.h"
 
 namespace zonkball {
@@ -26,6 +27,9 @@ struct Recording {
     // A recording of the live game: the host's readings are in the events
     // and must be handed over as recorded.
     bool live = false;
+    // The version of the rules the game was played under (the header's
+    // "recording"); a script without one plays by the first.
+    int rulesVersion = Rules::Oldest;
     // Where the game stood when the recording began (a JSON object's text),
     // or empty: the board as it is created and first shown.
     std::string state;
@@ -51,7 +55,8 @@ public:
     explicit Playback(const Recording& recording);
 
     // The board as a replay starts it: as created and first shown
-    // (Form_Load, the designed 795 x 604 px), then where the recording began.
+    // (Form_Load, the designed 795 x 604 px), then where the recording began,
+    // playing by the rules it was recorded under.
     // False, with a message, when the recorded state cannot be restored.
     bool start(Game& game, std::string& error);
 

@@ -164,7 +164,7 @@ TEST_F(Recorded, TwoGamesOfTheWindowReplayToTheStateTheyEndedIn) {
         QFile file(kept[g]);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
-        EXPECT_TRUE(text.startsWith("{\"recording\":1,")) << "game " << g;
+        EXPECT_TRUE(text.startsWith("{\"recording\":" + QByteArray::number(Rules::Newest) + ",")) << "game " << g;
         EXPECT_GT(count(text, "\"ev\":\"tick\""), 100) << "game " << g;
         expectSameState(replayedEnd(kept[g]), ends[g], g == 0 ? "the first game" : "the second game");
         if (g == 0) {

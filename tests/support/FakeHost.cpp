@@ -71,6 +71,7 @@ void FakeHost::ShowHighScoreCaption() {
 bool FakeHost::askYesNo(const std::string& question) {
     questions.push_back(question);
     log.push_back("ask " + question);
+    if (onQuestion) onQuestion();
     return answer;
 }
 

@@ -44,7 +44,7 @@ public:
     void showHighscoreDialog() override;
     // Records the caption as the main window would show it.
     void ShowHighScoreCaption() override;
-    // Records the question and gives `answer`.
+    // Records the question, runs onQuestion while it is open, and gives `answer`.
     bool askYesNo(const std::string& question) override;
     // Records the finished game's score and level.
     void gameFinished(double score, std::int16_t level) override { finishedGames.push_back({score, level}); }
@@ -78,6 +78,7 @@ public:
     std::vector<std::string> captions;
     std::vector<std::string> questions;
     bool answer = true;
+    std::function<void()> onQuestion;
     int highscoreDialogs = 0;
     std::vector<std::pair<double, std::int16_t>> finishedGames;
     std::function<void()> onHighscoreDialog;

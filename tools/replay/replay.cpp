@@ -95,13 +95,20 @@ int play(const std::string& path, const Recording& rec, long headerLine) {
         return 2;
     }
 
-    while (const GameEvent* e = playback.nextEvent()) {
-        if (e->kind == EventKind::Tick) host.takeCues();  // cues of the events since the last tick belong to no line
-        if (!game.apply(*e) || e->kind != EventKind::Tick) continue;
+    // A line after every tick that ran, at whatever depth it ran; the cues
+    // of the events since the last tick belong to no line.
+    bool written = true;
+    game.onTickBegins = [&] { host.takeCues(); };
+    game.onTickEnded = [&] {
         const std::string line = stateLine(game.board, module, host.takeCues());
-        if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size()) break;
+        written = written && std::fwrite(line.data(), 1, line.size(), stdout) == line.size();
+    };
+    while (written) {
+        const GameEvent* e = playback.nextEvent();
+        if (!e) break;
+        game.apply(*e);
     }
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    if (!written || std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "zonkball-replay: cannot write the output\n");
         return 2;
     }

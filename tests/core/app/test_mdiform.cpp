@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/MdiForm.h"
+#include "play/BoardState.h"
+#include "play/Game.h"
 #include "support/FakeHost.h"
 
 namespace zonkball::testing {
@@ -188,6 +190,42 @@ TEST_F(MdiTest, NewGameAsksOnlyWhileAGameIsInProgress) {
     mdi.mnuNewGame_Click();
     EXPECT_TRUE(f.host.questions.empty());
     EXPECT_EQ(f.host.cues, std::vector<std::string>{"begin.wav"});
+}
+
+TEST(NewGameQuestion, TheGameWaitsForTheAnswerAndANoGoesOnWhereItStood) {
+    // The timer goes on falling due while the question is open. Since the
+    // mend its ticks are refused, so the game stands as it stood; the first
+    // rules ran them (and a recording of that time replays so).
+    for (const int version : {Rules::Oldest, Rules::Newest}) {
+        SCOPED_TRACE(version);
+        BoardFixture f;
+        f.host.afterScript = RandomSource(11);
+        Game game(f.host, f.module, f.panel);
+        game.board.rules.version = version;
+        game.board.Form_Load();
+        ASSERT_TRUE(game.apply(GameEvent::play()));
+        for (int i = 0; i < 20; ++i) game.apply(GameEvent::tick());
+
+        std::string asked;
+        int ticksRun = 0;
+        f.host.answer = false;
+        f.host.onQuestion = [&] {
+            asked = stateText(game.board, game.module, game.panel);
+            for (int i = 0; i < 30; ++i) ticksRun += game.apply(GameEvent::tick());
+        };
+        ASSERT_TRUE(game.apply(GameEvent::newGame()));
+        ASSERT_EQ(f.host.questions.size(), 1u);
+        const std::string answered = stateText(game.board, game.module, game.panel);
+        if (version == Rules::Oldest) {
+            EXPECT_EQ(ticksRun, 30);
+            EXPECT_NE(answered, asked);
+        } else {
+            EXPECT_EQ(ticksRun, 0);
+            EXPECT_EQ(answered, asked);
+        }
+        EXPECT_FALSE(game.module.GameOver);
+        EXPECT_TRUE(game.apply(GameEvent::tick()));  // and after the No it goes on
+    }
 }
 
 TEST_F(MdiTest, TheCaptionShowsTheHighScoreAndItsHolder) {

@@ -61,9 +61,14 @@ TEST_F(GameTest, LosingTheLastPuckAnnouncesTheGameOverOnceInTheNextTick) {
         double score, highscore;
         int dialogs;
     };
+    // The first rules marked the announcement with Lives -1; since the mend
+    // the lives never go below 0.
+    for (const auto& [version, announcedLives] : {std::pair{Rules::Oldest, -1}, std::pair{Rules::Newest, 0}})
     for (Case c : {Case{5000, 4000, 1}, Case{4000, 4000, 0}, Case{1000, 4000, 0}}) {
         SCOPED_TRACE(c.score);
+        SCOPED_TRACE(version);
         BoardFixture g;
+        g.board.rules.version = version;
         g.host.afterScript = RandomSource(5);
         g.play();
         g.board.Lives = 1;
@@ -86,7 +91,7 @@ TEST_F(GameTest, LosingTheLastPuckAnnouncesTheGameOverOnceInTheNextTick) {
         g.host.captions.clear();
         g.board.Timer1_Timer();  // announced
         EXPECT_EQ(g.module.Score, c.score);
-        EXPECT_EQ(g.board.Lives, -1);
+        EXPECT_EQ(g.board.Lives, announcedLives);
         EXPECT_TRUE(g.module.GameOver);
         EXPECT_TRUE(g.board.Label7.Visible);
         EXPECT_EQ(g.board.Label7.Caption, "Insert Coin");
@@ -100,6 +105,60 @@ TEST_F(GameTest, LosingTheLastPuckAnnouncesTheGameOverOnceInTheNextTick) {
         EXPECT_EQ(count(g.host.cues, "gameover.wav"), 1);
         EXPECT_EQ(g.host.highscoreDialogs, c.dialogs);
         EXPECT_EQ(g.panel.lblLives, "0");
+    }
+}
+
+TEST(FinalScore, WhatDiesOnceTheGameIsOverScoresNothing) {
+    // A mine still falling kills an arse after the game has ended: in the
+    // tick that announces the game over, or later in the tick of the win.
+    // Since the mend the score that Congrats, the best ten and the panel
+    // show stays final; the first rules scored it.
+    enum class End { Lost, Won };
+    for (const int version : {Rules::Oldest, Rules::Newest})
+    for (const End end : {End::Lost, End::Won}) {
+        SCOPED_TRACE(version);
+        SCOPED_TRACE(end == End::Lost ? "lost" : "won");
+        BoardFixture g;
+        g.board.rules.version = version;
+        g.host.afterScript = RandomSource(5);
+        g.play();
+        g.clearArses();
+        g.board.FrameCounter = 0;
+        SpriteRecord& late = g.board.Arse[1];
+        late.Visible = true;
+        late.X = 500;
+        late.Y = 400;
+        g.mineOn(late);
+        if (end == End::Lost) {
+            g.board.Lives = 0;  // the last puck went in the tick before
+            g.board.shapePuck.Visible = false;
+        } else {
+            // The winning kill, by the energized puck, just before the mine's.
+            g.board.KillCount = 154;
+            g.board.Energized = true;
+            g.board.Arse[0].Visible = true;
+            g.board.Arse[0].X = 300;
+            g.board.Arse[0].Y = 200;
+            g.placePuck(308, 208);
+        }
+        const double before = g.module.Score;
+        const std::int16_t lives = g.board.Lives;
+        g.board.Timer1_Timer();
+
+        ASSERT_TRUE(g.module.GameOver);
+        EXPECT_FALSE(late.Visible);  // it still dies
+        ASSERT_EQ(g.host.finishedGames.size(), 1u);
+        const double final = g.host.finishedGames[0].first;
+        EXPECT_EQ(final, end == End::Won ? before + 1000 : before);
+        if (version == Rules::Newest) {
+            EXPECT_EQ(g.module.Score, final);
+            EXPECT_EQ(g.board.Lives, lives);
+            EXPECT_EQ(g.board.KillCount, end == End::Won ? 156 : 0);
+        } else {
+            EXPECT_EQ(g.module.Score, final + 1000);
+        }
+        g.board.Timer1_Timer();  // the attract ticks after it: the panel shows the final score
+        if (version == Rules::Newest) EXPECT_EQ(g.panel.lblScore, integerText(int(final)));
     }
 }
 
