@@ -25,6 +25,7 @@
 #include "frmMDI.h"
 #include "support/MainWindowFixture.h"
 #include "GameHost.h"
+#include "play/BoardState.h"
 
 namespace zonkball {
 namespace {
@@ -299,6 +300,31 @@ TEST_F(GameMenu, CtrlNAndF1OpenNewGameAndTheHelpWindow) {
     press(*w, Qt::Key_F1);
     EXPECT_EQ(triggered.count(), 1);
     EXPECT_EQ(help, "Help");
+}
+
+TEST_F(GameMenu, TheGameWaitsForNewGamesQuestionAndNoGoesOnWhereItStood) {
+    auto w = openActive();
+    w->board().playButton()->click();
+    ASSERT_TRUE(ticksAgain(*w));
+    Game& game = w->board().game();
+    std::string asked, answered;
+    int delivered = -1;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        asked = stateText(game.board, game.module, game.panel);
+        // A quarter of a second with the question open: some 16 ticks' worth.
+        delivered = ticksDuring(*w, 250);
+        answered = stateText(game.board, game.module, game.panel);
+        box->button(QMessageBox::No)->click();
+    });
+    press(*w, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(delivered, 0);
+    // Compared whole (the texts are long): nothing moved while it was open, nor after the No.
+    EXPECT_TRUE(answered == asked) << "the game went on behind the question";
+    EXPECT_TRUE(stateText(game.board, game.module, game.panel) == asked) << "No did not leave the game where it stood";
+    EXPECT_FALSE(module.GameOver);
+    EXPECT_TRUE(ticksAgain(*w));  // and it goes on
 }
 
 // Two copies of the game share one settings file: each finished game is
