@@ -139,7 +139,7 @@ void Board::MoveArse(SpriteRecord& rec, double XFactor, double YFactor, double& 
     ArseKilled = false;
 
     // The jester mines: one death uses up one mine.
-    for (int slot = 0; slot <= 2; ++slot) {
+    for (int slot = 0; slot < MineSlots; ++slot) {
         SpriteRecord& m = Mines[slot];
         const bool apart = Sng(double(m.X) + m.Width) <= rec.X || PuckBlownUp || Sng(double(rec.X) + rec.Width) <= m.X ||
                            Sng(double(m.Y) + m.Height) <= rec.Y || Sng(double(rec.Y) + rec.Height) <= m.Y;

@@ -91,6 +91,8 @@ public:
     void sidestopperStep();
 
     // ---- Jester mines -----------------------------------------------------------
+    // At most three mines at once, in slots 0 to 2 (the other three are never used).
+    static constexpr int MineSlots = 3;
     void mineStep();
     void MoveMine(SpriteRecord& mine);
 
@@ -111,6 +113,13 @@ public:
 
     // ---- Paddle ----------------------------------------------------------
     void DrawPaddle();
+
+    // ---- The still board -------------------------------------------------------
+    // Paints every sprite where the models hold it, in the tick's order,
+    // moving nothing and drawing no random number: after a resize has
+    // cleared the surface, so that a board whose ticks are held (paused,
+    // minimised, waiting for a question) shows what it holds.
+    void paintStill();
 
     // ---- Sprites ---------------------------------------------------------
     void LoadSprites();

@@ -63,7 +63,7 @@ void Board::cmdPlay_Click() {
     shapePuck.Visible = true;
     Pointspod.Visible = true;  // each game starts with the Pointspod uncloaked
     Label7.Visible = false;
-    for (int i = 0; i <= 2; ++i) Mines[i].Visible = false;
+    for (int i = 0; i < MineSlots; ++i) Mines[i].Visible = false;
     SetupLevel();
     ReviveArses();
     Timer1.Enabled = true;

@@ -8,7 +8,6 @@ namespace zonkball {
 
 namespace {
 
-constexpr int MineSlots = 3;       // at most three mines at once
 constexpr double Scatter = 170;    // px either way, a triangular spread
 constexpr float FallPerTick = 4;
 

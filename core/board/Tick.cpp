@@ -64,4 +64,25 @@ void Board::Timer1_Timer() {
     seekerStep();
 }
 
+void Board::paintStill() {
+    // As each step of the tick last painted it: the Catfish and the
+    // Energypod always (the Energypod in the frame before the clock moved on),
+    // the live mines, arses and Pointspod, the Sidestopper, the paddle where
+    // it was drawn, then the Seekers over everything.
+    host.PaintPicture(CatfishPicture, CatfishX, CatfishY);
+    host.PaintPicture(EnergypodPictures[FrameCounter == 0 ? 3 : FrameCounter - 1], EnergypodX, EnergypodY);
+    const auto paintLive = [this](const SpriteRecord& rec) {
+        if (rec.Visible) host.PaintPicture(rec.Picture, rec.X, rec.Y);
+    };
+    for (int slot = 0; slot < MineSlots; ++slot) paintLive(Mines[slot]);
+    for (int i = 0; i <= 7; ++i) paintLive(Arse[i]);
+    for (int i = 0; i <= 7; ++i) paintLive(GrayArse[i]);
+    paintLive(QueenArse);
+    paintLive(KnightArse);
+    paintLive(Pointspod);
+    host.PaintPicture(Sidestopper.Picture, Sidestopper.X, Sidestopper.Y);
+    host.PaintPicture(PaddlePictures[PaddleDrawnImage], PaddleDrawnX, PaddleDrawnY);
+    for (const SpriteRecord& seeker : Seeker) paintLive(seeker);
+}
+
 }  // namespace zonkball

@@ -64,6 +64,9 @@ bool Game::run(const GameEvent& e) {
         board.extents.ScaleWidth = e.x;
         board.extents.ScaleHeight = e.y;
         board.Form_Resize();
+        // The resize cleared the surface: until the next tick repaints the
+        // sprites (and for as long as the ticks are held) it shows them still.
+        board.paintStill();
         break;
     case EventKind::Window:
         mdi.placement.WindowState = e.state;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MdiForm.h"
+#include "play/BoardState.h"
 #include "play/Game.h"
 #include "play/HeadlessHost.h"
 #include "support/FakeHost.h"
@@ -113,6 +114,48 @@ TEST(PausedGame, TicksWaitAndTheDropButtonTakesItUpAgain) {
     EXPECT_FALSE(b.paused);
     EXPECT_TRUE(b.shapePuck.Visible);
     EXPECT_TRUE(game.apply(GameEvent::tick()));
+}
+
+TEST(StillBoard, AResizeWhileTheTicksAreHeldShowsEverySpriteWhereItStands) {
+    // Full screen and back while paused: the resize clears the surface and
+    // no tick comes to paint the sprites again, so the resize paints them
+    // where the models hold them, moving nothing and drawing nothing.
+    BoardFixture f;
+    f.host.afterScript = RandomSource(9);
+    Game game(f.host, f.module, f.panel);
+    Board& b = game.board;
+    b.Form_Load();
+    game.apply(GameEvent::resize(795, 604));  // as the window first shows it
+    ASSERT_TRUE(game.apply(GameEvent::play()));
+    game.apply(GameEvent::move(200, 250));
+    for (int i = 0; i < 40; ++i) game.apply(GameEvent::tick());
+    b.Mines[1].Visible = true;
+    b.Mines[1].X = 120;
+    b.Mines[1].Y = 60;
+    b.Seeker[2].Visible = true;
+    b.Seeker[2].X = 30;
+    b.Seeker[2].Y = 40;
+    ASSERT_TRUE(game.apply(GameEvent::pause(true)));
+    const std::string before = stateText(b, f.module, f.panel);
+    const int draws = f.host.draws;
+    f.host.clearRecords();
+
+    ASSERT_TRUE(game.apply(GameEvent::resize(795, 604)));
+    ASSERT_FALSE(f.host.log.empty());
+    EXPECT_EQ(f.host.log.front(), "cls");
+    std::vector<Paint> wanted{{b.CatfishPicture.id, b.CatfishX, b.CatfishY},
+                              {b.EnergypodPictures[(b.FrameCounter + 3) % 4].id, b.EnergypodX, b.EnergypodY},
+                              {b.Mines[1].Picture.id, 120, 60}};
+    for (const SpriteRecord& arse : b.Arse)
+        if (arse.Visible) wanted.push_back({arse.Picture.id, arse.X, arse.Y});
+    if (b.Pointspod.Visible) wanted.push_back({b.Pointspod.Picture.id, b.Pointspod.X, b.Pointspod.Y});
+    wanted.push_back({b.Sidestopper.Picture.id, b.Sidestopper.X, b.Sidestopper.Y});
+    wanted.push_back({b.PaddlePictures[b.PaddleDrawnImage].id, b.PaddleDrawnX, b.PaddleDrawnY});
+    wanted.push_back({b.Seeker[2].Picture.id, 30, 40});
+    EXPECT_EQ(f.host.paints, wanted);
+    // A resize to the size it had moves nothing at all.
+    EXPECT_EQ(f.host.draws, draws);
+    EXPECT_TRUE(stateText(b, f.module, f.panel) == before);
 }
 
 TEST_F(PauseTest, NewGameEndsThePause) {
