@@ -61,7 +61,7 @@ BENCHMARK(BM_TickLevelNineSwarms);
 struct Discard : RecordingSink {
     void beginGame() override {}
     void write(const char*, std::size_t) override {}
-    void endGame() override {}
+    void endGame(const GameSummary&) override {}
 };
 
 // The busy level-1 tick again, recorded as the window records it: each

@@ -185,7 +185,7 @@ void GameHost::gameFinished(double score, std::int16_t level) {
     const std::string login = loginName().toStdString();
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
     settings_.update(ScoresSection, [&](SettingsUpdate& scores) {
-        recordBestScore(scores, BestScore{bestScoreName(scores, login), score, level, today});
+        recordBestScore(scores, BestScore{bestScoreName(scores, login), score, level, today, recordedGame_});
     });
 }
 

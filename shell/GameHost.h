@@ -65,6 +65,10 @@ public:
     void setRecorder(Recorder* recorder) { recorder_ = recorder; }
     Recorder* recorder() const { return recorder_; }
 
+    // The name of the recording of the game in progress (empty: none): a
+    // game that makes the best ten keeps it.
+    void setRecordedGame(std::string name) { recordedGame_ = std::move(name); }
+
     // Watching a recorded game: the draws, the clock readings (at their
     // recorded pace), the answers and the high-score name come from the
     // playback, and nothing is saved: no setting, no best score, no caption.
@@ -113,6 +117,7 @@ private:
     double lastReading_ = -1;     // the last recorded reading handed over
     QElapsedTimer sinceReading_;  // real time since it was
     bool toldUnsavedHighScore_ = false;  // the player hears of it once a run
+    std::string recordedGame_;
 };
 
 }  // namespace zonkball

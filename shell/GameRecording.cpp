@@ -4,6 +4,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QTimeZone>
+#include <algorithm>
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
@@ -42,7 +47,7 @@ bool readRecordingFile(const QString& path, Recording& recording, QString& error
 
 GameFiles::GameFiles(QString folder) : folder_(folder.isEmpty() ? defaultFolder() : std::move(folder)) {}
 
-GameFiles::~GameFiles() { endGame(); }
+GameFiles::~GameFiles() { close(std::nullopt); }
 
 QString GameFiles::defaultFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/games");
@@ -55,11 +60,94 @@ QStringList recordedGames(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral("*.jsonl")}, QDir::Files, QDir::Name);
 }
 
+// The index holds a few dozen entries; anything much larger is no index of ours.
+constexpr qint64 LargestIndex = 1 << 20;
+
 }  // namespace
+
+QDateTime GameFiles::startOf(const QString& file) {
+    // The name is the start in universal time (yyyy-MM-ddTHH-mm-ss-zzzZ).
+    const QString name = QFileInfo(file).completeBaseName();
+    QDateTime started = QDateTime::fromString(name.left(24), QStringLiteral("yyyy-MM-ddTHH-mm-ss-zzz'Z'"));
+    if (started.isValid()) {
+        started.setTimeZone(QTimeZone::utc());
+        return started.toLocalTime();
+    }
+    return QFileInfo(file).lastModified();
+}
+
+bool KeptGame::worthWatching() const {
+    return !summary || summary->score > 0 || summary->ticks >= GameFiles::LastingTicks;
+}
 
 QString GameFiles::newestFile() const {
     const QStringList games = recordedGames(folder_);
     return games.isEmpty() ? QString() : QDir(folder_).filePath(games.last());
+}
+
+QString GameFiles::nameOf(const QString& file) { return QFileInfo(file).fileName(); }
+
+QString GameFiles::fileOf(const QString& name) const {
+    // A bare name of the folder's own: nothing that reaches outside it.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || !name.endsWith(QLatin1String(".jsonl"))) return {};
+    const QString file = QDir(folder_).filePath(name);
+    return QFileInfo(file).isFile() ? file : QString();
+}
+
+QList<KeptGame> GameFiles::keptGames() const {
+    const QMap<QString, GameSummary> summaries = readIndex();
+    QList<KeptGame> games;
+    const QStringList names = recordedGames(folder_);
+    for (auto name = names.crbegin(); name != names.crend(); ++name) {
+        KeptGame game;
+        game.file = QDir(folder_).filePath(*name);
+        game.started = startOf(game.file);
+        if (const auto found = summaries.constFind(*name); found != summaries.cend()) game.summary = *found;
+        games.append(game);
+    }
+    return games;
+}
+
+QString GameFiles::lastWorthWatching() const {
+    const QList<KeptGame> games = keptGames();
+    for (const KeptGame& game : games)
+        if (game.worthWatching()) return game.file;
+    return games.isEmpty() ? QString() : games.first().file;
+}
+
+QString GameFiles::indexFile() const { return QDir(folder_).filePath(QStringLiteral("index.json")); }
+
+QMap<QString, GameSummary> GameFiles::readIndex() const {
+    QMap<QString, GameSummary> summaries;
+    QFile file(indexFile());
+    if (!QFileInfo(file).isFile() || file.size() > LargestIndex || !file.open(QIODevice::ReadOnly)) return summaries;
+    const QJsonObject games = QJsonDocument::fromJson(file.read(LargestIndex)).object().value(QLatin1String("games")).toObject();
+    for (auto entry = games.constBegin(); entry != games.constEnd(); ++entry) {
+        const QJsonObject game = entry.value().toObject();
+        const QJsonValue score = game.value(QLatin1String("score")), level = game.value(QLatin1String("level")),
+                         ticks = game.value(QLatin1String("ticks"));
+        if (!score.isDouble() || !level.isDouble() || !ticks.isDouble()) continue;
+        summaries.insert(entry.key(), GameSummary{score.toDouble(), std::int16_t(level.toInt()),
+                                                  std::uint64_t(std::max(0.0, ticks.toDouble()))});
+    }
+    return summaries;
+}
+
+void GameFiles::index(const QString& name, const GameSummary& summary) {
+    // Read afresh, so that what another copy of the game kept meanwhile stays.
+    QMap<QString, GameSummary> summaries = readIndex();
+    summaries.insert(name, summary);
+    QJsonObject games;
+    for (auto entry = summaries.cbegin(); entry != summaries.cend(); ++entry) {
+        if (!QFileInfo(QDir(folder_).filePath(entry.key())).isFile()) continue;
+        games.insert(entry.key(), QJsonObject{{QStringLiteral("score"), entry->score},
+                                              {QStringLiteral("level"), entry->level},
+                                              {QStringLiteral("ticks"), double(entry->ticks)}});
+    }
+    QSaveFile out(indexFile());
+    if (!out.open(QIODevice::WriteOnly)) return fail(indexFile(), out.errorString());
+    out.write(QJsonDocument(QJsonObject{{QStringLiteral("games"), games}}).toJson(QJsonDocument::Compact));
+    if (!out.commit()) fail(indexFile(), out.errorString());
 }
 
 void GameFiles::fail(const QString& what, const QString& reason) {
@@ -70,7 +158,7 @@ void GameFiles::fail(const QString& what, const QString& reason) {
 }
 
 void GameFiles::beginGame() {
-    endGame();
+    close(std::nullopt);
     if (failed_) return;
     if (!QDir().mkpath(folder_)) return fail(folder_, QStringLiteral("the folder cannot be made"));
     // Named by the start time, in universal time so that the names sort as
@@ -96,18 +184,24 @@ void GameFiles::write(const char* data, std::size_t size) {
     }
 }
 
-void GameFiles::endGame() {
+void GameFiles::endGame(const GameSummary& summary) { close(summary); }
+
+void GameFiles::close(const std::optional<GameSummary>& summary) {
     if (!file_) return;
     const bool closed = std::fclose(file_) == 0;
     const int error = errno;
     file_ = nullptr;
     if (!closed) return fail(lastFile_, QString::fromLocal8Bit(std::strerror(error)));
+    if (summary) index(nameOf(lastFile_), *summary);
     if (onGameKept) onGameKept();
 }
 
 void GameFiles::keepTheLast() {
+    // The newest 50, and every game of the best ten however old.
     const QStringList games = recordedGames(folder_);
-    for (qsizetype i = 0; i + Kept < games.size(); ++i) QFile::remove(QDir(folder_).filePath(games[i]));
+    const QStringList best = keptForBest ? keptForBest() : QStringList();
+    for (qsizetype i = 0; i + Kept < games.size(); ++i)
+        if (!best.contains(games[i])) QFile::remove(QDir(folder_).filePath(games[i]));
 }
 
 // ---- Recording the board window's games ------------------------------------------
@@ -116,9 +210,14 @@ GameRecording::GameRecording(frmPingolo& board, QString folder, QObject* parent)
     : QObject(parent), board_(board), files_(std::move(folder)), recorder_(files_) {
     // The buffer is written out once a second while a game is recorded;
     // between games nothing wakes.
-    files_.onGameBegun = [this] { flushTimer_.start(); };
+    // The game in progress names its recording, for the best ten.
+    files_.onGameBegun = [this] {
+        flushTimer_.start();
+        board_.host().setRecordedGame(GameFiles::nameOf(files_.lastFile()).toStdString());
+    };
     files_.onGameKept = [this] {
         flushTimer_.stop();
+        board_.host().setRecordedGame({});
         Q_EMIT gameKept(files_.lastFile());
     };
     flushTimer_.setInterval(1000);

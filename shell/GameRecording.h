@@ -8,12 +8,16 @@
 // standard error; the game goes on.
 #pragma once
 
+#include <QDateTime>
+#include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "play/Recorder.h"
 #include "play/Recording.h"
@@ -26,11 +30,28 @@ class frmPingolo;
 // "FILE: message") when it cannot be read or a line is bad.
 bool readRecordingFile(const QString& path, Recording& recording, QString& error);
 
-// The files of the recorded games, one a game.
+// One kept game, as the list of kept games shows it.
+struct KeptGame {
+    QString file;       // its path
+    QDateTime started;  // local time: from its name, or the file's own time
+    // What it came to; none for a game the folder's index does not know (cut
+    // short, or recorded before the index was kept).
+    std::optional<GameSummary> summary;
+    // Worth watching again: it scored, or it lasted (or what it came to is
+    // not known).
+    bool worthWatching() const;
+};
+
+// The files of the recorded games, one a game, and the folder's index of
+// what each came to ("index.json": score, level and ticks by file name,
+// written as each game is kept).
 class GameFiles : public RecordingSink {
 public:
-    // How many recorded games the folder keeps.
+    // How many recorded games the folder keeps, besides those of the best ten.
     static constexpr int Kept = 50;
+    // A game that lasted at least this many ticks (ten seconds of play) is
+    // worth watching even without a point.
+    static constexpr std::uint64_t LastingTicks = 640;
 
     // `folder` empty: the per-user data folder's games/.
     explicit GameFiles(QString folder = {});
@@ -42,6 +63,21 @@ public:
     const QString& lastFile() const { return lastFile_; }
     // The newest recorded game in the folder, empty when there is none.
     QString newestFile() const;
+    // "Watch Last Game": the newest game that scored or lasted, or the
+    // newest of all when none did; empty when there is none.
+    QString lastWorthWatching() const;
+    // Every kept game, the newest first.
+    QList<KeptGame> keptGames() const;
+    // The file of a game in this folder by its name, empty when it is not there.
+    QString fileOf(const QString& name) const;
+    // The file's name, as the best ten keep it.
+    static QString nameOf(const QString& file);
+    // When the game of that file started, in local time: by its name, or
+    // else by the file's own time.
+    static QDateTime startOf(const QString& file);
+
+    // The names of the games the best ten keep: these stay beyond the last 50.
+    std::function<QStringList()> keptForBest;
     // True once writing failed: nothing more is recorded this run.
     bool failed() const { return failed_; }
 
@@ -51,11 +87,20 @@ public:
 
     void beginGame() override;
     void write(const char* data, std::size_t size) override;
-    void endGame() override;
+    void endGame(const GameSummary& summary) override;
 
 private:
+    // Closes the game's file; with what it came to, that goes into the index.
+    void close(const std::optional<GameSummary>& summary);
     void fail(const QString& what, const QString& reason);
     void keepTheLast();
+    QString indexFile() const;
+    // The index as stored: file name -> summary. A file that is not a
+    // small JSON object reads as empty.
+    QMap<QString, GameSummary> readIndex() const;
+    // Writes the game's summary into the index (whole, at once), dropping
+    // the entries of files that are gone.
+    void index(const QString& name, const GameSummary& summary);
 
     QString folder_;
     QString lastFile_;
@@ -77,6 +122,7 @@ public:
     void finish();
 
     const GameFiles& files() const { return files_; }
+    GameFiles& files() { return files_; }
 
 Q_SIGNALS:
     // A game's file is complete (the game ended, or recording stopped).

@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 #include <algorithm>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -12,7 +13,8 @@
 
 namespace zonkball {
 
-frmBestScores::frmBestScores(const std::vector<BestScore>& table, const QIcon& icon, QWidget* parent)
+frmBestScores::frmBestScores(const std::vector<BestScore>& table, const QIcon& icon,
+                             const std::function<QString(const BestScore&)>& recordingOf, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Best Scores"));
     setWindowIcon(icon);
@@ -23,8 +25,8 @@ frmBestScores::frmBestScores(const std::vector<BestScore>& table, const QIcon& i
         {QStringLiteral("Rank"), QStringLiteral("Name"), QStringLiteral("Score"), QStringLiteral("Level"), QStringLiteral("Date")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionMode(QAbstractItemView::NoSelection);
-    table_->setFocusPolicy(Qt::NoFocus);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     const auto cell = [&](int row, int column, const QString& text, Qt::Alignment alignment) {
         auto* item = new QTableWidgetItem(text);
         item->setTextAlignment(alignment | Qt::AlignVCenter);
@@ -37,6 +39,7 @@ frmBestScores::frmBestScores(const std::vector<BestScore>& table, const QIcon& i
         cell(row, 2, QString::fromStdString(doubleText(entry.score)), Qt::AlignRight);
         cell(row, 3, QString::fromStdString(integerText(entry.level)), Qt::AlignRight);
         cell(row, 4, QString::fromStdString(entry.date), Qt::AlignLeft);
+        recordings_ << (recordingOf ? recordingOf(entry) : QString());
     }
     // Rows as high as the text wants, columns as wide; room for all ten
     // rows and every column without scroll bars.
@@ -53,14 +56,32 @@ frmBestScores::frmBestScores(const std::vector<BestScore>& table, const QIcon& i
     table_->setFixedSize(width, table_->horizontalHeader()->sizeHint().height() + int(BestScoreCount) * rowHeight +
                                     2 * table_->frameWidth());
 
+    cmdWatch_ = new QPushButton(QStringLiteral("&Watch"), this);
+    cmdWatch_->setEnabled(false);
+    connect(cmdWatch_, &QPushButton::clicked, this, &frmBestScores::watchSelected);
+    connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) {
+        cmdWatch_->setEnabled(row >= 0 && row < recordings_.size() && !recordings_[row].isEmpty());
+    });
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this] { watchSelected(); });
     cmdClose_ = new QPushButton(QStringLiteral("Close"), this);
     cmdClose_->setDefault(true);
     connect(cmdClose_, &QPushButton::clicked, this, &QDialog::accept);
 
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdWatch_);
+    buttons->addWidget(cmdClose_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_);
-    layout->addWidget(cmdClose_, 0, Qt::AlignRight);
+    layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void frmBestScores::watchSelected() {
+    const int row = table_->currentRow();
+    if (row < 0 || row >= recordings_.size() || recordings_[row].isEmpty()) return;
+    chosen_ = recordings_[row];
+    accept();
 }
 
 }  // namespace zonkball

@@ -19,6 +19,7 @@
 #include "board/Numbers.h"
 #include "frmAbout.h"
 #include "frmBestScores.h"
+#include "frmKeptGames.h"
 #include "frmHelp.h"
 
 namespace zonkball {
@@ -71,6 +72,7 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     mnuRecordGames_ = mnuGame->addAction(QStringLiteral("&Record Games"));
     mnuRecordGames_->setCheckable(true);
     mnuWatchLastGame_ = mnuGame->addAction(QStringLiteral("&Watch Last Game"), this, &frmMDI::mnuWatchLastGame_Click);
+    mnuWatch_ = mnuGame->addAction(QStringLiteral("W&atch..."), this, &frmMDI::mnuWatch_Click);
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelpWindow_ = mnuHelp->addAction(QStringLiteral("&Help Window"), this, &frmMDI::mnuHelpWindow_Click);
@@ -109,31 +111,71 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     QCoreApplication::instance()->installNativeEventFilter(this);
 
     recording_ = std::make_unique<GameRecording>(*board_);
+    // The games of the best ten stay in the folder beyond the last 50.
+    recording_->files().keptForBest = [this] {
+        QStringList names;
+        settings_.update(ScoresSection, [&](SettingsUpdate& scores) {
+            for (const BestScore& entry : readBestScores(scores))
+                if (!entry.game.empty()) names << QString::fromStdString(entry.game);
+        });
+        return names;
+    };
     mnuRecordGames_->setChecked(settings_.GetSetting("Options", "RecordGames", "1") != "0");
     recording_->setEnabled(mnuRecordGames_->isChecked());
     connect(mnuRecordGames_, &QAction::toggled, this, &frmMDI::mnuRecordGames_Click);
     // A game in progress is not left for a recording.
-    connect(board_, &frmPingolo::mirrored, this, [this] { mnuWatchLastGame_->setEnabled(module_.GameOver); });
+    connect(board_, &frmPingolo::mirrored, this, [this] {
+        mnuWatchLastGame_->setEnabled(module_.GameOver);
+        mnuWatch_->setEnabled(module_.GameOver);
+    });
 }
 
-void frmMDI::mnuWatchLastGame_Click() {
-    QString error;
-    const QString file = recording_->files().newestFile();
-    if (file.isEmpty())
-        error = QStringLiteral("No game has been recorded yet.");
-    else if (watch(file, error))
-        return;
+void frmMDI::watchOrTell(const QString& file) {
+    QString error = QStringLiteral("No game has been recorded yet.");
+    if (!file.isEmpty() && watch(file, error)) return;
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), error, QMessageBox::Ok, this);
     box.exec();
+}
+
+void frmMDI::mnuWatchLastGame_Click() { watchOrTell(recording_->files().lastWorthWatching()); }
+
+void frmMDI::mnuWatch_Click() {
+    // The game stands still while the list is open, as for the best ten.
+    board_->apply(GameEvent::help(true));
+    QString chosen;
+    {
+        frmKeptGames list(recording_->files().keptGames(), pictures_.icon(), this);
+        list.exec();
+        chosen = list.chosen();
+    }
+    board_->apply(GameEvent::help(false));
+    if (!chosen.isEmpty()) watchOrTell(chosen);
 }
 
 bool frmMDI::watch(const QString& file, QString& error) {
     auto recording = std::make_unique<Recording>();
     if (!readRecordingFile(file, *recording, error)) return false;
     std::string why;
-    if (board_->watch(std::move(recording), why)) return true;
-    error = QDir::toNativeSeparators(file) + QStringLiteral(": ") + QString::fromStdString(why);
-    return false;
+    if (!board_->watch(std::move(recording), why)) {
+        error = QDir::toNativeSeparators(file) + QStringLiteral(": ") + QString::fromStdString(why);
+        return false;
+    }
+    // Until the watching ends, the caption says whose game this is; then
+    // the board puts the high score's caption back.
+    setWindowTitle(QStringLiteral("Watching the game of ") +
+                   GameFiles::startOf(file).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    return true;
+}
+
+QString frmMDI::recordingOf(const BestScore& entry) const {
+    const GameFiles& files = recording_->files();
+    const QString file = files.fileOf(QString::fromStdString(entry.game));
+    if (file.isEmpty()) return {};
+    // A table rewritten by a program that does not keep the games' names
+    // may have left a name at the wrong entry: the game must have its score.
+    for (const KeptGame& game : files.keptGames())
+        if (game.file == file) return !game.summary || game.summary->score == entry.score ? file : QString();
+    return {};
 }
 
 void frmMDI::mnuRecordGames_Click(bool on) {
@@ -410,13 +452,19 @@ void frmMDI::showBestScores() {
     // The game stands still while the table is open, as it does for the
     // help window (the same event: a window that holds the game).
     board_->apply(GameEvent::help(true));
+    QString chosen;
     {
         std::vector<BestScore> best;
         settings_.update(ScoresSection, [&](SettingsUpdate& scores) { best = readBestScores(scores); });
-        frmBestScores table(best, pictures_.icon(), this);
+        // A game in progress is not left for a recording.
+        std::function<QString(const BestScore&)> watchable;
+        if (module_.GameOver) watchable = [this](const BestScore& entry) { return recordingOf(entry); };
+        frmBestScores table(best, pictures_.icon(), watchable, this);
         table.exec();
+        chosen = table.chosen();
     }
     board_->apply(GameEvent::help(false));
+    if (!chosen.isEmpty()) watchOrTell(chosen);
 }
 
 }  // namespace zonkball

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/BestScores.h"
 #include "app/MdiForm.h"
 #include "frmPingolo.h"
 #include "GameRecording.h"
@@ -46,6 +47,7 @@ public:
     QAction* helpWindowAction() const { return mnuHelpWindow_; }
     QAction* recordGamesAction() const { return mnuRecordGames_; }
     QAction* watchLastGameAction() const { return mnuWatchLastGame_; }
+    QAction* watchAction() const { return mnuWatch_; }
     GameRecording& recording() { return *recording_; }
 
     void mnuNewGame_Click();
@@ -53,9 +55,13 @@ public:
     void mnuAbout_Click();
     // "Record Games": on, every game is kept; the choice is kept in [Options].
     void mnuRecordGames_Click(bool on);
-    // "Watch Last Game": the newest recorded game, played in the board window.
+    // "Watch Last Game": the newest recorded game that scored or lasted,
+    // played in the board window.
     void mnuWatchLastGame_Click();
-    // Plays the recorded game in the board window; false, with the reason,
+    // "Watch...": the kept games to pick one from.
+    void mnuWatch_Click();
+    // Plays the recorded game in the board window, the caption saying whose
+    // game it is ("Watching the game of <date>"); false, with the reason,
     // when the file cannot be read or its state cannot be set up.
     bool watch(const QString& file, QString& error);
 
@@ -118,6 +124,12 @@ private:
     std::optional<QRect> leavingFullScreen_;  // the full-screen frame, until the window has left it
     QAction* mnuRecordGames_;
     QAction* mnuWatchLastGame_;
+    QAction* mnuWatch_;
+    // Watches the file, or tells the player in a box why it cannot be watched.
+    void watchOrTell(const QString& file);
+    // The file of an entry's kept game, or empty: it must still be in the
+    // folder, with the entry's score.
+    QString recordingOf(const BestScore& entry) const;
     std::unique_ptr<GameRecording> recording_;
     bool loaded_ = false;  // the stored placement has been read
     QPointer<class frmAbout> about_;  // while the box is open

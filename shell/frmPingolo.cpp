@@ -79,6 +79,15 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     lblPaused_->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(cmdPlay_, &QPushButton::clicked, this, [this] { apply(GameEvent::play()); });
     connect(cmdDrop_, &QPushButton::clicked, this, [this] { apply(GameEvent::drop()); });
+    // A watched game shows neither Play nor Drop (they could not be pressed)
+    // but a Stop of its own in the top right-hand corner, over the drawing.
+    cmdStop_ = new QPushButton(QStringLiteral("Stop"), this);
+    cmdStop_->setFont(dialogFont());
+    cmdStop_->setCursor(Qt::ArrowCursor);
+    cmdStop_->setFocusPolicy(Qt::NoFocus);
+    cmdStop_->setAttribute(Qt::WA_NoMousePropagation);
+    cmdStop_->hide();
+    connect(cmdStop_, &QPushButton::clicked, this, &frmPingolo::stopWatching);
 
     // The board's timer is a timerfd on the monotonic clock the host reads:
     // armed to the nanosecond, so a tick lands on its deadline, and re-armed
@@ -367,13 +376,23 @@ void frmPingolo::fitLabelFont() {
 }
 
 void frmPingolo::mirrorControls() {
-    const auto show = [](QWidget* widget, const ControlBox& model) {
+    const auto show = [](QWidget* widget, const ControlBox& model, bool shown = true) {
         const QRect geometry(pixel(model.Left), pixel(model.Top), pixel(model.Width), pixel(model.Height));
         if (widget->geometry() != geometry) widget->setGeometry(geometry);
-        if (widget->isVisibleTo(widget->parentWidget()) != model.Visible) widget->setVisible(model.Visible);
+        const bool visible = model.Visible && shown;
+        if (widget->isVisibleTo(widget->parentWidget()) != visible) widget->setVisible(visible);
     };
-    show(cmdDrop_, board_.cmdDrop);
-    show(cmdPlay_, board_.cmdPlay);
+    // While a recorded game is watched its buttons stay hidden: the recording
+    // presses them. Stop stands in the top right-hand corner instead.
+    const bool watched = watching();
+    show(cmdDrop_, board_.cmdDrop, !watched);
+    show(cmdPlay_, board_.cmdPlay, !watched);
+    if (cmdStop_->isVisibleTo(this) != watched) cmdStop_->setVisible(watched);
+    if (watched) {
+        const QSize size = cmdStop_->sizeHint();
+        const QRect corner(width() - size.width() - 6, 6, size.width(), size.height());
+        if (cmdStop_->geometry() != corner) cmdStop_->setGeometry(corner);
+    }
     if ((board_.Label7.Visible || board_.lblPaused.Visible) && !labelFitted_) fitLabelFont();
     show(label7_, board_.Label7);
     show(lblPaused_, board_.lblPaused);

@@ -37,6 +37,8 @@ public:
     GameHost& host() { return host_; }
     QPushButton* playButton() const { return cmdPlay_; }
     QPushButton* dropButton() const { return cmdDrop_; }
+    // Shown only while a recorded game is watched: ends the watching.
+    QPushButton* stopButton() const { return cmdStop_; }
     QLabel* messageLabel() const { return label7_; }
     QLabel* pausedLabel() const { return lblPaused_; }
     const Surface& surface() const { return host_.surface(); }
@@ -117,6 +119,7 @@ private:
 
     QPushButton* cmdDrop_;
     QPushButton* cmdPlay_;
+    QPushButton* cmdStop_;
     QLabel* label7_;
     QLabel* lblPaused_;
 

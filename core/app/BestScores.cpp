@@ -12,6 +12,9 @@ namespace zonkball {
 namespace {
 
 std::string keyOf(std::size_t rank) { return "Best" + std::to_string(rank); }
+// The recording of the entry of that rank: a key of its own, so that the
+// entry's text stays as it always was.
+std::string gameKeyOf(std::size_t rank) { return "Game" + std::to_string(rank); }
 
 // "score level date name": three fields ended by a space each, then the name.
 bool parseEntry(const std::string& text, BestScore& entry) {
@@ -44,7 +47,9 @@ std::vector<BestScore> readBestScores(SettingsUpdate& scores) {
     std::vector<BestScore> table;
     for (std::size_t rank = 1; rank <= BestScoreCount; ++rank) {
         BestScore entry;
-        if (parseEntry(scores.read(keyOf(rank).c_str(), ""), entry)) table.push_back(std::move(entry));
+        if (!parseEntry(scores.read(keyOf(rank).c_str(), ""), entry)) continue;
+        entry.game = scores.read(gameKeyOf(rank).c_str(), "");
+        table.push_back(std::move(entry));
     }
     // A store edited by hand may have them out of order.
     std::stable_sort(table.begin(), table.end(), [](const BestScore& a, const BestScore& b) { return a.score > b.score; });
@@ -68,12 +73,15 @@ std::size_t recordBestScore(SettingsUpdate& scores, const BestScore& entry) {
     std::vector<BestScore> table = readBestScores(scores);
     const std::size_t rank = enterBestScore(table, entry);
     if (rank == 0) return 0;
+    // Each entry's text and its recording's name move together; a key past
+    // the table's end, or a recording no one names, is emptied.
+    const auto put = [&](const std::string& key, const std::string& value) {
+        if (!value.empty() || !scores.read(key.c_str(), "").empty()) scores.write(key.c_str(), value);
+    };
     for (std::size_t n = 1; n <= BestScoreCount; ++n) {
-        const std::string key = keyOf(n);
-        if (n <= table.size())
-            scores.write(key.c_str(), bestScoreText(table[n - 1]));
-        else if (!scores.read(key.c_str(), "").empty())
-            scores.write(key.c_str(), "");
+        const BestScore* entry = n <= table.size() ? &table[n - 1] : nullptr;
+        put(keyOf(n), entry ? bestScoreText(*entry) : std::string());
+        put(gameKeyOf(n), entry ? entry->game : std::string());
     }
     return rank;
 }

@@ -25,13 +25,16 @@ struct BestScore {
     double score = 0;
     std::int16_t level = 0;
     std::string date;  // YYYY-MM-DD
+    // The name of the game's recording (its file in the games folder), or
+    // empty when it was not recorded.
+    std::string game;
     friend bool operator==(const BestScore&, const BestScore&) = default;
 };
 
 // The stored table, best first. Entry n (1 to 10) is one text under key
 // "Best<n>": the score, the level and the date, each followed by one space,
 // then the name as it was given (spaces and all). An entry that does not read
-// so is left out.
+// so is left out. Its recording's name is under "Game<n>", written with it.
 std::vector<BestScore> readBestScores(SettingsUpdate& scores);
 std::string bestScoreText(const BestScore& entry);
 

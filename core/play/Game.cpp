@@ -38,6 +38,7 @@ bool Game::apply(const GameEvent& e) {
     ++depth_;
     run(e);
     --depth_;
+    if (e.kind == EventKind::Tick && recorder_ && recorder_->inGame()) recorder_->standing(module.Score, board.Level);
     // The game is over (lost, won or abandoned for a new one): its recording ends.
     if (depth_ == 0 && recorder_ && recorder_->inGame() && module.GameOver) recorder_->endGame();
     return true;

@@ -44,6 +44,7 @@ void Recorder::beginGame(Game& game) {
     const std::string header = recordingHeader(game, seed, drawn);
     sink_.beginGame();
     inGame_ = true;
+    summary_ = GameSummary{};
     sink_.write(header.data(), header.size());
     sink_.write("\n", 1);
 }
@@ -57,7 +58,7 @@ void Recorder::endGame() {
     if (!inGame_) return;
     flush();
     inGame_ = false;
-    sink_.endGame();
+    sink_.endGame(summary_);
 }
 
 void Recorder::reserve(std::size_t room) {
@@ -76,8 +77,14 @@ void Recorder::appendNumber(Number value) {
     used_ = std::size_t(writeNumber(start, buffer_.get() + capacity_, value) - buffer_.get());
 }
 
+void Recorder::standing(double score, std::int16_t level) {
+    summary_.score = score;
+    summary_.level = level;
+}
+
 void Recorder::record(const GameEvent& e) {
     if (!inGame_) return;
+    if (e.kind == EventKind::Tick) ++summary_.ticks;
     if (e.kind == EventKind::Name) {
         // Rare (once a game at most) and of any length: quoted whole.
         const std::string name = nlohmann::json(e.text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

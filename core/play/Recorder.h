@@ -19,13 +19,22 @@ namespace zonkball {
 
 class Game;
 
+// What a recorded game came to, for the list of kept games: the score and
+// level it stood at after its last tick (a game given up for a New Game
+// keeps the score it had), and how many ticks it ran.
+struct GameSummary {
+    double score = 0;
+    std::int16_t level = 0;
+    std::uint64_t ticks = 0;
+};
+
 // Where the recorded games go: one file (or string) a game.
 class RecordingSink {
 public:
     virtual ~RecordingSink() = default;
     virtual void beginGame() = 0;
     virtual void write(const char* data, std::size_t size) = 0;
-    virtual void endGame() = 0;
+    virtual void endGame(const GameSummary& summary) = 0;
 };
 
 class Recorder {
@@ -39,6 +48,9 @@ public:
     void beginGame(Game& game);
     // One line: an event applied, or a reading handed over by the host.
     void record(const GameEvent& event);
+    // Where the game stands after a tick: its summary so far.
+    void standing(double score, std::int16_t level);
+    const GameSummary& summary() const { return summary_; }
     // Hands what is buffered to the sink.
     void flush();
     // Flushes and ends the game's recording.
@@ -55,6 +67,7 @@ private:
     std::size_t capacity_;
     std::size_t used_ = 0;
     bool inGame_ = false;
+    GameSummary summary_;
 };
 
 // The header line of a recording that starts now, without its newline.

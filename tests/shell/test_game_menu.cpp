@@ -81,6 +81,7 @@ TEST_F(GameMenu, EveryEntryInItsPlaceWithItsShortcut) {
         {"&Game", "&Pause", "P", true},              {"&Game", "&Sound", "M", true},
         {"&Game", "&Full Screen", "F11", true},      {"&Game", "&Best Scores...", "", false},
         {"&Game", "&Record Games", "", true},         {"&Game", "&Watch Last Game", "", false},
+        {"&Game", "W&atch...", "", false},
         {"&Help", "&Help Window", "F1", false},      {"&Help", "&About", "", false},
     };
     ASSERT_EQ(entries.size(), expected.size());

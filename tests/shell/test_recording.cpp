@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -180,22 +181,64 @@ TEST_F(Recorded, TwoGamesOfTheWindowReplayToTheStateTheyEndedIn) {
 }
 
 
-TEST(GameFiles, TheFolderKeepsTheLastFiftyGames) {
+TEST(GameFiles, TheFolderKeepsTheLastFiftyGamesAndThoseOfTheBestTen) {
     QTemporaryDir dir;
+    const auto oldGame = [](int n) { return QStringLiteral("2000-01-01T00-00-%1-000Z.jsonl").arg(n, 2, 10, QLatin1Char('0')); };
     for (int n = 0; n < 55; ++n) {
-        QFile old(dir.filePath(QStringLiteral("2000-01-01T00-00-%1-000Z.jsonl").arg(n, 2, 10, QLatin1Char('0'))));
+        QFile old(dir.filePath(oldGame(n)));
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     }
     GameFiles files(dir.path());
+    files.keptForBest = [&] { return QStringList{oldGame(2), QStringLiteral("elsewhere.jsonl")}; };
     files.beginGame();
     files.write("{}\n", 3);
-    files.endGame();
+    files.endGame(GameSummary{0, 1, 58});
     const QStringList kept = QDir(dir.path()).entryList({"*.jsonl"}, QDir::Files, QDir::Name);
-    ASSERT_EQ(kept.size(), GameFiles::Kept);
-    EXPECT_EQ(kept.first(), "2000-01-01T00-00-06-000Z.jsonl");  // the six oldest went
+    ASSERT_EQ(kept.size(), GameFiles::Kept + 1);
+    EXPECT_EQ(kept[0], oldGame(2));  // a game of the best ten stays however old
+    EXPECT_EQ(kept[1], oldGame(6));  // the other five oldest went
     EXPECT_EQ(QDir(dir.path()).filePath(kept.last()), files.lastFile());
     EXPECT_EQ(files.newestFile(), files.lastFile());
     EXPECT_FALSE(files.failed());
+}
+
+TEST(GameFiles, WatchLastGameTakesTheNewestGameThatScoredOrLasted) {
+    struct Case {
+        const char* what;
+        std::vector<std::optional<GameSummary>> games;  // oldest first; none: not in the index
+        int watched;                                    // which of them Watch Last Game plays
+    };
+    const Case cases[] = {
+        {"a short game after one that scored", {GameSummary{1200, 1, 300}, GameSummary{0, 1, 58}}, 0},
+        {"one that lasted without a point", {GameSummary{1200, 1, 300}, GameSummary{0, 1, 700}, GameSummary{0, 1, 58}}, 1},
+        {"one the index does not know", {GameSummary{1200, 1, 300}, std::nullopt, GameSummary{0, 1, 58}}, 1},
+        {"only short ones: the newest", {GameSummary{0, 1, 10}, GameSummary{0, 1, 58}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        GameFiles files(dir.path());
+        QStringList made;
+        for (const std::optional<GameSummary>& summary : c.games) {
+            files.beginGame();
+            files.write("{}\n", 3);
+            if (summary)
+                files.endGame(*summary);
+            else
+                files.beginGame();  // cut off: closed without what it came to
+            made << files.lastFile();
+            QTest::qWait(2);  // a name of its own
+        }
+        EXPECT_EQ(files.lastWorthWatching(), made[c.watched]);
+        const QList<KeptGame> games = files.keptGames();
+        ASSERT_GE(games.size(), qsizetype(c.games.size()));
+        EXPECT_EQ(games.first().file, files.newestFile());  // the newest first
+        const KeptGame& watched = games[qsizetype(made.size()) - 1 - c.watched];
+        EXPECT_EQ(watched.summary.has_value(), c.games[std::size_t(c.watched)].has_value());
+        // Started when its name says, shown in local time.
+        EXPECT_LE(std::abs(watched.started.secsTo(QDateTime::currentDateTime())), 60);
+        EXPECT_EQ(watched.started.timeSpec(), Qt::LocalTime);
+    }
 }
 
 TEST_F(Recorded, AFolderThatCannotBeWrittenStopsTheRecordingWithOneLineNotTheGame) {

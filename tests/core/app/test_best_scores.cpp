@@ -87,6 +87,33 @@ TEST(BestScores, AGameGoesInBesideWhatAnotherCopyStoredAndOutsideTheTenNothingIs
     EXPECT_EQ(store.values, before);
 }
 
+TEST(BestScores, EachEntrysRecordingMovesWithItAndGoesWithIt) {
+    MapStore store;
+    const auto recorded = [](const char* name, double score, const char* game) {
+        BestScore entry = Game(name, score);
+        entry.game = game;
+        return entry;
+    };
+    for (int i = 1; i <= 10; ++i)
+        recordBestScore(store, recorded("p", 100.0 * i, ("g" + std::to_string(i) + ".jsonl").c_str()));
+    EXPECT_EQ(store.values["Best1"], "1000 1 2026-12-18 p");  // the entry's text as it always was
+    EXPECT_EQ(store.values["Game1"], "g10.jsonl");
+    // A better game in the middle: those below move down with their
+    // recordings, and the one that falls out takes its recording's name with it.
+    EXPECT_EQ(recordBestScore(store, recorded("q", 650, "new.jsonl")), 5u);
+    const std::vector<BestScore> table = readBestScores(store);
+    ASSERT_EQ(table.size(), 10u);
+    for (const BestScore& entry : table) {
+        const std::string wanted = entry.name == "q" ? "new.jsonl" : "g" + std::to_string(int(entry.score / 100)) + ".jsonl";
+        EXPECT_EQ(entry.game, wanted) << entry.score;
+    }
+    for (const auto& [key, value] : store.values) EXPECT_NE(value, "g1.jsonl") << key;
+    // A game that was not recorded goes in without one, and empties the key it lands on.
+    EXPECT_EQ(recordBestScore(store, Game("r", 2000)), 1u);
+    EXPECT_EQ(readBestScores(store)[0].game, "");
+    EXPECT_EQ(readBestScores(store)[1].game, "g10.jsonl");
+}
+
 TEST(BestScores, GamesGoInUnderTheNameLastGivenOrTheLoginName) {
     BoardFixture f;
     const auto name = [&] {

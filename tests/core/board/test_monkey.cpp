@@ -45,7 +45,7 @@ struct KeptGames : RecordingSink {
     std::vector<std::string> recordings, ends;
     void beginGame() override { current.clear(); }
     void write(const char* data, std::size_t size) override { current.append(data, size); }
-    void endGame() override {
+    void endGame(const GameSummary&) override {
         recordings.push_back(std::move(current));
         ends.push_back(stateText(game->board, game->module, game->panel));
     }
