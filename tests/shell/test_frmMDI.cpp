@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -21,6 +22,8 @@
 
 #include "QuitSignals.h"
 #include "frmMDI.h"
+#include "frmKeptGames.h"
+#include "frmBestScores.h"
 #include "support/MainWindowFixture.h"
 
 namespace zonkball {
@@ -365,6 +368,70 @@ TEST_F(MainWindow, WatchLastGameWaitsForTheGameToEndAndEscStopsIt) {
     EXPECT_FALSE(w->board().watching());
     EXPECT_FALSE(w->board().board().paused);
     EXPECT_TRUE(w->board().board().cmdPlay.Visible);
+}
+
+TEST_F(MainWindow, AWatchedGameSaysSoShowsStopAndPlaysFromTheBestTenAndTheList) {
+    auto w = open();
+    // A game to the best ten (any score makes an empty ten), recorded.
+    w->board().playButton()->click();
+    for (int i = 0; i < 30; ++i) w->board().tick();
+    module.Score = 4200;
+    w->board().board().Lives = 0;  // the last puck gone: the next tick ends the game
+    QTimer::singleShot(0, [] {
+        if (QWidget* entry = QApplication::activeModalWidget()) entry->close();  // Congrats: the name as it stands
+    });
+    w->board().tick();
+    ASSERT_TRUE(module.GameOver);
+    const QString kept = w->recording().files().lastFile();
+    ASSERT_FALSE(kept.isEmpty());
+
+    // Best Scores: its row can be watched.
+    bool watchable = false;
+    QTimer::singleShot(0, [&] {
+        auto* table = qobject_cast<frmBestScores*>(QApplication::activeModalWidget());
+        ASSERT_NE(table, nullptr);
+        table->table()->setCurrentCell(0, 1);
+        watchable = table->cmdWatch()->isEnabled();
+        table->cmdWatch()->click();
+    });
+    w->bestScoresAction()->trigger();
+    ASSERT_TRUE(watchable);
+    ASSERT_TRUE(w->board().watching());
+
+    // Watching: the caption says whose game, Play and Drop stay hidden
+    // whatever the recording does, and Stop shows.
+    const QString started = GameFiles::startOf(kept).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Watching the game of ") + started);
+    for (int i = 0; i < 20 && w->board().watching(); ++i) {
+        w->board().tick();
+        QTest::qWait(5);
+        EXPECT_FALSE(w->board().playButton()->isVisible());
+        EXPECT_FALSE(w->board().dropButton()->isVisible());
+        EXPECT_TRUE(w->board().stopButton()->isVisible());
+    }
+    QTest::mouseClick(w->board().stopButton(), Qt::LeftButton);
+    EXPECT_FALSE(w->board().watching());
+    EXPECT_FALSE(w->board().stopButton()->isVisible());
+    EXPECT_TRUE(w->board().playButton()->isVisible());
+    EXPECT_EQ(w->windowTitle(), QString::fromStdString(highScoreCaption(module)));
+    EXPECT_EQ(module.Highscore, 4200);
+
+    // Watch...: the kept games, newest first, with what each came to.
+    QString listed;
+    QTimer::singleShot(0, [&] {
+        auto* list = qobject_cast<frmKeptGames*>(QApplication::activeModalWidget());
+        ASSERT_NE(list, nullptr);
+        ASSERT_GE(list->table()->rowCount(), 1);
+        listed = list->table()->item(0, 1)->text() + " " + list->table()->item(0, 2)->text();
+        list->cmdWatch()->click();
+    });
+    w->watchAction()->trigger();
+    EXPECT_EQ(listed, "4200 1");
+    ASSERT_TRUE(w->board().watching());
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_FALSE(w->board().watching());
 }
 
 }  // namespace
