@@ -186,16 +186,30 @@ void frmMDI::mnuRecordGames_Click(bool on) {
 frmMDI::~frmMDI() { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
 void frmMDI::showRestored() {
-    // The stored placement, kept on the screen whatever the store said.
+    // The stored placement, wholly on the screen it opens on whatever the
+    // store said: shrunk to fit (never below the smallest normal size), then
+    // moved. What was stored stays stored until the player moves or resizes
+    // the window.
     const WindowPlacement& p = form().placement;
-    QRect frame(px(p.Left), px(p.Top), px(p.Width), px(p.Height));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect room = screen->availableGeometry();
-        frame.setSize(frame.size().boundedTo(room.size()).expandedTo(QSize(1, 1)));
-        if (!room.intersects(frame)) frame.moveTopLeft(room.topLeft());
-    }
     const QSize minimum(px(MinimumMdiWidth), px(MinimumMdiHeight));
+    QRect frame(px(p.Left), px(p.Top), px(p.Width), px(p.Height));
     frame.setSize(frame.size().expandedTo(minimum));
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect room = screen->availableGeometry();
+        frame.setSize(frame.size().boundedTo(room.size()).expandedTo(minimum));
+        frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())));
+        frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
+    }
+    WindowPlacement shown = atLeastMinimum(p);
+    if (!compositorPlaces()) {
+        shown.Left = twips(frame.x(), shown.Left);
+        shown.Top = twips(frame.y(), shown.Top);
+    }
+    shown.Width = twips(frame.width(), shown.Width);
+    shown.Height = twips(frame.height(), shown.Height);
+    form().restoreAt(shown);
     // The stored placement is the outer frame's. The window manager's frame
     // is known only once the window is mapped, maybe later: until then the
     // client area takes the whole size, and it gives way when the frame comes.
@@ -266,19 +280,30 @@ bool frmMDI::nativeEventFilter(const QByteArray& eventType, void* message, qintp
     return false;
 }
 
+// On Wayland the compositor places windows and tells no one where: the
+// position read back is no position, so the stored one is kept.
+bool frmMDI::compositorPlaces() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 void frmMDI::readPlacement() {
     const QRect frame = outerFrame();
-    WindowPlacement& p = form().placement;
-    // On Wayland the compositor places windows and tells no one where: the
-    // position read back is no position, so the stored one is kept.
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    MdiForm& f = form();
+    WindowPlacement& p = f.placement;
+    // Full screen is no normal placement: it is laid out as a maximised window is.
+    p.WindowState = isMinimized() ? 1 : isMaximized() || isFullScreen() ? 2 : 0;
+    // Normal again, the window keeps the twips of its last normal placement
+    // where it stands on the same pixels.
+    if (p.WindowState == 0 && f.normalRecorded) {
+        p.Left = f.NormalLeft;
+        p.Top = f.NormalTop;
+        p.Width = f.NormalWidth;
+        p.Height = f.NormalHeight;
+    }
+    if (!compositorPlaces()) {
         p.Left = twips(frame.x(), p.Left);
         p.Top = twips(frame.y(), p.Top);
     }
     p.Width = twips(frame.width(), p.Width);
     p.Height = twips(frame.height(), p.Height);
-    // Full screen is no normal placement: it is laid out as a maximised window is.
-    p.WindowState = isMinimized() ? 1 : isMaximized() || isFullScreen() ? 2 : 0;
 }
 
 void frmMDI::relayout() {

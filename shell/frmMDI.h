@@ -85,6 +85,8 @@ private:
     // MDIForm_Resize with the window as it is now, then its results applied.
     void relayout();
     void readPlacement();
+    // The platform places the window itself and never says where (Wayland).
+    static bool compositorPlaces();
     void setFullScreen(bool on);
     // The pause on or off, through the game's one way in.
     void setPaused(bool on);

@@ -63,14 +63,40 @@ const WindowPlacement& MdiForm::leaveFullScreen() {
     return placement;
 }
 
+void MdiForm::restoreAt(const WindowPlacement& shown) {
+    // The smallest normal size is the game's own rule: a smaller stored size
+    // is stored as the minimum, wherever the window opened.
+    stored_ = atLeastMinimum(placement);
+    shown_ = shown;
+    restored_ = true;
+    placement.Left = NormalLeft = shown.Left;
+    placement.Top = NormalTop = shown.Top;
+    placement.Width = NormalWidth = shown.Width;
+    placement.Height = NormalHeight = shown.Height;
+    normalRecorded = true;
+}
+
+namespace {
+
+bool samePlace(const WindowPlacement& a, const WindowPlacement& b) {
+    return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
+}
+
+}  // namespace
+
 void MdiForm::SaveMDISettings() {
     // Closed minimised or maximised, it keeps the last normal placement (or,
     // if it was never normal in this run, the one it has).
     const bool useNormal = placement.WindowState != 0 && normalRecorded;
-    host_.SaveSetting("MDI", "Top", singleText(useNormal ? NormalTop : placement.Top));
-    host_.SaveSetting("MDI", "Left", singleText(useNormal ? NormalLeft : placement.Left));
-    host_.SaveSetting("MDI", "Height", singleText(useNormal ? NormalHeight : placement.Height));
-    host_.SaveSetting("MDI", "Width", singleText(useNormal ? NormalWidth : placement.Width));
+    WindowPlacement normal = placement;
+    if (useNormal) normal = WindowPlacement{NormalLeft, NormalTop, NormalWidth, NormalHeight};
+    // Where it opened, the window keeps the placement that was stored, even
+    // one that had to be moved or shrunk to show on this screen.
+    if (restored_ && samePlace(normal, shown_)) normal = stored_;
+    host_.SaveSetting("MDI", "Top", singleText(normal.Top));
+    host_.SaveSetting("MDI", "Left", singleText(normal.Left));
+    host_.SaveSetting("MDI", "Height", singleText(normal.Height));
+    host_.SaveSetting("MDI", "Width", singleText(normal.Width));
     host_.SaveSetting("MDI", "Windowstate", integerText(placement.WindowState));
 }
 

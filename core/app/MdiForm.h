@@ -22,6 +22,11 @@ public:
     void MDIForm_Resize();
     void MDIForm_QueryUnload();
     void SaveMDISettings();
+    // Opening: the window shows the stored placement as `shown`, what of it
+    // fits on the screen. That is its normal placement until it has another,
+    // and while the window's normal placement is still the one shown (the
+    // player has not moved or resized it), closing stores what was stored.
+    void restoreAt(const WindowPlacement& shown);
     // "New Game": asks first only while a game is in progress.
     void mnuNewGame_Click();
 
@@ -47,6 +52,8 @@ public:
     WindowPlacement boardPlacement;
 
 private:
+    bool restored_ = false;
+    WindowPlacement stored_, shown_;
     Board& board_;
     BoardHost& host_;
     ModuleState& module_;
@@ -55,5 +62,12 @@ private:
 // The main window's smallest normal size, in twips.
 inline constexpr float MinimumMdiWidth = 6000;
 inline constexpr float MinimumMdiHeight = 5000;
+
+// The placement with its size raised to the smallest normal size.
+inline WindowPlacement atLeastMinimum(WindowPlacement p) {
+    if (p.Width < MinimumMdiWidth) p.Width = MinimumMdiWidth;
+    if (p.Height < MinimumMdiHeight) p.Height = MinimumMdiHeight;
+    return p;
+}
 
 }  // namespace zonkball

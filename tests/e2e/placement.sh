@@ -8,6 +8,10 @@
 #   placement.sh openbox|xfwm4 PROGRAM
 #   placement.sh late PROGRAM    no window manager; the frame's extents are
 #                                announced only after the window is mapped
+#   placement.sh fit PROGRAM     openbox on a 1280 x 1024 screen: a window left
+#                                partly off the screen at QT_SCALE_FACTOR=2, and
+#                                a larger screen's placement, each open wholly
+#                                on it, and the settings keep what was stored
 set -uo pipefail
 . "$(dirname "$0")/desktop.sh"
 wm=$1 program=$2
@@ -36,6 +40,55 @@ if [ "$wm" = late ]; then
     [ "$(stored Width) $(stored Height)" = "7000 6000" ] ||
         fail "a late frame was stored as $(stored Width) x $(stored Height), not 7000 x 6000"
     echo "a frame that came after the map: the client area gave way, 7000 x 6000 stored"
+    exit 0
+fi
+
+if [ "$wm" = fit ]; then
+    desktop_start openbox 1280x1024
+    mdi() { sed -n '/^\[MDI\]/,/^\[/{/=/p}' "$ini" | sort | tr '\n' ' '; }
+    # The outer frame, frame extents and all, wholly on the screen.
+    on_screen() {
+        local x y w h
+        [ "$(frame_extents "$win")" != "0 0 0 0" ] || return 1
+        read -r x y w h < <(outer_geometry "$win")
+        [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1280 ] && [ $((y + h)) -le 1024 ]
+    }
+    # Starts the game, waits for its frame on the screen, closes it untouched.
+    opens_on_screen() {  # what [VAR=value...]
+        local what=$1; shift
+        game_start "$program" "$@"
+        game_window
+        poll 10 on_screen || fail "$what: the outer frame $(outer_geometry "$win") (frame $(frame_extents "$win")) is not wholly on the 1280 x 1024 screen"
+        outer=$(outer_geometry "$win")
+        echo "$what: the outer frame at $outer"
+        window_close "$win"
+        game_wait_end
+    }
+
+    # At scale 2 the player drags the window partly off the screen's bottom right.
+    game_start "$program" QT_SCALE_FACTOR=2
+    game_window
+    poll 10 on_screen || fail "the first run's frame $(outer_geometry "$win") is not on the screen"
+    xdotool windowmove "$win" 900 700
+    moved() { [ "$(client_geometry "$win" | cut -d' ' -f1,2)" = "900 700" ]; }
+    poll 10 moved || fail "the window did not move to 900,700: $(client_geometry "$win")"
+    window_close "$win"
+    game_wait_end
+    stored=$(mdi)
+    # The next starts at that scale open on the screen; untouched, the settings keep it.
+    for run in 2 3; do
+        opens_on_screen "scale 2, run $run" QT_SCALE_FACTOR=2
+        [ "$(mdi)" = "$stored" ] || fail "run $run changed the stored placement from $stored to $(mdi)"
+    done
+
+    # A larger screen's placement without scaling: 401,300 and 1276 x 998 px.
+    mkdir -p "$(dirname "$ini")"
+    printf '[MDI]\nHeight=14970\nLeft=6015\nTop=4500\nWidth=19140\nWindowstate=0\n' > "$ini"
+    stored=$(mdi)
+    opens_on_screen "a larger screen's placement"
+    # Its size fits: only moved, as little as it takes.
+    [ "$outer" = "4 26 1276 998" ] || fail "a larger screen's placement opened at $outer, not 4 26 1276 998"
+    [ "$(mdi)" = "$stored" ] || fail "a larger screen's placement was stored as $(mdi), not $stored"
     exit 0
 fi
 

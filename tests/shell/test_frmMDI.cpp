@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -14,17 +15,24 @@
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <optional>
 
 #include "QuitSignals.h"
+#include "app/NumberText.h"
 #include "frmMDI.h"
 #include "frmKeptGames.h"
 #include "frmBestScores.h"
 #include "support/MainWindowFixture.h"
+
+// Rectangles and texts in the failures' messages.
+void PrintTo(const QRect& r, std::ostream* os) { *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height(); }
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace zonkball {
 namespace {
@@ -84,6 +92,167 @@ TEST_F(MainWindow, PlacementsThatDidNotMoveKeepTheirTwips) {
         EXPECT_EQ(stored.value("Pingolo/Top").toString(), "400");
         EXPECT_EQ(stored.value("Pingolo/Width").toString(), c.boardWidth);
         EXPECT_EQ(stored.value("Pingolo/Height").toString(), c.boardHeight);
+    }
+}
+
+// The [MDI] section of the user's (test) store, as the game writes its numbers.
+struct StoredMdi {
+    float left, top, width, height;
+    const char* state = "0";
+};
+QString text(float value) { return QString::fromStdString(singleText(value)); }
+void storeMdi(const StoredMdi& s, bool fullScreen = false) {
+    QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
+    stored.clear();
+    stored.setValue("MDI/Left", text(s.left));
+    stored.setValue("MDI/Top", text(s.top));
+    stored.setValue("MDI/Width", text(s.width));
+    stored.setValue("MDI/Height", text(s.height));
+    stored.setValue("MDI/Windowstate", s.state);
+    if (fullScreen) stored.setValue("Options/FullScreen", "1");
+}
+// What closing stored: Left, Top, Width, Height, Windowstate.
+QStringList storedMdi() {
+    QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
+    QStringList values;
+    for (const char* key : {"MDI/Left", "MDI/Top", "MDI/Width", "MDI/Height", "MDI/Windowstate"})
+        values << stored.value(key).toString();
+    return values;
+}
+// The player drags the window's frame to this outer size.
+void resizeFrame(frmMDI& w, QSize outer) {
+    w.resize(outer - (w.frameGeometry().size() - w.size()));
+    QCoreApplication::processEvents();
+}
+QStringList texts(const StoredMdi& s) { return {text(s.left), text(s.top), text(s.width), text(s.height), s.state}; }
+
+TEST_F(MainWindow, AStoredPlacementOpensWhollyOnTheScreenAndIsKeptUntilThePlayerMovesIt) {
+    // The offscreen platform's one screen.
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(room, QRect(0, 0, 800, 800));
+    const struct {
+        const char* what;
+        StoredMdi stored;
+        QRect shown;  // pixels, outer frame
+        const char *movedWidth, *movedHeight;  // stored after the player's move
+        std::optional<StoredMdi> kept = {};  // what closing keeps, if not what was stored
+    } cases[] = {
+        {"larger than the screen", {300, 300, 20000, 15000}, {0, 0, 800, 800}, "12000", "12000"},
+        {"a larger screen's, most of it", {6015, 4500, 19140, 14970}, {0, 0, 800, 800}, "12000", "12000"},
+        {"partly off to the right and the bottom", {9000, 9000, 7000, 6000}, {333, 400, 467, 400}, "7000", "6000"},
+        {"partly off to the left and the top", {-3000, -1500, 7000, 6000}, {0, 0, 467, 400}, "7000", "6000"},
+        {"far off, taller than the screen", {3e38f, 1e30f, 7000, 99000}, {333, 0, 467, 800}, "7000", "12000"},
+        // The minimum is the game's own: a smaller size is stored as the minimum.
+        {"far off to the left, below the minimum", {-99999, 7500, 3000, 2000}, {0, 467, 400, 333}, "6000", "5000",
+         StoredMdi{-99999, 7500, 6000, 5000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        storeMdi(c.stored);
+        const auto shownAt = [&](frmMDI& w) {
+            const QRect frame = w.frameGeometry();
+            EXPECT_TRUE(room.contains(frame)) << ::testing::PrintToString(frame);
+            EXPECT_GE(frame.width(), 400);  // the smallest normal size, 6000 x 5000 twips
+            EXPECT_GE(frame.height(), 333);
+            EXPECT_EQ(frame, c.shown);
+        };
+        // Two starts and closes: the store keeps what it had.
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(run);
+            SettingsStore store;
+            frmMDI w(module, panel, *pictures, store, nullptr);
+            w.showRestored();
+            QCoreApplication::processEvents();
+            shownAt(w);
+            w.close();
+            EXPECT_EQ(storedMdi(), texts(c.kept.value_or(c.stored)));
+        }
+        // The player moves it: that placement is the one stored.
+        {
+            SettingsStore store;
+            frmMDI w(module, panel, *pictures, store, nullptr);
+            w.showRestored();
+            QCoreApplication::processEvents();
+            w.move(10, 20);
+            QCoreApplication::processEvents();
+            w.close();
+            EXPECT_EQ(storedMdi(), (QStringList{"150", "300", c.movedWidth, c.movedHeight, "0"}));
+        }
+    }
+}
+
+TEST_F(MainWindow, EveryWayOfClosingKeepsAStoredPlacementThatHadToBeMovedOntoTheScreen) {
+    // Partly off the offscreen platform's 800 x 800 screen: shown at 333,400.
+    const StoredMdi off{9000, 9000, 7000, 6000};
+    const StoredMdi offMaximised{9000, 9000, 7000, 6000, "2"};
+    const QRect shown(333, 400, 467, 400), resized(333, 400, 420, 350);
+    const struct {
+        const char* what;
+        StoredMdi stored;
+        bool fullScreen;
+        void (*player)(frmMDI&);
+        QRect normal;  // the outer frame, once the window is normal again
+        QStringList kept;
+    } cases[] = {
+        {"opened maximised, closed so", offMaximised, false, [](frmMDI&) {}, shown, texts(offMaximised)},
+        {"opened maximised, restored", offMaximised, false, [](frmMDI& w) { w.showNormal(); }, shown, texts(off)},
+        {"maximised, closed so", off, false, [](frmMDI& w) { w.showMaximized(); }, shown, texts(offMaximised)},
+        {"full screen from the start, closed so", off, true, [](frmMDI&) {}, shown, texts(off)},
+        {"out of full screen", off, true, [](frmMDI& w) { w.toggleFullScreen(); }, shown, texts(off)},
+        {"resized by the player", off, false, [](frmMDI& w) { resizeFrame(w, {420, 350}); }, resized,
+         {"4995", "6000", "6300", "5250", "0"}},
+        {"resized, then maximised", off, false,
+         [](frmMDI& w) {
+             resizeFrame(w, {420, 350});
+             w.showMaximized();
+         },
+         resized, {"4995", "6000", "6300", "5250", "2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        storeMdi(c.stored, c.fullScreen);
+        SettingsStore store;
+        frmMDI w(module, panel, *pictures, store, nullptr);
+        w.showRestored();
+        QCoreApplication::processEvents();
+        c.player(w);
+        QCoreApplication::processEvents();
+        if (w.windowState() == Qt::WindowNoState) {
+            EXPECT_EQ(w.frameGeometry(), c.normal);
+        }
+        w.close();
+        EXPECT_EQ(storedMdi(), c.kept);
+    }
+}
+
+// Two screens side by side (tests/support/two_screens.json): the left one
+// 800 x 600, the primary; the right one 1024 x 768. CTest runs these alone
+// on that configuration of the offscreen platform.
+class TwoScreens : public MainWindow {};
+
+TEST_F(TwoScreens, AStoredPlacementOpensOnTheScreenItsMiddleIsOn) {
+    ASSERT_EQ(QGuiApplication::screens().size(), 2);
+    const struct {
+        const char* what;
+        StoredMdi stored;
+        const char* screen;
+        QRect shown;
+    } cases[] = {
+        {"on the right screen", {13500, 1500, 7000, 6000}, "right", {900, 100, 467, 400}},
+        {"partly off the right screen", {22500, 4500, 7000, 6000}, "right", {1357, 300, 467, 400}},
+        {"larger than the left screen, on it", {300, 300, 15000, 12000}, "left", {0, 0, 800, 600}},
+        {"its middle on neither: the primary", {4500, 10500, 7000, 6000}, "left", {300, 200, 467, 400}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        storeMdi(c.stored);
+        SettingsStore store;
+        frmMDI w(module, panel, *pictures, store, nullptr);
+        w.showRestored();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.screen()->name().toStdString(), c.screen);
+        EXPECT_TRUE(w.screen()->availableGeometry().contains(w.frameGeometry()));
+        EXPECT_EQ(w.frameGeometry(), c.shown);
     }
 }
 
