@@ -162,11 +162,12 @@ void GameFiles::beginGame() {
     if (failed_) return;
     if (!QDir().mkpath(folder_)) return fail(folder_, QStringLiteral("the folder cannot be made"));
     // Named by the start time, in universal time so that the names sort as
-    // the games were played; a second game in the same millisecond gets a suffix.
+    // the games were played; a second game in the same millisecond gets a
+    // suffix that sorts after the first ('_' after '.').
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss-zzz'Z'"));
     QString path = QDir(folder_).filePath(stamp + QStringLiteral(".jsonl"));
     for (int n = 2; QFileInfo::exists(path); ++n)
-        path = QDir(folder_).filePath(stamp + QStringLiteral("-%1.jsonl").arg(n));
+        path = QDir(folder_).filePath(stamp + QStringLiteral("_%1.jsonl").arg(n));
     file_ = std::fopen(QFile::encodeName(path).constData(), "wbx");
     if (!file_) return fail(path, QString::fromLocal8Bit(std::strerror(errno)));
     lastFile_ = path;

@@ -220,19 +220,22 @@ TEST(GameFiles, WatchLastGameTakesTheNewestGameThatScoredOrLasted) {
         GameFiles files(dir.path());
         QStringList made;
         for (const std::optional<GameSummary>& summary : c.games) {
-            files.beginGame();
-            files.write("{}\n", 3);
-            if (summary)
+            if (summary) {
+                files.beginGame();
+                files.write("{}\n", 3);
                 files.endGame(*summary);
-            else
-                files.beginGame();  // cut off: closed without what it came to
-            made << files.lastFile();
-            QTest::qWait(2);  // a name of its own
+                made << files.lastFile();
+            } else {
+                GameFiles cut(dir.path());  // a run that ended before its game did
+                cut.beginGame();
+                cut.write("{}\n", 3);
+                made << cut.lastFile();
+            }
         }
-        EXPECT_EQ(files.lastWorthWatching(), made[c.watched]);
+        EXPECT_EQ(files.lastWorthWatching().toStdString(), made[c.watched].toStdString());
         const QList<KeptGame> games = files.keptGames();
         ASSERT_GE(games.size(), qsizetype(c.games.size()));
-        EXPECT_EQ(games.first().file, files.newestFile());  // the newest first
+        EXPECT_EQ(games.first().file.toStdString(), made.last().toStdString());  // the newest first
         const KeptGame& watched = games[qsizetype(made.size()) - 1 - c.watched];
         EXPECT_EQ(watched.summary.has_value(), c.games[std::size_t(c.watched)].has_value());
         // Started when its name says, shown in local time.
