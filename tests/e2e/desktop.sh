@@ -100,11 +100,12 @@ visible_window() {  # name-pattern: prints the first visible match
 }
 
 # The main window's id in `win`, once it is mapped (at most 60 s: a sanitizer
-# build on a machine busy with the whole suite can take long to start).
+# build on a machine busy with the whole suite can take long to start). Its
+# caption starts with "Zonkball", or with "Watching" while a game is watched.
 game_window() {
     win=""
     for _ in $(seq 3000); do
-        win=$(visible_window '^Zonkball') && return 0
+        win=$(visible_window '^(Zonkball|Watching the game of)') && return 0
         kill -0 "$game" 2>/dev/null || fail "the game ended before its window showed"
         sleep 0.02
     done

@@ -62,19 +62,17 @@ games=$HOME/.local/share/Zonkball/Zonkball/games
 recorded=$(ls "$games"/*.jsonl 2>/dev/null | tail -1)
 [ -n "$recorded" ] || fail "no game recorded in $games"
 replayed=$("$build/tools/replay/zonkball-replay" "$recorded" | tail -1)
-# The best is the score the game was over with, taken at the start of its
-# last tick; the rest of that tick may still score (a mine that takes an
-# arse), and the recording ends with the tick. So the replay ends with that
-# best, and a score no lower.
+# The best is the score the game was over with; once the game over is
+# announced nothing scores any more, so the replay's last tick ends at it.
 [[ $replayed =~ ^\{\"Score\":([0-9]+),\"Highscore\":([0-9]+), ]] ||
     fail "zonkball-replay ends at ${replayed:0:40}"
-[ "${BASH_REMATCH[2]}" = "$score" ] && [ "${BASH_REMATCH[1]}" -ge "$score" ] ||
+[ "${BASH_REMATCH[2]}" = "$score" ] && [ "${BASH_REMATCH[1]}" = "$score" ] ||
     fail "zonkball-replay ends at ${replayed:0:40}, not at the best $score"
 
 # ---- The game, watched ----------------------------------------------------------
 ticks=$(grep -c '"ev":"tick"' "$recorded")
 start --watch "$recorded"
-[ "$(caption)" = "$best" ] || fail "the watching window's caption: $(caption)"
+case "$(caption)" in "Watching the game of "[0-9]*) ;; *) fail "the watching window's caption: $(caption)" ;; esac
 same=""
 for _ in $(seq $((ticks / 32 + 40))); do
     sleep 0.5
@@ -83,8 +81,9 @@ for _ in $(seq $((ticks / 32 + 40))); do
     [ "${difference%% *}" = "0" ] && { same=yes; break; }
 done
 [ -n "$same" ] || fail "the watched game did not end on the played game's score panel"
-sleep 0.5
-[ "$(caption)" = "$best" ] || fail "watching changed the best: $(caption)"
+# The watching over, the caption is the best's again, unchanged.
+for _ in $(seq 40); do [ "$(caption)" = "$best" ] && break; sleep 0.1; done
+[ "$(caption)" = "$best" ] || fail "after the watching the caption is $(caption), not $best"
 stop
 grep -q "^Highscorer=Watcher" "$ini" || fail "the best's holder was not kept"
 echo "PASS: played to $score in $ticks ticks; watched to the same panel"
