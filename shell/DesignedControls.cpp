@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DesignedControls.h"
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QTableWidget>
 #include <QPushButton>
 
 #include "board/Numbers.h"
@@ -34,6 +36,24 @@ QPushButton* makeButton(QWidget* parent, const QString& text, QRect rect) {
     button->setFont(dialogFont());
     button->setGeometry(rect);
     return button;
+}
+
+QTableWidget* makeListTable(QWidget* parent, int rows, const QStringList& headers) {
+    auto* table = new QTableWidget(rows, int(headers.size()), parent);
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    return table;
+}
+
+void setCell(QTableWidget* table, int row, int column, const QString& text, Qt::Alignment alignment) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    table->setItem(row, column, item);
 }
 
 }  // namespace zonkball

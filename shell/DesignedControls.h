@@ -7,9 +7,12 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QPushButton;
+
+class QTableWidget;
 class QWidget;
 
 namespace zonkball {
@@ -27,5 +30,11 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QRect rect, const QFont&
 
 // A dialog's button at `rect`, in the dialog font.
 QPushButton* makeButton(QWidget* parent, const QString& text, QRect rect);
+
+// The lists of our own dialogs (the best ten, the kept games): a read-only
+// table with these column headers, a row picked whole, rows as high as the
+// text wants; and one of its cells.
+QTableWidget* makeListTable(QWidget* parent, int rows, const QStringList& headers);
+void setCell(QTableWidget* table, int row, int column, const QString& text, Qt::Alignment alignment);
 
 }  // namespace zonkball

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/NumberText.h"
+#include "DesignedControls.h"
 #include "Fonts.h"
 
 namespace zonkball {
@@ -20,17 +21,11 @@ frmBestScores::frmBestScores(const std::vector<BestScore>& table, const QIcon& i
     setWindowIcon(icon);
     setFont(dialogFont());
 
-    table_ = new QTableWidget(int(table.size()), 5, this);
-    table_->setHorizontalHeaderLabels(
-        {QStringLiteral("Rank"), QStringLiteral("Name"), QStringLiteral("Score"), QStringLiteral("Level"), QStringLiteral("Date")});
-    table_->verticalHeader()->hide();
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    const auto cell = [&](int row, int column, const QString& text, Qt::Alignment alignment) {
-        auto* item = new QTableWidgetItem(text);
-        item->setTextAlignment(alignment | Qt::AlignVCenter);
-        table_->setItem(row, column, item);
+    table_ = makeListTable(this, int(table.size()),
+                           {QStringLiteral("Rank"), QStringLiteral("Name"), QStringLiteral("Score"),
+                            QStringLiteral("Level"), QStringLiteral("Date")});
+    const auto cell = [this](int row, int column, const QString& text, Qt::Alignment alignment) {
+        setCell(table_, row, column, text, alignment);
     };
     for (int row = 0; row < int(table.size()); ++row) {
         const BestScore& entry = table[std::size_t(row)];
@@ -43,9 +38,7 @@ frmBestScores::frmBestScores(const std::vector<BestScore>& table, const QIcon& i
     }
     // Rows as high as the text wants, columns as wide; room for all ten
     // rows and every column without scroll bars.
-    const int rowHeight = table_->fontMetrics().height() + 6;
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    const int rowHeight = table_->verticalHeader()->defaultSectionSize();
     table_->resizeColumnsToContents();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->setColumnWidth(1, std::max(table_->columnWidth(1), 160));  // room for a name typed later

@@ -9,6 +9,7 @@
 
 #include "app/NumberText.h"
 #include "board/TickSchedule.h"
+#include "DesignedControls.h"
 #include "Fonts.h"
 
 namespace zonkball {
@@ -28,17 +29,11 @@ frmKeptGames::frmKeptGames(const QList<KeptGame>& games, const QIcon& icon, QWid
     setWindowIcon(icon);
     setFont(dialogFont());
 
-    table_ = new QTableWidget(int(games.size()), 4, this);
-    table_->setHorizontalHeaderLabels(
-        {QStringLiteral("Played"), QStringLiteral("Score"), QStringLiteral("Level"), QStringLiteral("Length")});
-    table_->verticalHeader()->hide();
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    const auto cell = [&](int row, int column, const QString& text, Qt::Alignment alignment) {
-        auto* item = new QTableWidgetItem(text);
-        item->setTextAlignment(alignment | Qt::AlignVCenter);
-        table_->setItem(row, column, item);
+    table_ = makeListTable(this, int(games.size()),
+                           {QStringLiteral("Played"), QStringLiteral("Score"), QStringLiteral("Level"),
+                            QStringLiteral("Length")});
+    const auto cell = [this](int row, int column, const QString& text, Qt::Alignment alignment) {
+        setCell(table_, row, column, text, alignment);
     };
     // What the folder's index does not know (a game cut short) shows as "?".
     const QString unknown = QStringLiteral("?");
@@ -50,9 +45,7 @@ frmKeptGames::frmKeptGames(const QList<KeptGame>& games, const QIcon& icon, QWid
         cell(row, 2, s ? QString::fromStdString(integerText(s->level)) : unknown, Qt::AlignRight);
         cell(row, 3, s ? playingTime(s->ticks) : unknown, Qt::AlignRight);
     }
-    const int rowHeight = table_->fontMetrics().height() + 6;
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    const int rowHeight = table_->verticalHeader()->defaultSectionSize();
     table_->resizeColumnsToContents();
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
