@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QGuiApplication>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include "frmAbout.h"
 #include "frmBestScores.h"
 #include "frmHelp.h"
+#include "frmKeys.h"
 
 namespace zonkball {
 
@@ -49,9 +51,7 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     mnuNewGame_ = mnuFile->addAction(QStringLiteral("&New Game"), this, &frmMDI::mnuNewGame_Click);
     mnuNewGame_->setShortcut(QKeySequence::New);
     mnuQuit_ = mnuFile->addAction(QStringLiteral("&Quit"), this, &QWidget::close);
-    // The desktop's own Quit keys; Ctrl+Q where the platform names none.
-    const QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
-    mnuQuit_->setShortcuts(quitKeys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)} : quitKeys);
+    mnuQuit_->setShortcuts(quitKeys());
 
     // The Game menu is ours; File and Help keep their designed entries.
     QMenu* mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
@@ -75,6 +75,8 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelpWindow_ = mnuHelp->addAction(QStringLiteral("&Help Window"), this, &frmMDI::mnuHelpWindow_Click);
     mnuHelpWindow_->setShortcut(QKeySequence(Qt::Key_F1));
+    // Our own entry beside the designed two: the keys.
+    mnuKeys_ = mnuHelp->addAction(QStringLiteral("&Keys..."), this, &frmMDI::showKeys);
     mnuHelp->addAction(QStringLiteral("&About"), this, &frmMDI::mnuAbout_Click);
 
     // Esc is in no menu: it takes the window out of full screen, or pauses.
@@ -82,6 +84,13 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     escape_->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(escape_, &QAction::triggered, this, &frmMDI::escape);
     addAction(escape_);
+    // Space and Return press the board's button that shows, as they would
+    // press a focused button.
+    pressButton_ = new QAction(this);
+    pressButton_->setShortcuts({QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return)});
+    connect(pressButton_, &QAction::triggered, this, [this] { board_->pressShownButton(); });
+    addAction(pressButton_);
+    menuBar()->installEventFilter(this);
 
     area_ = new QMdiArea(this);
     area_->setBackground(Qt::black);
@@ -222,6 +231,14 @@ bool frmMDI::nativeEventFilter(const QByteArray& eventType, void* message, qintp
         },
         Qt::QueuedConnection);
     return false;
+}
+
+bool frmMDI::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menuBar() && event->type() == QEvent::ShortcutOverride && menuBar()->hasFocus()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) event->accept();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMDI::readPlacement() {
@@ -415,6 +432,15 @@ void frmMDI::showBestScores() {
         settings_.update(ScoresSection, [&](SettingsUpdate& scores) { best = readBestScores(scores); });
         frmBestScores table(best, pictures_.icon(), this);
         table.exec();
+    }
+    board_->apply(GameEvent::help(false));
+}
+
+void frmMDI::showKeys() {
+    board_->apply(GameEvent::help(true));
+    {
+        frmKeys keys(pictures_.icon(), this);
+        keys.exec();
     }
     board_->apply(GameEvent::help(false));
 }

@@ -44,6 +44,7 @@ public:
     QAction* fullScreenAction() const { return mnuFullScreen_; }
     QAction* bestScoresAction() const { return mnuBestScores_; }
     QAction* helpWindowAction() const { return mnuHelpWindow_; }
+    QAction* keysAction() const { return mnuKeys_; }
     QAction* recordGamesAction() const { return mnuRecordGames_; }
     QAction* watchLastGameAction() const { return mnuWatchLastGame_; }
     GameRecording& recording() { return *recording_; }
@@ -64,6 +65,8 @@ public:
     void toggleSound();
     void toggleFullScreen();
     void showBestScores();
+    // Help > Keys: the table of the keys; the game waits while it is open.
+    void showKeys();
     // Esc: out of full screen, paused; otherwise the pause on or off.
     void escape();
     // The program has lost the focus to another one, or got it back.
@@ -96,6 +99,9 @@ private:
     // The window manager announces its frame on one of our window's
     // properties, at any time after the window is mapped.
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    // The menu bar keeps Space and Return while it has the keyboard (a
+    // desktop's Alt navigation opens a menu with them).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     ModuleState& module_;
     const PictureStore& pictures_;
@@ -113,7 +119,9 @@ private:
     QAction* mnuFullScreen_;
     QAction* mnuBestScores_;
     QAction* mnuHelpWindow_;
+    QAction* mnuKeys_;
     QAction* escape_;
+    QAction* pressButton_;
     bool fullScreenAtStart_ = false;
     std::optional<QRect> leavingFullScreen_;  // the full-screen frame, until the window has left it
     QAction* mnuRecordGames_;

@@ -164,6 +164,16 @@ void frmPingolo::apply(const GameEvent& event) {
     mirror();
 }
 
+void frmPingolo::pressShownButton() {
+    // A watched recording alone moves the game (the buttons' own path,
+    // apply, says so too).
+    if (watching()) return;
+    if (cmdPlay_->isVisibleTo(this))
+        cmdPlay_->click();
+    else if (cmdDrop_->isVisibleTo(this))
+        cmdDrop_->click();
+}
+
 // ---- Watching a recorded game ------------------------------------------------------
 
 bool frmPingolo::watch(std::unique_ptr<Recording> recording, std::string& error) {

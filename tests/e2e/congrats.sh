@@ -53,7 +53,7 @@ convert "$work/during.png" -crop "$panel" +repage "$work/panel-during.png"
 if [ "$wm" = openbox ]; then
     window_close "$congrats"
 else
-    xdotool key --window "$congrats" Return
+    key_closing "$congrats" Return
 fi
 gone() { ! visible_window '^Congrats' > /dev/null; }
 poll 10 gone || fail "Congrats did not close"

@@ -3,7 +3,8 @@
 # The board's layout follows the main window's outer frame, from the first
 # show on: Play stands where the outer size puts it (the board 380 twips
 # narrower than the frame, at 100 twips from the client area's left), and it
-# stands there still after the window was minimised and restored.
+# stands there still after the window was minimised and restored. Return
+# then presses it.
 #
 #   layout.sh openbox|xfwm4 PROGRAM
 set -uo pipefail
@@ -37,4 +38,11 @@ wmctrl -i -a "$win"
 poll 10 is_state Normal || fail "the window did not come back"
 same_place() { find_play && [ "$play" = "$first" ]; }
 poll 5 same_place || fail "after a minimise Play moved from ($first) to ($play)"
-echo "$wm: Play at ($first) in the client area on the first show and after a minimise"
+
+# Return, typed as a player types it into the window that has the focus,
+# presses Play: the game starts and the button goes.
+xdotool windowfocus --sync "$win" 2>/dev/null
+xdotool key Return
+started() { ! find_play; }
+poll 5 started || fail "Return did not press Play ($play)"
+echo "$wm: Play at ($first) in the client area on the first show and after a minimise; Return pressed it"

@@ -80,7 +80,8 @@ TEST_F(GameMenu, EveryEntryInItsPlaceWithItsShortcut) {
         {"&Game", "&Pause", "P", true},              {"&Game", "&Sound", "M", true},
         {"&Game", "&Full Screen", "F11", true},      {"&Game", "&Best Scores...", "", false},
         {"&Game", "&Record Games", "", true},         {"&Game", "&Watch Last Game", "", false},
-        {"&Help", "&Help Window", "F1", false},      {"&Help", "&About", "", false},
+        {"&Help", "&Help Window", "F1", false},      {"&Help", "&Keys...", "", false},
+        {"&Help", "&About", "", false},
     };
     ASSERT_EQ(entries.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
