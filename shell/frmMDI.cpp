@@ -13,7 +13,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
-#include <xcb/xcb.h>
 
 #include "app/BestScores.h"
 #include "app/Options.h"
@@ -21,6 +20,7 @@
 #include "frmAbout.h"
 #include "frmBestScores.h"
 #include "frmHelp.h"
+#include "FrameWatch.h"
 #include "frmKeys.h"
 
 namespace zonkball {
@@ -115,7 +115,11 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
 
     form().MDIForm_Load();
     loaded_ = true;
-    QCoreApplication::instance()->installNativeEventFilter(this);
+    // The window manager announces its frame on one of our window's
+    // properties, at any time after the window is mapped.
+    new FrameWatch(this, [this] {
+        if (fitFrame()) relayout();
+    });
 
     recording_ = std::make_unique<GameRecording>(*board_);
     mnuRecordGames_->setChecked(settings_.GetSetting("Options", "RecordGames", "1") != "0");
@@ -150,7 +154,7 @@ void frmMDI::mnuRecordGames_Click(bool on) {
     settings_.SaveSetting("Options", "RecordGames", on ? "1" : "0");
 }
 
-frmMDI::~frmMDI() { QCoreApplication::instance()->removeNativeEventFilter(this); }
+frmMDI::~frmMDI() = default;
 
 void frmMDI::showRestored() {
     // The stored placement, kept on the screen whatever the store said.
@@ -211,26 +215,6 @@ bool frmMDI::fitFrame() {
     }
     inLayout_ = guard;
     return changed;
-}
-
-bool frmMDI::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-    // Any property of our window: the frame's extents are among them, and
-    // Qt reads them afresh when they changed. Looked at once the event is
-    // handled.
-    if (eventType != "xcb_generic_event_t" || fitQueued_) return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
-    const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-    if (!internalWinId() || change->window != xcb_window_t(internalWinId())) return false;
-    fitQueued_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            fitQueued_ = false;
-            if (fitFrame()) relayout();
-        },
-        Qt::QueuedConnection);
-    return false;
 }
 
 bool frmMDI::eventFilter(QObject* watched, QEvent* event) {

@@ -5,7 +5,6 @@
 // applies what they decide.
 #pragma once
 
-#include <QAbstractNativeEventFilter>
 #include <QMainWindow>
 #include <QMargins>
 #include <QPointer>
@@ -24,7 +23,7 @@ class QAction;
 
 namespace zonkball {
 
-class frmMDI : public QMainWindow, private QAbstractNativeEventFilter {
+class frmMDI : public QMainWindow {
     Q_OBJECT
 public:
     frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, SettingsStore& settings,
@@ -96,9 +95,6 @@ private:
     // changes: the client area gives way, the frame's size stays. Whether
     // the frame or the client area changed.
     bool fitFrame();
-    // The window manager announces its frame on one of our window's
-    // properties, at any time after the window is mapped.
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
     // The menu bar keeps Space and Return while it has the keyboard (a
     // desktop's Alt navigation opens a menu with them).
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -135,7 +131,6 @@ private:
     // frame (pixels) until the window has been fitted to a real frame.
     QMargins fitted_;
     QRect wanted_;
-    bool fitQueued_ = false;
 };
 
 }  // namespace zonkball
