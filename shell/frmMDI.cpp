@@ -16,6 +16,7 @@
 
 #include "app/BestScores.h"
 #include "app/Options.h"
+#include "DialogFrame.h"
 #include "board/Numbers.h"
 #include "frmAbout.h"
 #include "frmBestScores.h"
@@ -27,7 +28,7 @@ namespace zonkball {
 
 namespace {
 
-// A child of the main window with no title bar and no frame of its own.
+// A child of the main window with no title bar and no frame of Qt's own.
 QMdiSubWindow* addChild(QMdiArea* area) {
     auto* sub = new QMdiSubWindow(area, Qt::SubWindow | Qt::FramelessWindowHint);
     area->addSubWindow(sub);
@@ -98,14 +99,18 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCentralWidget(area_);
 
-    // The score panel, then the board, each in a frameless child window
-    // that this window places itself on every resize.
+    // The score panel, then the board, each in a child window without a
+    // title bar that this window places itself on every resize. The board's
+    // has a fixed dialog border, drawn inside the child window's place: the
+    // drawing surface is what lies within it.
     scoreWindow_ = addChild(area_);
     score_ = new frmScore(panel, scoreWindow_);
     scoreWindow_->setWidget(score_);
     boardWindow_ = addChild(area_);
-    board_ = new frmPingolo(module, panel, pictures, settings, cues, boardWindow_);
-    boardWindow_->setWidget(board_);
+    auto* boardFrame = new DialogFrame(boardWindow_);
+    board_ = new frmPingolo(module, panel, pictures, settings, cues, boardFrame);
+    boardFrame->setWidget(board_);
+    boardWindow_->setWidget(boardFrame);
     board_->host().setCaptionShower([this](const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); });
     connect(board_, &frmPingolo::mirrored, score_, &frmScore::refresh);
     connect(board_, &frmPingolo::mirrored, this, &frmMDI::mirrorGameMenu);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: the menus, the score panel and the board as frameless
-// child windows in a black client area, and the window's own placement.
+// The main window: the menus, the score panel and the board as child
+// windows without title bars in a black client area (the board's with a
+// fixed dialog border), and the window's own placement.
 // Its rules are MdiForm's; this class turns Qt's events into them and
 // applies what they decide.
 #pragma once

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The board's layout follows the main window's outer frame, from the first
 # show on: Play stands where the outer size puts it (the board 380 twips
-# narrower than the frame, at 100 twips from the client area's left), and it
+# narrower than the frame, at 100 twips from the client area's left, its
+# drawing surface inside a 3-px dialog border that shows round it), and it
 # stands there still after the window was minimised and restored. Return
 # then presses it.
 #
@@ -28,8 +29,23 @@ poll 10 settled || fail "the window did not take its first-run frame: $(outer_ge
 poll 10 find_play || fail "no Play button on the board"
 first=$play
 # The first-run frame is 7000 twips wide: the board 6620 twips (441 px) wide
-# at 100 twips (7 px), so the 145-px button's face starts 7 + 148 + 1 px in.
+# at 100 twips (7 px), its drawing surface 435 px wide inside the 3-px dialog
+# border, so the 145-px button centred on it has its face 7 + 3 + 145 + 1 px in.
 [ "${first%% *}" = 156 ] || fail "Play's face starts ${first%% *} px into the client area, not 156: laid out from the wrong size"
+
+# The board's dialog border, 3 px each side of its 441 x 313 px place, whose
+# drawing surface (435 x 307 px) Play is centred on: light grey and white
+# outside on the top and left, dark grey and grey on the bottom and right,
+# then the face's light grey. Nothing the game draws reaches it.
+read -r fx fy _ _ <<< "$first"
+bx=$((fx - 1 - (435 - 145) / 2 - 3)) by=$((fy - 1 - (307 - 41) / 2 - 3))
+read -r X Y _ _ < <(client_geometry "$win")
+at() { echo "$((X + bx + $1)),$((Y + by + $2))"; }
+border=$(python3 "$E2E_DIR/picture.py" colours "$work/play.png" \
+    "$(at 0 150)" "$(at 1 150)" "$(at 2 150)" "$(at 200 0)" "$(at 200 1)" "$(at 200 2)" \
+    "$(at 440 150)" "$(at 439 150)" "$(at 438 150)" "$(at 200 312)" "$(at 200 311)" "$(at 200 310)" | tr '\n' ' ')
+want="#c0c0c0 #ffffff #c0c0c0 #c0c0c0 #ffffff #c0c0c0 #404040 #808080 #c0c0c0 #404040 #808080 #c0c0c0 "
+[ "$border" = "$want" ] || fail "the board's border at ($bx,$by) in the client area: left, top, right, bottom: $border, not $want"
 
 is_state() { xprop -id "$win" WM_STATE | grep -q "window state: $1"; }
 xdotool windowminimize "$win"
