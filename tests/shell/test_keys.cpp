@@ -55,10 +55,21 @@ BoardShows shows(frmMDI& w, const ModuleState& module) {
 }
 
 TEST_F(Keys, SpaceAndReturnPressTheButtonThatShows) {
-    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
-        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    const struct {
+        const char* name;
+        bool tabFirst;  // Tab first: nothing it moves the focus to keeps the keys from the board
+        Qt::Key key;
+    } cases[] = {
+        {"Space", false, Qt::Key_Space},
+        {"Return", false, Qt::Key_Return},
+        {"Tab, then Space", true, Qt::Key_Space},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Qt::Key key = c.key;
         auto w = openActive();
         Board& b = w->board().board();
+        if (c.tabFirst) press(w.get(), Qt::Key_Tab);
 
         // The attract state: Play shows, and the key starts a game.
         ASSERT_TRUE(w->board().playButton()->isVisible());
