@@ -173,6 +173,16 @@ void frmPingolo::apply(const GameEvent& event) {
     mirror();
 }
 
+void frmPingolo::pressShownButton() {
+    // A watched recording alone moves the game (the buttons' own path,
+    // apply, says so too).
+    if (watching()) return;
+    if (cmdPlay_->isVisibleTo(this))
+        cmdPlay_->click();
+    else if (cmdDrop_->isVisibleTo(this))
+        cmdDrop_->click();
+}
+
 // ---- Watching a recorded game ------------------------------------------------------
 
 bool frmPingolo::watch(std::unique_ptr<Recording> recording, std::string& error) {
@@ -257,9 +267,15 @@ void frmPingolo::endWatching() {
 void frmPingolo::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     host_.surface().resize(size());
-    // Inside the main window the board's frame is its sub-window, placed in
-    // the main window's client area; on its own it is the window itself.
-    const QWidget* frameWidget = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    // Inside the main window the board's frame is its child window (the
+    // dialog border and all), placed in the main window's client area; on
+    // its own it is the window itself.
+    const QWidget* frameWidget = this;
+    for (const QWidget* up = parentWidget(); up; up = up->parentWidget())
+        if (qobject_cast<const QMdiSubWindow*>(up)) {
+            frameWidget = up;
+            break;
+        }
     const QRect frame = frameWidget->isWindow() ? frameWidget->frameGeometry() : frameWidget->geometry();
     WindowPlacement& p = board_.placement;
     // Twips that still land on the window's pixels are kept as they were set.

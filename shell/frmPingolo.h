@@ -53,6 +53,9 @@ public:
     void apply(const GameEvent& event);
     // Shows the effect of a handler that ran outside the window's own events.
     void mirror();
+    // Space and Return: the button that shows (Play or Drop) is pressed as a
+    // click presses it; with neither showing, nothing happens.
+    void pressShownButton();
 
     // Plays a recorded game in the window at its recorded speed, with the
     // paddle, every sprite and every cue as they were; the player's events

@@ -45,14 +45,17 @@ TEST_F(MainWindow, AFirstRunOpensAtTheDefaultPlacementWithItsCaptionAndMenus) {
     for (QAction* a : w->menuBar()->actions()) menus << a->text();
     // File and Help as designed; our own Game menu between them.
     EXPECT_EQ(menus, (QStringList{"&File", "&Game", "&Help"}));
-    // The panel at the top-left, the board below it, both without frames.
+    // The panel at the top-left, the board below it, both without title
+    // bars; the board's drawing surface within its 3-px dialog border.
     EXPECT_TRUE(w->score().isVisible());
     EXPECT_TRUE(w->board().isVisible());
     EXPECT_EQ(w->score().parentWidget()->geometry(), QRect(0, 0, 433, 26));
     EXPECT_EQ(w->score().size(), QSize(433, 26));
-    EXPECT_EQ(w->board().parentWidget()->geometry(), QRect(7, 27, 441, 313));
-    EXPECT_EQ(w->board().size(), QSize(441, 313));
-    EXPECT_EQ(w->board().board().BoardWidth(), 441);
+    const QWidget* boardWindow = w->board().parentWidget()->parentWidget();
+    ASSERT_TRUE(qobject_cast<const QMdiSubWindow*>(boardWindow));
+    EXPECT_EQ(boardWindow->geometry(), QRect(7, 27, 441, 313));
+    EXPECT_EQ(w->board().size(), QSize(435, 307));
+    EXPECT_EQ(w->board().board().BoardWidth(), 435);
 }
 
 TEST_F(MainWindow, PlacementsThatDidNotMoveKeepTheirTwips) {

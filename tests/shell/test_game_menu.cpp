@@ -82,7 +82,8 @@ TEST_F(GameMenu, EveryEntryInItsPlaceWithItsShortcut) {
         {"&Game", "&Full Screen", "F11", true},      {"&Game", "&Best Scores...", "", false},
         {"&Game", "&Record Games", "", true},         {"&Game", "&Watch Last Game", "", false},
         {"&Game", "W&atch...", "", false},
-        {"&Help", "&Help Window", "F1", false},      {"&Help", "&About", "", false},
+        {"&Help", "&Help Window", "F1", false},      {"&Help", "&Keys...", "", false},
+        {"&Help", "&About", "", false},
     };
     ASSERT_EQ(entries.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
