@@ -98,6 +98,7 @@ double GameHost::Timer() {
 }
 
 void GameHost::DoEvents(double until) {
+    if (closing_) return;
     ++nestedWaits_;
     if (beforeEvents_) beforeEvents_();
     if (playback_) {
@@ -138,6 +139,8 @@ void GameHost::updateSettings(const char* section, const std::function<void(Sett
 }
 
 void GameHost::showHighscoreDialog() {
+    // Closing, nobody is left to give a name: the best as the close saved it.
+    if (closing_) return;
     ++nestedWaits_;
     if (playback_) {
         // The name as it was entered; a watched score is no one's best.
@@ -170,6 +173,7 @@ void GameHost::showHighscoreDialog() {
 }
 
 bool GameHost::askYesNo(const std::string& question) {
+    if (closing_) return false;  // nobody is left to answer: the game stays as it is
     ++nestedWaits_;
     if (playback_) return playback_->live() ? playback_->readAnswer() : true;
     if (beforeEvents_) beforeEvents_();

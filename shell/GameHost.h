@@ -51,6 +51,11 @@ public:
     // dialog) since the host was made.
     long nestedWaits() const { return nestedWaits_; }
 
+    // The window has closed (its settings are saved, the program is about
+    // to end): a rule still running, a close having come in the middle of
+    // its explosion, waits for nothing more and opens no dialog.
+    void setClosing() { closing_ = true; }
+
     // Runs before every nested event loop (DoEvents, the high-score entry,
     // a question): the board window shows the models there, so that what
     // the player sees while the rules wait is what they hold.
@@ -81,6 +86,7 @@ public:
     bool randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const override;
     double Timer() override;
     void DoEvents(double until) override;
+    bool closing() const override { return closing_; }
     std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
     void SaveSetting(const char* section, const char* key, const std::string& value) override;
     void updateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) override;
@@ -113,6 +119,7 @@ private:
     double lastReading_ = -1;     // the last recorded reading handed over
     QElapsedTimer sinceReading_;  // real time since it was
     bool toldUnsavedHighScore_ = false;  // the player hears of it once a run
+    bool closing_ = false;
 };
 
 }  // namespace zonkball

@@ -297,7 +297,9 @@ void frmMDI::closeEvent(QCloseEvent* event) {
     if (closed_) return;  // a signal and the quit that follows close once
     closed_ = true;
     // Both windows save their settings, with one write of the file, then
-    // the program ends at once.
+    // the program ends at once: a tick that is still running (the close
+    // came inside its explosion's pauses) waits for nothing more.
+    board_->host().setClosing();
     board_->stopWatching();  // what a recording did is not saved
     readPlacement();
     {

@@ -262,6 +262,7 @@ void frmPingolo::resizeEvent(QResizeEvent* event) {
 }
 
 void frmPingolo::closeEvent(QCloseEvent* event) {
+    host_.setClosing();
     board_.Form_QueryUnload();
     event->accept();
 }
