@@ -172,6 +172,10 @@ void GameHost::showHighscoreDialog() {
     box.exec();
 }
 
+void GameHost::closeHighscoreEntry() {
+    if (highscore_ && highscore_->isVisible()) highscore_->close();
+}
+
 bool GameHost::askYesNo(const std::string& question) {
     if (closing_) return false;  // nobody is left to answer: the game stays as it is
     ++nestedWaits_;

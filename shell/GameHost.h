@@ -55,6 +55,11 @@ public:
     // to end): a rule still running, a close having come in the middle of
     // its explosion, waits for nothing more and opens no dialog.
     void setClosing() { closing_ = true; }
+    // The high-score entry, if it is open, closed as its close box closes
+    // it: the best is taken with the name as typed. The main window's close
+    // does this before it saves, so that its save of the best cannot come
+    // first under the last holder's name.
+    void closeHighscoreEntry();
 
     // Runs before every nested event loop (DoEvents, the high-score entry,
     // a question): the board window shows the models there, so that what

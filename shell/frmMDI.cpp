@@ -304,6 +304,7 @@ void frmMDI::closeEvent(QCloseEvent* event) {
     readPlacement();
     {
         SettingsStore::Batch batch(settings_);
+        board_->host().closeHighscoreEntry();
         form().MDIForm_QueryUnload();
         board_->board().Form_QueryUnload();
     }

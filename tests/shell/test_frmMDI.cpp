@@ -251,6 +251,36 @@ TEST_F(MainWindow, WhileTheNameIsAskedForNoTickRunsAndTheNameIsStoredBeforeItClo
     EXPECT_EQ(w->windowTitle(), "Zonkball High Score by Nested - 4200");
 }
 
+TEST_F(MainWindow, ASignalToEndWhileTheNameIsAskedForKeepsTheBestUnderTheNameTyped) {
+    // The game has just ended with a new best; while the player types the
+    // name, the session ends (SIGTERM). The name entry is closed as its
+    // close box closes it, before the main window saves: the best is kept
+    // under the name typed, not under the last holder's.
+    auto w = open();
+    const QuitSignals quit(*w);
+    w->board().playButton()->click();
+    Board& b = w->board().board();
+    b.Lives = 0;
+    module.Score = 4200;
+    module.Highscore = 100;
+    QTimer::singleShot(0, [&] { w->board().tick(); });
+    QTimer typing;
+    QObject::connect(&typing, &QTimer::timeout, [&] {
+        auto* entry = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!entry) return;
+        typing.stop();
+        QTest::keyClicks(entry->findChild<QLineEdit*>(), "Quitter");
+        std::raise(SIGTERM);
+    });
+    typing.start(10);
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(w->isVisible());
+    QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
+    EXPECT_EQ(stored.value("Pingolo/Highscore").toString(), "4200");
+    EXPECT_EQ(stored.value("Pingolo/Highscorer").toString(), "Quitter");
+}
+
 TEST_F(MainWindow, TheWindowsShowTheGameOverBeforeTheNameIsAskedFor) {
     auto w = open();
     w->board().playButton()->click();
