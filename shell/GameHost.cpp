@@ -151,7 +151,10 @@ void GameHost::showHighscoreDialog() {
     }
     if (beforeEvents_) beforeEvents_();  // the final score and Play behind the entry
     // One entry for the whole run: it offers the name typed last time.
-    if (!highscore_) highscore_ = new frmHighscore(module_, *this, pictures_.icon(), view_);
+    if (!highscore_) {
+        highscore_ = new frmHighscore(module_, *this, pictures_.icon(), view_);
+        highscore_->addActions(dialogActions_);
+    }
     SettingsStore::Watch watch(settings_);
     highscore_->showModal();
     if (recorder_) recorder_->record(GameEvent::name(module_.Highscorer, module_.Highscore));
@@ -169,6 +172,7 @@ void GameHost::showHighscoreDialog() {
                                    "It is kept until the game is closed.")
                         .arg(QDir::toNativeSeparators(failure->file), failure->reason),
                     QMessageBox::Ok, view_ ? view_->window() : nullptr);
+    box.addActions(dialogActions_);
     box.exec();
 }
 
@@ -183,6 +187,7 @@ bool GameHost::askYesNo(const std::string& question) {
     if (beforeEvents_) beforeEvents_();
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(question),
                     QMessageBox::Yes | QMessageBox::No, view_ ? view_->window() : nullptr);
+    box.addActions(dialogActions_);
     const bool yes = box.exec() == QMessageBox::Yes;
     if (recorder_) recorder_->record(GameEvent::answer(yes));
     return yes;

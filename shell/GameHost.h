@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "SoundCues.h"
 #include "Surface.h"
 
+class QAction;
 class QWidget;
 
 namespace zonkball {
@@ -60,6 +62,11 @@ public:
     // does this before it saves, so that its save of the best cannot come
     // first under the last holder's name.
     void closeHighscoreEntry();
+
+    // The main window's actions that its dialogs (the high-score entry, the
+    // question, the message) answer to as well: Quit, so that the player's
+    // Quit keys end the game whatever window is in front.
+    void setDialogActions(QList<QAction*> actions) { dialogActions_ = std::move(actions); }
 
     // Runs before every nested event loop (DoEvents, the high-score entry,
     // a question): the board window shows the models there, so that what
@@ -125,6 +132,7 @@ private:
     QElapsedTimer sinceReading_;  // real time since it was
     bool toldUnsavedHighScore_ = false;  // the player hears of it once a run
     bool closing_ = false;
+    QList<QAction*> dialogActions_;
 };
 
 }  // namespace zonkball

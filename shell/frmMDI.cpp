@@ -98,6 +98,7 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     board_ = new frmPingolo(module, panel, pictures, settings, cues, boardWindow_);
     boardWindow_->setWidget(board_);
     board_->host().setCaptionShower([this](const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); });
+    board_->host().setDialogActions({mnuQuit_});
     connect(board_, &frmPingolo::mirrored, score_, &frmScore::refresh);
     connect(board_, &frmPingolo::mirrored, this, &frmMDI::mirrorGameMenu);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &frmMDI::applicationStateChanged);
@@ -124,6 +125,7 @@ void frmMDI::mnuWatchLastGame_Click() {
     else if (watch(file, error))
         return;
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), error, QMessageBox::Ok, this);
+    box.addAction(mnuQuit_);
     box.exec();
 }
 
@@ -323,6 +325,7 @@ void frmMDI::mnuHelpWindow_Click() {
     frmHelp help(
         pictures_, settings_, [this](bool on) { board_->apply(GameEvent::help(!on)); },
         [this](const char* cue) { playCue(cue); }, this);
+    help.addAction(mnuQuit_);  // the Quit keys work in every window of the game
     help.exec();
 }
 
@@ -331,6 +334,7 @@ void frmMDI::mnuAbout_Click() {
     if (!about_) {
         about_ = new frmAbout(pictures_.icon(), [this](const char* cue) { playCue(cue); }, this);
         about_->setAttribute(Qt::WA_DeleteOnClose);
+        about_->addAction(mnuQuit_);
     }
     about_->show();
     about_->raise();
@@ -417,6 +421,7 @@ void frmMDI::showBestScores() {
         std::vector<BestScore> best;
         settings_.update(ScoresSection, [&](SettingsUpdate& scores) { best = readBestScores(scores); });
         frmBestScores table(best, pictures_.icon(), this);
+        table.addAction(mnuQuit_);
         table.exec();
     }
     board_->apply(GameEvent::help(false));
