@@ -258,11 +258,19 @@ class Run:
         return self.button_at() is not None
 
     def play(self):
+        """Clicks Play until the game starts (a click that comes while the
+        window is still being set up can go unheard)."""
         if not wait_for(self.find_play, 10):
             raise RuntimeError("no Play button")
-        click(*self.centre)
-        self.played = True
-        self.play_clicked = now_ns()
+        for _ in range(20):
+            move(*self.centre)
+            time.sleep(0.03)
+            click(*self.centre)
+            self.play_clicked = now_ns()
+            if wait_for(lambda: not light(*self.centre), 0.3, 0.005):
+                self.played = True
+                return
+        raise RuntimeError("Play started no game")
 
     def player(self, seconds, until=None):
         """Plays for `seconds` (or until `until()`): the pointer low on the
