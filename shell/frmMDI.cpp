@@ -114,6 +114,7 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     boardFrame->setWidget(board_);
     boardWindow_->setWidget(boardFrame);
     board_->host().setCaptionShower([this](const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); });
+    board_->host().setDialogActions({mnuQuit_});
     connect(board_, &frmPingolo::mirrored, score_, &frmScore::refresh);
     connect(board_, &frmPingolo::mirrored, this, &frmMDI::mirrorGameMenu);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &frmMDI::applicationStateChanged);
@@ -152,6 +153,7 @@ void frmMDI::watchOrTell(const QString& file) {
     QString error = QStringLiteral("No game has been recorded yet.");
     if (!file.isEmpty() && watch(file, error)) return;
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), error, QMessageBox::Ok, this);
+    box.addAction(mnuQuit_);
     box.exec();
 }
 
@@ -163,6 +165,7 @@ void frmMDI::mnuWatch_Click() {
     QString chosen;
     {
         frmKeptGames list(recording_->files().keptGames(), pictures_.icon(), this);
+        list.addAction(mnuQuit_);
         list.exec();
         chosen = list.chosen();
     }
@@ -370,11 +373,14 @@ void frmMDI::closeEvent(QCloseEvent* event) {
     if (closed_) return;  // a signal and the quit that follows close once
     closed_ = true;
     // Both windows save their settings, with one write of the file, then
-    // the program ends at once.
+    // the program ends at once: a tick that is still running (the close
+    // came inside its explosion's pauses) waits for nothing more.
+    board_->host().setClosing();
     board_->stopWatching();  // what a recording did is not saved
     readPlacement();
     {
         SettingsStore::Batch batch(settings_);
+        board_->host().closeHighscoreEntry();
         form().MDIForm_QueryUnload();
         board_->board().Form_QueryUnload();
     }
@@ -393,6 +399,7 @@ void frmMDI::mnuHelpWindow_Click() {
     frmHelp help(
         pictures_, settings_, [this](bool on) { board_->apply(GameEvent::help(!on)); },
         [this](const char* cue) { playCue(cue); }, this);
+    help.addAction(mnuQuit_);  // the Quit keys work in every window of the game
     help.exec();
 }
 
@@ -401,6 +408,7 @@ void frmMDI::mnuAbout_Click() {
     if (!about_) {
         about_ = new frmAbout(pictures_.icon(), [this](const char* cue) { playCue(cue); }, this);
         about_->setAttribute(Qt::WA_DeleteOnClose);
+        about_->addAction(mnuQuit_);
     }
     about_->show();
     about_->raise();
@@ -491,6 +499,7 @@ void frmMDI::showBestScores() {
         std::function<QString(const BestScore&)> watchable;
         if (module_.GameOver) watchable = [this](const BestScore& entry) { return recordingOf(entry); };
         frmBestScores table(best, pictures_.icon(), watchable, this);
+        table.addAction(mnuQuit_);
         table.exec();
         chosen = table.chosen();
     }
@@ -502,6 +511,7 @@ void frmMDI::showKeys() {
     board_->apply(GameEvent::help(true));
     {
         frmKeys keys(pictures_.icon(), this);
+        keys.addAction(mnuQuit_);
         keys.exec();
     }
     board_->apply(GameEvent::help(false));

@@ -289,6 +289,7 @@ void frmPingolo::resizeEvent(QResizeEvent* event) {
 }
 
 void frmPingolo::closeEvent(QCloseEvent* event) {
+    host_.setClosing();
     board_.Form_QueryUnload();
     event->accept();
 }
