@@ -144,7 +144,7 @@ void GameHost::showHighscoreDialog() {
     ++nestedWaits_;
     if (playback_) {
         // The name as it was entered; a watched score is no one's best.
-        const GameEvent* entered = playback_->live() ? playback_->readName() : nullptr;
+        const std::optional<GameEvent> entered = playback_->live() ? playback_->readName() : std::nullopt;
         module_.Highscore = entered ? entered->best : module_.Score;
         if (entered) module_.Highscorer = entered->text;
         return;

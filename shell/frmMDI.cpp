@@ -174,8 +174,9 @@ void frmMDI::mnuWatch_Click() {
 }
 
 bool frmMDI::watch(const QString& file, QString& error) {
-    auto recording = std::make_unique<Recording>();
-    if (!readRecordingFile(file, *recording, error)) return false;
+    auto recording = std::make_unique<RecordingToWatch>();
+    if (!recording->open(file, error)) return false;
+    const bool cutShort = recording->cutShort();
     std::string why;
     if (!board_->watch(std::move(recording), why)) {
         error = QDir::toNativeSeparators(file) + QStringLiteral(": ") + QString::fromStdString(why);
@@ -184,7 +185,8 @@ bool frmMDI::watch(const QString& file, QString& error) {
     // Until the watching ends, the caption says whose game this is; then
     // the board puts the high score's caption back.
     setWindowTitle(QStringLiteral("Watching the game of ") +
-                   GameFiles::startOf(file).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+                   GameFiles::startOf(file).toString(QStringLiteral("yyyy-MM-dd HH:mm")) +
+                   (cutShort ? QStringLiteral(" (its recording is cut short)") : QString()));
     return true;
 }
 

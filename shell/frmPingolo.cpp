@@ -185,7 +185,7 @@ void frmPingolo::pressShownButton() {
 
 // ---- Watching a recorded game ------------------------------------------------------
 
-bool frmPingolo::watch(std::unique_ptr<Recording> recording, std::string& error) {
+bool frmPingolo::watch(std::unique_ptr<PlayableRecording> recording, std::string& error) {
     if (watching()) {
         stopWatching();
         if (watching()) {
@@ -200,7 +200,7 @@ bool frmPingolo::watch(std::unique_ptr<Recording> recording, std::string& error)
     liveHighscore_ = game_.module.Highscore;
     liveHighscorer_ = game_.module.Highscorer;
     watched_ = std::move(recording);
-    playback_ = std::make_unique<Playback>(*watched_);
+    playback_ = std::make_unique<Playback>(watched_->header(), watched_->events());
     host_.follow(playback_.get());
     stopRequested_ = escaped_ = false;
     if (!playback_->start(game_, error)) {
@@ -224,7 +224,7 @@ void frmPingolo::watchStep() {
     if (game_.inTick()) return;  // a tick of the recording is still waiting
     inWatchStep_ = true;
     while (!stopRequested_) {
-        const GameEvent* e = playback_->nextEvent();
+        const std::optional<GameEvent> e = playback_->nextEvent();
         if (!e) {
             stopRequested_ = true;
             break;

@@ -62,7 +62,10 @@ public:
     // do nothing meanwhile, nothing is recorded and nothing is saved. Esc or
     // the end of the recording returns to the attract state. False, with
     // the reason, when the recording's state cannot be set up.
-    bool watch(std::unique_ptr<Recording> recording, std::string& error);
+    bool watch(std::unique_ptr<PlayableRecording> recording, std::string& error);
+    bool watch(std::unique_ptr<Recording> recording, std::string& error) {
+        return watch(std::make_unique<RecordingInMemory>(std::move(*recording)), error);
+    }
     // Esc (also New Game and closing): back to the attract state, at once
     // or as soon as the wait the recording is in has returned.
     void stopWatching();
@@ -111,7 +114,7 @@ private:
     std::int64_t nextDue_ = 0;
 
     // While a recording is watched:
-    std::unique_ptr<Recording> watched_;
+    std::unique_ptr<PlayableRecording> watched_;
     std::unique_ptr<Playback> playback_;
     bool inWatchStep_ = false;
     bool stopRequested_ = false;
