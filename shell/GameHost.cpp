@@ -70,10 +70,13 @@ void GameHost::Randomize() {
     rnd_.seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() ^ nanos()));
 }
 
-bool GameHost::randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const {
+bool GameHost::reseedRandom(std::uint32_t& seed) {
     if (playback_) return false;
-    seed = rnd_.lastSeed();
-    drawn = rnd_.drawn();
+    // From the stream so far: a test that seeded the source decides the
+    // recorded game's seed too, and two games begun on one clock reading
+    // differ.
+    seed = rnd_.nextSeed();
+    rnd_.seed(seed);
     return true;
 }
 

@@ -99,7 +99,7 @@ public:
     void PlaySound(const std::string& fileName) override;
     float Rnd() override;
     void Randomize() override;
-    bool randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const override;
+    bool reseedRandom(std::uint32_t& seed) override;
     double Timer() override;
     void DoEvents(double until) override;
     bool closing() const override { return closing_; }

@@ -44,10 +44,10 @@ bool RecordingToWatch::open(const QString& path, QString& error) {
     return false;
 }
 
-QString RecordingToWatch::problem() const {
-    if (reader_.failed()) return where(path_, reader_.line()) + QStringLiteral(": ") + QString::fromStdString(reader_.error());
+std::string RecordingToWatch::problem() const {
+    if (reader_.failed()) return (where(path_, reader_.line()) + QStringLiteral(": ")).toStdString() + reader_.error();
     if (reader_.cutShort())
-        return where(path_, reader_.line()) + QStringLiteral(": the recording is cut short here: it was played up to the line before");
+        return (where(path_, reader_.line()) + QStringLiteral(": ")).toStdString() + CutShortMessage;
     return {};
 }
 
@@ -56,7 +56,7 @@ bool readRecordingFile(const QString& path, Recording& recording, QString& error
     if (!file.open(path, error)) return false;
     static_cast<RecordingHeader&>(recording) = file.header();
     while (const GameEvent* e = file.events().next()) recording.events.push_back(*e);
-    error = file.problem();
+    error = QString::fromStdString(file.problem());
     return error.isEmpty();
 }
 

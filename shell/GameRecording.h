@@ -43,7 +43,7 @@ public:
     bool cutShort() const { return cutShort_; }
     // Once played: what stopped it before its end ("FILE:LINE: message", a
     // bad line or its cut-off last line); empty when nothing did.
-    QString problem() const;
+    std::string problem() const override;
 
 private:
     QString path_;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <cstdio>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -117,6 +118,7 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     board_->host().setDialogActions({mnuQuit_});
     connect(board_, &frmPingolo::mirrored, score_, &frmScore::refresh);
     connect(board_, &frmPingolo::mirrored, this, &frmMDI::mirrorGameMenu);
+    connect(board_, &frmPingolo::watchEnded, this, &frmMDI::tellWhyTheWatchEnded);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &frmMDI::applicationStateChanged);
     scoreWindow_->show();
     boardWindow_->show();
@@ -171,6 +173,16 @@ void frmMDI::mnuWatch_Click() {
     }
     board_->apply(GameEvent::help(false));
     if (!chosen.isEmpty()) watchOrTell(chosen);
+}
+
+void frmMDI::tellWhyTheWatchEnded(const QString& problem) {
+    if (problem.isEmpty()) return;
+    std::fprintf(stderr, "zonkball: %s\n", qPrintable(problem));
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), problem, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->addAction(mnuQuit_);
+    box->setModal(false);
+    box->show();
 }
 
 bool frmMDI::watch(const QString& file, QString& error) {

@@ -134,6 +134,9 @@ private:
     QAction* mnuWatch_;
     // Watches the file, or tells the player in a box why it cannot be watched.
     void watchOrTell(const QString& file);
+    // A watched recording that ended early says why, on standard error and
+    // in a message box that does not hold the game.
+    void tellWhyTheWatchEnded(const QString& problem);
     // The file of an entry's kept game, or empty: it must still be in the
     // folder, with the entry's score.
     QString recordingOf(const BestScore& entry) const;

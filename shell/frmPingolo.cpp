@@ -243,6 +243,8 @@ void frmPingolo::endWatching() {
     // A recording that ends with its game leaves the board as it ended;
     // Esc, or a recording that stops in the middle of a game, starts over.
     const bool finished = module.GameOver && !escaped_;
+    // What ended the recording early, unless the player or a failed start did.
+    const QString problem = watched_ && !escaped_ ? QString::fromStdString(watched_->problem()) : QString();
     host_.follow(nullptr);
     playback_.reset();
     watched_.reset();
@@ -261,7 +263,7 @@ void frmPingolo::endWatching() {
     game_.setRecorder(liveRecorder_);
     host_.setRecorder(liveRecorder_);
     mirror();
-    Q_EMIT watchEnded();
+    Q_EMIT watchEnded(problem);
 }
 
 void frmPingolo::resizeEvent(QResizeEvent* event) {

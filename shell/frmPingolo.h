@@ -79,8 +79,10 @@ Q_SIGNALS:
     void mirrored();
     // Emitted as each timer event is delivered, before its tick runs.
     void timerDelivered();
-    // A watched recording has ended (or Esc was pressed).
-    void watchEnded();
+    // A watched recording has ended (or Esc was pressed); `problem` says what
+    // ended it before its end ("FILE:LINE: message": a bad line, a last line
+    // cut off), or is empty.
+    void watchEnded(const QString& problem);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

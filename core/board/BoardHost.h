@@ -45,10 +45,11 @@ public:
     virtual float Rnd() = 0;
     // Seeds the random source from the clock.
     virtual void Randomize() = 0;
-    // Where the random source stands (its seed and the draws taken since),
-    // for a recording to start from; false for a host whose draws cannot be
-    // told that way (scripted ones).
-    virtual bool randomPosition(std::uint32_t& /*seed*/, std::uint64_t& /*drawn*/) const { return false; }
+    // Seeds the random source afresh, for a recording to start from, and
+    // tells the seed: the recorded game's draws are that seed's from its
+    // first, so that nothing need be skipped to replay them. False for a host
+    // whose draws cannot be told that way (scripted ones, a replay).
+    virtual bool reseedRandom(std::uint32_t& /*seed*/) { return false; }
     // A monotonic clock in seconds.
     virtual double Timer() = 0;
     // Lets the window system handle pending events, then returns. The caller

@@ -14,10 +14,11 @@ void HeadlessHost::PlaySound(const std::string& fileName) {
 
 float HeadlessHost::Rnd() { return playback_ ? playback_->nextDraw() : rnd_.next(); }
 
-bool HeadlessHost::randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const {
+bool HeadlessHost::reseedRandom(std::uint32_t& seed) {
     if (playback_) return false;
-    seed = rnd_.lastSeed();
-    drawn = rnd_.drawn();
+    // From the stream itself: the run stays decided by its first seed.
+    seed = rnd_.nextSeed();
+    rnd_.seed(seed);
     return true;
 }
 

@@ -44,7 +44,7 @@ public:
     float Rnd() override;
     // The seed decides every draw: seeding from the clock does nothing.
     void Randomize() override {}
-    bool randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const override;
+    bool reseedRandom(std::uint32_t& seed) override;
     double Timer() override;
     void DoEvents(double until) override;
     std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;

@@ -17,14 +17,12 @@ constexpr std::size_t LongestEventLine = 128;
 
 }  // namespace
 
-std::string recordingHeader(Game& game, std::uint32_t seed, std::uint64_t drawn) {
+std::string recordingHeader(Game& game, std::uint32_t seed) {
     // The version of the rules it is played by, which also marks a recording of the live game.
     std::string header = "{\"recording\":";
     zonkball::appendNumber(header, game.board.rules.version);
     header += ",\"seed\":";
     zonkball::appendNumber(header, seed);
-    header += ",\"drawn\":";
-    zonkball::appendNumber(header, drawn);
     header += ",\"state\":";
     header += stateText(game.board, game.module, game.panel);
     header += '}';
@@ -38,10 +36,11 @@ Recorder::~Recorder() { endGame(); }
 
 void Recorder::beginGame(Game& game) {
     endGame();
+    // The game's draws from here on are a fresh seed's: its header tells the
+    // seed, and nothing has to be skipped to replay them.
     std::uint32_t seed = 0;
-    std::uint64_t drawn = 0;
-    if (!game.host.randomPosition(seed, drawn)) return;
-    const std::string header = recordingHeader(game, seed, drawn);
+    if (!game.host.reseedRandom(seed)) return;
+    const std::string header = recordingHeader(game, seed);
     sink_.beginGame();
     inGame_ = true;
     summary_ = GameSummary{};

@@ -71,6 +71,6 @@ private:
 };
 
 // The header line of a recording that starts now, without its newline.
-std::string recordingHeader(Game& game, std::uint32_t seed, std::uint64_t drawn);
+std::string recordingHeader(Game& game, std::uint32_t seed);
 
 }  // namespace zonkball

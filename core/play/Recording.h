@@ -52,6 +52,10 @@ struct RecordingError {
 // random header included): 64 MiB.
 inline constexpr std::size_t MaxRecordingLine = std::size_t(64) << 20;
 
+// What the watch and the replay tool say of a recording whose last line was
+// cut off (a full disk, a crash), after "FILE:LINE: ".
+inline constexpr const char* CutShortMessage = "the recording is cut short here: it is played up to the line before";
+
 // The most draws a header may have a source moved on past: skipping them
 // takes well under a second. The game's own recordings start each game from
 // a fresh seed, with none to skip.
@@ -94,6 +98,9 @@ public:
     virtual ~PlayableRecording() = default;
     virtual const RecordingHeader& header() const = 0;
     virtual EventSource& events() = 0;
+    // Once its events have run out: what ended them before the recording's
+    // end (a bad line, a last line cut off), or empty.
+    virtual std::string problem() const { return {}; }
 };
 
 // A whole recording in memory, to play.

@@ -66,7 +66,7 @@ protected:
         QSettings(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball").clear();
         window = std::make_unique<frmPingolo>(module, panel, *pictures, settings);
         // A known game: the same draws at every run, not the clock's.
-        window->host().seedRandom(1);
+        window->host().seedRandom(2);
         // The test's clock: it moves a millisecond at every reading, and the
         // test moves it on by a tick's length between ticks.
         window->host().setClockSource([this] {

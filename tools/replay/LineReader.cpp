@@ -26,11 +26,13 @@ bool RecordingFile::open(const std::string& path, std::string& error) {
     // Opened without waiting (a FIFO with no writer would block an open),
     // then looked at as opened: what is read is what was looked at.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat info {};
     if (fd < 0) {
-        error = "cannot be opened for reading";
+        // A socket cannot be opened at all: said as the others are.
+        const bool node = ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+        error = node ? "is not a regular file" : "cannot be opened for reading";
         return false;
     }
-    struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         error = S_ISDIR(info.st_mode) ? "is a directory" : "is not a regular file";

@@ -83,7 +83,7 @@ int play(RecordingFile& file, const std::string& path) {
         return 2;
     }
     if (reader.cutShort())
-        say(path, "the recording is cut short here: it is played up to the line before", reader.line());
+        say(path, CutShortMessage, reader.line());
     return 0;
 }
 
