@@ -16,7 +16,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
+#include <optional>
 #include <nlohmann/json.hpp>
+
+#include <sys/resource.h>
 
 #include "GameRecording.h"
 #include "frmHighscore.h"
@@ -268,6 +272,50 @@ TEST_F(Recorded, AFolderThatCannotBeWrittenStopsTheRecordingWithOneLineNotTheGam
     EXPECT_TRUE(recording->files().lastFile().isEmpty());
 }
 
+TEST_F(Recorded, AGameCutOffByAFullDiskIsToldOnceAndCanBeWatchedUpToItsLastWholeLine) {
+    // The disk fills while the game is written: the file stops where the
+    // system stopped it, in the middle of a line. (A limit on the size of
+    // the files the test writes stands in for the full disk; its signal is
+    // ignored, as it is by default for a write to a full disk.)
+    struct rlimit was {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = was;
+    small.rlim_cur = 8000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    ::testing::internal::CaptureStderr();
+    QTest::mouseClick(window->playButton(), Qt::LeftButton);
+    for (int i = 0; i < 600; ++i) step(i);
+    recording->finish();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &was), 0);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_EQ(count(QByteArray::fromStdString(err), "games are no longer recorded"), 1) << err;
+
+    const QString file = recording->files().lastFile();
+    ASSERT_EQ(QFileInfo(file).size(), 8000);
+    auto cut = std::make_unique<RecordingToWatch>();
+    QString error;
+    ASSERT_TRUE(cut->open(file, error)) << error.toStdString();
+    EXPECT_TRUE(cut->cutShort());
+
+    // Watched in another run of the game, at the game's own pace.
+    ModuleState otherModule;
+    ScorePanel otherPanel;
+    frmPingolo other(otherModule, otherPanel, *pictures, settings);
+    other.show();
+    std::string why;
+    ASSERT_TRUE(other.watch(std::move(cut), why)) << why;
+    std::optional<QString> told;
+    QObject::connect(&other, &frmPingolo::watchEnded, [&](const QString& problem) { told = problem; });
+    int shown = 0;
+    QObject::connect(&other, &frmPingolo::mirrored, [&] { shown += other.watching(); });
+    for (int n = 0; !told && n < 2000; ++n) QTest::qWait(5);
+    ASSERT_TRUE(told) << "the watch did not end";
+    EXPECT_GT(shown, 30);  // played to where the disk stopped it
+    EXPECT_TRUE(told->endsWith(QStringLiteral(": the recording is cut short here: it is played up to the line before")))
+        << told->toStdString();
+}
 
 TEST_F(Recorded, AWatchedGamePlaysInTheWindowAsItWasAndLeavesNoBest) {
     std::unique_ptr<Recording> rec = recordedGame(90);
