@@ -14,6 +14,7 @@ void Game::setRecorder(Recorder* recorder) {
 }
 
 bool Game::apply(const GameEvent& e) {
+    if (depth_ >= MostNested) return false;
     switch (e.kind) {
     case EventKind::Tick:
         if (!board.timerRuns() || inTick_) return false;

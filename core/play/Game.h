@@ -25,8 +25,12 @@ public:
     // while the timer is off or while a tick is already running further
     // down the stack (inside the explosion's wait or a dialog), Play or
     // Drop while the button is hidden. The host's readings (Clock, Answer,
-    // Name) are not events: they are refused too.
+    // Name) are not events: they are refused too. So is any event that
+    // would run more than MostNested deep: events run inside the waits of
+    // the events below them (the explosion's, New Game's question), and a
+    // recording may nest them without end where a player never can.
     bool apply(const GameEvent& event);
+    static constexpr int MostNested = 64;
 
     // Null: nothing is recorded. A recording in progress ends when the
     // recorder is taken away.

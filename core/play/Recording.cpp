@@ -357,8 +357,14 @@ double Playback::readClock() {
         lastClock_ = e->seconds;
         ahead_ = nullptr;
     } else {
-        lastClock_ += 3600;
+        // An hour past the latest reading yet, so past the start of any wait
+        // however the readings ran (a recording may have them go backwards);
+        // where an hour is lost to rounding (readings past 2^65 s), a time
+        // no wait outlasts.
+        const double later = latestClock_ + 3600;
+        lastClock_ = later - latestClock_ >= 3600 ? later : std::numeric_limits<double>::infinity();
     }
+    if (lastClock_ > latestClock_) latestClock_ = lastClock_;
     return lastClock_;
 }
 

@@ -219,6 +219,7 @@ private:
     std::size_t nextDraw_ = 0;
     RandomSource source_;
     double lastClock_ = 0;
+    double latestClock_ = 0;  // the latest reading handed over (0 before any)
 };
 
 }  // namespace zonkball

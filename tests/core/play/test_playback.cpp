@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Playing a recording of the live game: whatever its lines hold, the replay
+// comes to an end. The recordings here are made by hand, as a damaged or
+// crafted file would be.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "play/Game.h"
+#include "play/HeadlessHost.h"
+#include "play/Recording.h"
+
+namespace zonkball::testing {
+namespace {
+
+// The headless host, giving up after more clock readings than any wait of
+// these recordings could take when it ends as it should.
+class CountingHost final : public HeadlessHost {
+public:
+    using HeadlessHost::HeadlessHost;
+    double Timer() override {
+        if (++readings > 100'000) throw std::runtime_error("the wait never ends");
+        return HeadlessHost::Timer();
+    }
+    long readings = 0;
+};
+
+struct Replay {
+    explicit Replay(Recording rec) : recording(std::move(rec)), playback(recording) {
+        host.keepCues = true;
+        host.follow(&playback);
+        std::string error;
+        EXPECT_TRUE(playback.start(game, error)) << error;
+    }
+    // As zonkball-replay plays the events.
+    void playAll() {
+        while (const auto e = playback.nextEvent()) game.apply(*e);
+    }
+
+    Recording recording;
+    ModuleState module;
+    ScorePanel panel;
+    CountingHost host{module};
+    Playback playback;
+    Game game{host, module, panel};
+};
+
+Recording live(std::vector<GameEvent> events) {
+    Recording rec;
+    rec.live = true;
+    rec.rulesVersion = Rules::Newest;
+    rec.events = std::move(events);
+    return rec;
+}
+
+TEST(PlaybackClock, TheExplosionsWaitsEndPastTheLastReadingHoweverTheReadingsRan) {
+    struct Case {
+        const char* what;
+        std::vector<double> readings;
+    };
+    const std::vector<Case> cases = {
+        {"as recorded", {0.5, 0.502, 0.504, 0.506}},
+        {"cut off inside the wait", {0.5, 0.502}},
+        // An hour on from 10^20 s is lost to rounding.
+        {"far on", {1e20}},
+        {"far on, then on again", {1e20, 2e20}},
+        // The wait began at the first; an hour on from the last is still before it.
+        {"backwards", {1e15, 0}},
+        {"backwards from far on", {1e20, 1}},
+    };
+    for (const Case& c : cases) {
+        std::vector<GameEvent> events;
+        for (const double s : c.readings) events.push_back(GameEvent::clock(s));
+        Replay replay(live(std::move(events)));
+        double pause = 0.004;
+        try {
+            replay.game.board.Timester(pause);
+        } catch (const std::runtime_error& e) {
+            ADD_FAILURE() << c.what << ": " << e.what();
+            continue;
+        }
+        EXPECT_TRUE(replay.playback.atEnd()) << c.what;  // every reading was handed over
+        EXPECT_LE(replay.host.readings, long(c.readings.size()) + 4) << c.what;
+    }
+}
+
+TEST(PlaybackNesting, NewGamesNestedWithoutEndStopAtTheBound) {
+    // During a game each New Game waits for its answer, and the events
+    // recorded before the answer run inside that wait: here, more New Games,
+    // none ever answered. Each asks its question (the Catfish cue).
+    std::vector<GameEvent> events = {GameEvent::play(), GameEvent::tick()};
+    events.resize(events.size() + 200'000, GameEvent::newGame());
+    Replay replay(live(std::move(events)));
+    replay.playAll();
+    EXPECT_TRUE(replay.playback.atEnd());
+    const std::vector<std::string> cues = replay.host.takeCues();
+    EXPECT_EQ(std::count(cues.begin(), cues.end(), "catfish.wav"), Game::MostNested);
+    // Unanswered is Yes: the game was given up.
+    EXPECT_TRUE(replay.game.board.cmdPlay.Visible);
+    EXPECT_FALSE(replay.game.board.Timer1.Enabled);
+}
+
+}  // namespace
+}  // namespace zonkball::testing
