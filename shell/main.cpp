@@ -115,7 +115,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     keepTheScaleDrawable();
-    zonkball::doWithoutAnAbsentSessionBus();
+    zonkball::doWithoutAnUnusableSessionBus();
     const bool ownEventLoop = chooseQtsOwnEventLoop();
     QApplication app(argc, argv);
     if (ownEventLoop) qunsetenv("QT_NO_GLIB");
