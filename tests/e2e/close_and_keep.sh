@@ -8,6 +8,10 @@
 #                                      settings are saved and it exits with 0
 #   close_and_keep.sh GAME two-copies  two copies on one settings file, closed
 #                                      in either order, keep the better best
+#   close_and_keep.sh GAME closed-pipe the game's output into a pipe nobody
+#                                      reads any more, a FIFO as its settings
+#                                      file (a line on stderr at start): it
+#                                      plays on and ends with 0 on SIGTERM
 set -uo pipefail
 game=$1 mode=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/zonkball-close.XXXXXX")
@@ -31,8 +35,9 @@ program=$(readlink -f "$game")
 # Starts a copy; `started` is its PID once it handles SIGTERM (its window is
 # up). Until the shell's child has become the game, what /proc shows is the
 # shell's own handlers: the game's are read only once it runs the game.
+launcher=()  # what runs the game, if anything
 start() {
-    "$game" > "$work/game-$1.log" 2>&1 &
+    "${launcher[@]}" "$game" > "$work/game-$1.log" 2>&1 &
     started=$!
     pids+=("$started")
     local mask deadline=$((SECONDS + ready_seconds))
@@ -85,6 +90,25 @@ two-copies)
         [ -n "$(value MDI Width)" ] || fail "$order: the placements are not saved: $(cat "$ini")"
         echo "$order: 44650 by Winner kept"
     done
+    ;;
+closed-pipe)
+    rm -rf "$XDG_CONFIG_HOME"
+    mkdir -p "$(dirname "$ini")" && mkfifo "$ini"
+    # Standard output and error on a pipe whose reading end is closed
+    # before the game runs: its first message meets a closed pipe. (Python
+    # ignores SIGPIPE, which the game would inherit: it gets the default.)
+    launcher=(python3 -c 'import os, signal, sys
+signal.signal(signal.SIGPIPE, signal.SIG_DFL)
+r, w = os.pipe()
+os.close(r)
+os.dup2(w, 1); os.dup2(w, 2); os.close(w)
+os.execvp(sys.argv[1], sys.argv[1:])')
+    start pipe
+    sleep 1  # its messages are written by now; a broken pipe would have ended it
+    kill -0 "$started" 2>/dev/null || { wait "$started"; fail "the game ended with $? writing to a closed pipe"; }
+    end "$started" TERM
+    [ -p "$ini" ] || fail "the FIFO was not left as it was"
+    echo "closed pipe: the game played on and closed with 0"
     ;;
 *) fail "unknown mode $mode" ;;
 esac
