@@ -157,15 +157,19 @@ int main(int argc, char* argv[]) {
         // session's end does so by itself: quitting closes the windows first).
         const zonkball::QuitSignals quitSignals(main);
         if (!watched.isEmpty()) {
+            // Opened while the event loop runs: a signal to end meanwhile
+            // closes the window (its settings saved) and the game ends.
             QString error;
-            if (!main.watch(watched, error)) {
+            if (!main.watch(watched, error) && !main.closed()) {
                 std::fprintf(stderr, "zonkball: %s\n", qPrintable(error));
                 return 2;
             }
         }
-        main.showRestored();
-        QTimer::singleShot(0, [&cues] { cues.load(); });
-        code = app.exec();
+        if (!main.closed()) {
+            main.showRestored();
+            QTimer::singleShot(0, [&cues] { cues.load(); });
+            code = app.exec();
+        }
     }
     // The windows are gone and all the player keeps is on the disk: the
     // settings, a recording, the tick log. The program ends here, at once:
