@@ -6,6 +6,8 @@
 #                 does without one and leaves no bus daemon of its own behind.
 #   live-bus:     a real bus daemon of this desktop's own: the game connects
 #                 to it and says nothing about it.
+#   live-sound:   a real sound server of the check's own (a null sink): the
+#                 game plays through it and says nothing about it.
 #   wedged-bus:   the bus is a socket that takes every connection and never
 #                 answers. The window shows and plays, the game says once
 #                 that it goes without the bus, SIGTERM ends it at once and
@@ -13,7 +15,7 @@
 #   wedged-sound: the same with the sound server (PULSE_SERVER): the game
 #                 plays silent, says so once, and ends at once.
 #
-#   session_bus.sh PROGRAM absent|live-bus|wedged-bus|wedged-sound
+#   session_bus.sh PROGRAM absent|live-bus|live-sound|wedged-bus|wedged-sound
 set -uo pipefail
 . "$(dirname "$0")/desktop.sh"
 need xdotool
@@ -84,6 +86,21 @@ live-bus)
     window_close "$win"
     game_wait_end
     echo "with a live bus the game connects to it and says nothing of it"
+    ;;
+live-sound)
+    command -v pulseaudio >/dev/null && command -v pactl >/dev/null || { echo "SKIP: no pulseaudio"; exit 77; }
+    . "$E2E_DIR/nullsink.sh"
+    nullsink_start "$work/pulse" livesink || { echo "SKIP: the sound server did not start"; exit 77; }
+    buspid=$nullsink_pid  # ended with the desktop
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
+    game_start "$program"
+    game_window
+    plays_through_server() { pactl list clients 2>/dev/null | grep -q "application.process.id = \"$game\""; }
+    poll 10 plays_through_server || fail "the game is no client of the live sound server"
+    [ "$(said 'does not answer')" = 0 ] || fail "the game said the live sound server does not answer"
+    window_close "$win"
+    game_wait_end
+    echo "with a live sound server the game plays through it and says nothing of it"
     ;;
 wedged-bus | wedged-sound)
     wedge_start "$work/hung-service"
