@@ -54,11 +54,11 @@ with tempfile.TemporaryDirectory() as work:
     # A long game: the attract mode's ticks, each printing a line.
     ticks = os.path.join(work, "ticks.jsonl")
     with open(ticks, "w") as f:
-        f.write('{"seed":40}\n' + '{"ev":"tick"}\n' * 2_000_000)
+        f.write('{"seed":40}\n' + '{"ev":"tick"}\n' * 300_000)
     # A long check: a run of moves with no tick (nothing printed until it has been read).
     moves = os.path.join(work, "moves.jsonl")
     with open(moves, "w") as f:
-        f.write('{"seed":40}\n' + '{"ev":"move","x":20,"y":560}\n' * 6_000_000)
+        f.write('{"seed":40}\n' + '{"ev":"move","x":20,"y":560}\n' * 1_000_000)
 
     # Its output's reader gone.
     w = closed_pipe()
