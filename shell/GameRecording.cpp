@@ -3,6 +3,8 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
+#include <QSocketNotifier>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,7 +13,12 @@
 #include <algorithm>
 #include <QStandardPaths>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <sys/eventfd.h>
+#include <thread>
+#include <unistd.h>
 
 #include "frmPingolo.h"
 
@@ -49,6 +56,61 @@ std::string RecordingToWatch::problem() const {
     if (reader_.cutShort())
         return (where(path_, reader_.line()) + QStringLiteral(": ")).toStdString() + CutShortMessage;
     return {};
+}
+
+namespace {
+
+// What the opening's thread hands over: the eventfd it writes once done, and
+// the result, read once the eventfd has been seen.
+struct Opening {
+    ~Opening() {
+        if (done >= 0) ::close(done);
+    }
+    int done = -1;
+    std::mutex mutex;
+    std::unique_ptr<RecordingToWatch> recording;
+    QString error;
+};
+
+}  // namespace
+
+std::unique_ptr<RecordingToWatch> openWhileEventsRun(const QString& path, QString& error,
+                                                     std::function<void()>& abandon) {
+    auto opening = std::make_shared<Opening>();
+    opening->done = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (opening->done < 0) {  // no thread to be had: at once, then
+        auto recording = std::make_unique<RecordingToWatch>();
+        return recording->open(path, error) ? std::move(recording) : nullptr;
+    }
+    QEventLoop wait;
+    QSocketNotifier finished(opening->done, QSocketNotifier::Read);
+    QObject::connect(&finished, &QSocketNotifier::activated, &wait, &QEventLoop::quit);
+    bool abandoned = false;
+    abandon = [&] {
+        abandoned = true;
+        wait.quit();
+    };
+    std::thread([opening, path] {
+        auto recording = std::make_unique<RecordingToWatch>();
+        QString why;
+        if (!recording->open(path, why)) recording.reset();
+        {
+            const std::lock_guard<std::mutex> lock(opening->mutex);
+            opening->recording = std::move(recording);
+            opening->error = why;
+        }
+        const std::uint64_t one = 1;
+        (void)!::write(opening->done, &one, sizeof one);
+    }).detach();
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    abandon = nullptr;
+    if (abandoned) {
+        error.clear();
+        return nullptr;
+    }
+    const std::lock_guard<std::mutex> lock(opening->mutex);
+    error = opening->error;
+    return std::move(opening->recording);
 }
 
 bool readRecordingFile(const QString& path, Recording& recording, QString& error) {

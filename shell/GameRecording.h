@@ -53,6 +53,16 @@ private:
     bool cutShort_ = false;
 };
 
+// Opens the recording to watch on a thread of its own (its header may be a
+// 64 MiB line, seconds of parsing) while the event loop goes on without the
+// player's input: the window repaints, and a signal to end is taken at
+// once. Null when it could not be opened (with the reason), or when
+// `abandon` ran first (the window closed: the opening's thread is left to
+// finish on its own, and its result is dropped). `abandon` is set to a
+// function that ends the wait; it is cleared again before this returns.
+std::unique_ptr<RecordingToWatch> openWhileEventsRun(const QString& path, QString& error,
+                                                     std::function<void()>& abandon);
+
 // Reads a recorded game's file whole; false with "FILE:LINE: message" (or
 // "FILE: message") when it cannot be read, a line is bad or it is cut short.
 bool readRecordingFile(const QString& path, Recording& recording, QString& error);

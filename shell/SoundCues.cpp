@@ -11,6 +11,8 @@
 #include <QMutexLocker>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <sndfile.h>
@@ -168,6 +170,23 @@ public:
 
 }  // namespace
 
+SoundServers soundServersOfEnvironment() {
+    const char* named = std::getenv("PULSE_SERVER");
+    const char* runtimePath = std::getenv("PULSE_RUNTIME_PATH");
+    const char* xdgRuntime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string runtime = runtimePath && *runtimePath ? std::string(runtimePath)
+                                : xdgRuntime && *xdgRuntime ? std::string(xdgRuntime) + "/pulse"
+                                                            : std::string();
+    return soundServerEndpoints(named ? named : "", named != nullptr, runtime);
+}
+
+std::string silentSoundServer(const SoundServers& servers) {
+    ServiceEndpoint silent;
+    if (probeFirstListening(servers.endpoints, soundServerOpening(), SoundServerPatience, &silent) != ProbeAnswer::Silent)
+        return {};
+    return describe(silent);
+}
+
 const std::vector<QString>& cueNames() {
     static const std::vector<QString> names = [] {
         std::vector<QString> files;
@@ -242,6 +261,7 @@ qint64 CueStream::writeData(const char*, qint64) { return -1; }
 SoundCues::SoundCues(const QStringList& folders, Output output, Opening opening, Loading loading)
     : folders_(folders), opening_(opening), output_(output), format_(cueFormat()) {
     clock_.start();
+    if (output_ == Output::DefaultDevice) serverProbe_ = std::async(std::launch::async, silentSoundServer, soundServersOfEnvironment());
     starter_.setSingleShot(true);
     starter_.setInterval(0);
     QObject::connect(&starter_, &QTimer::timeout, [this] { begin(); });
@@ -304,7 +324,18 @@ SoundCues::~SoundCues() {
 void SoundCues::openOutput() {
     if (opened_) return;
     opened_ = true;
-    if (output_ == Output::DefaultDevice && QCoreApplication::instance()) {
+    // The probe has had the window's making to answer; it never takes much
+    // longer than its patience, and the GUI waits no more than that.
+    std::string silentServer;
+    if (serverProbe_.valid()) {
+        silentServer = serverProbe_.wait_for(SoundServerPatience + std::chrono::milliseconds(50)) == std::future_status::ready
+                           ? serverProbe_.get()
+                           : std::string("the default sound server");
+        if (!silentServer.empty())
+            std::fprintf(stderr, "zonkball: the sound server (%s) does not answer: the game plays without sound\n",
+                         silentServer.c_str());
+    }
+    if (output_ == Output::DefaultDevice && QCoreApplication::instance() && silentServer.empty()) {
         QuietAudioMessages quiet;
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         const QAudioFormat format = device.isNull() ? QAudioFormat() : chooseFormat(device);

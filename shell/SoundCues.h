@@ -24,13 +24,32 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <chrono>
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "ServiceProbe.h"
+
 class QAudioSink;
 
 namespace zonkball {
+
+// How long the sound server has to answer the game's first words before the
+// game plays without sound: libpulse waits on a server that has taken its
+// connection for as long as it takes, on the GUI thread.
+inline constexpr std::chrono::milliseconds SoundServerPatience{250};
+
+// The sound servers libpulse would connect to, as the environment names them
+// (PULSE_SERVER, else the runtime folder's socket).
+SoundServers soundServersOfEnvironment();
+
+// Asks those servers (ServiceProbe.h; the GUI thread leaves it to a thread
+// of its own): the address of the one libpulse would wait on when it took
+// the connection and said nothing within SoundServerPatience; empty when it
+// answered or when none listens (libpulse then gives up by itself at once).
+std::string silentSoundServer(const SoundServers& servers);
 
 // The only flag the game passes: start the cue and return at once. Every cue
 // plays in the background whatever the flags say.
@@ -91,8 +110,11 @@ public:
     enum class Loading { Now, Later };
 
     // Decodes the fourteen cues, each from the first folder that has a
-    // readable file of that name (with Loading::Later, in load()). The audio
-    // output is opened then when an application object exists (and
+    // readable file of that name (with Loading::Later, in load()). The
+    // default output's sound server is asked at once whether it answers, on
+    // a thread of its own; the output is opened only if it does (otherwise
+    // the run is silent, said once on standard error). The audio output is
+    // opened then when an application object exists (and
     // `opening` says so), otherwise on the first cue.
     explicit SoundCues(const QStringList& folders = soundFolders(), Output output = Output::DefaultDevice,
                        Opening opening = Opening::AtOnce, Loading loading = Loading::Now);
@@ -149,6 +171,8 @@ private:
     // stops feeding and has the sink suspended when it has been heard.
     void feed();
 
+    // The answer of silentSoundServer(), asked as the cues are made.
+    std::future<std::string> serverProbe_;
     std::map<QString, Decoded> decoded_;
     QStringList folders_;
     bool loaded_ = false;

@@ -154,6 +154,7 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
 void frmMDI::watchOrTell(const QString& file) {
     QString error = QStringLiteral("No game has been recorded yet.");
     if (!file.isEmpty() && watch(file, error)) return;
+    if (closed_) return;  // the game ended while the file was opened
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), error, QMessageBox::Ok, this);
     box.addAction(mnuQuit_);
     box.exec();
@@ -186,8 +187,8 @@ void frmMDI::tellWhyTheWatchEnded(const QString& problem) {
 }
 
 bool frmMDI::watch(const QString& file, QString& error) {
-    auto recording = std::make_unique<RecordingToWatch>();
-    if (!recording->open(file, error)) return false;
+    std::unique_ptr<RecordingToWatch> recording = openWhileEventsRun(file, error, abandonOpening_);
+    if (!recording || closed_) return false;
     const bool cutShort = recording->cutShort();
     std::string why;
     if (!board_->watch(std::move(recording), why)) {
@@ -386,6 +387,7 @@ void frmMDI::closeEvent(QCloseEvent* event) {
     event->accept();
     if (closed_) return;  // a signal and the quit that follows close once
     closed_ = true;
+    if (abandonOpening_) abandonOpening_();  // a recording being opened is not waited for
     // Both windows save their settings, with one write of the file, then
     // the program ends at once: a tick that is still running (the close
     // came inside its explosion's pauses) waits for nothing more.

@@ -10,6 +10,7 @@
 #include <QMargins>
 #include <QPointer>
 #include <QRect>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -63,8 +64,14 @@ public:
     void mnuWatch_Click();
     // Plays the recorded game in the board window, the caption saying whose
     // game it is ("Watching the game of <date>"); false, with the reason,
-    // when the file cannot be read or its state cannot be set up.
+    // when the file cannot be read or its state cannot be set up. The file
+    // is opened on a thread of its own while the event loop goes on: a
+    // close meanwhile (a signal to end) ends the wait, and it returns false
+    // with no reason, closed() then being true.
     bool watch(const QString& file, QString& error);
+    // Whether the window has been closed (its settings saved): the program
+    // is ending.
+    bool closed() const { return closed_; }
 
     // The Game menu.
     void togglePause();
@@ -145,6 +152,7 @@ private:
     QPointer<class frmAbout> about_;  // while the box is open
     bool inLayout_ = false;
     bool closed_ = false;  // the settings are saved
+    std::function<void()> abandonOpening_;  // while a recording to watch is opened
     // The frame the client area was last sized for, and the stored outer
     // frame (pixels) until the window has been fitted to a real frame.
     QMargins fitted_;

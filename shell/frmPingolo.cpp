@@ -2,6 +2,7 @@
 #include "frmPingolo.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -103,6 +104,11 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
         std::uint64_t expirations = 0;
         if (::read(tickFd_, &expirations, sizeof expirations) != sizeof expirations) return;  // re-armed meanwhile
         timerDue();
+    });
+    watchMore_.setSingleShot(true);
+    watchMore_.setInterval(0);
+    connect(&watchMore_, &QTimer::timeout, this, [this] {
+        if (watching()) watchStep();
     });
     showTimer_.setSingleShot(true);
     showTimer_.setTimerType(Qt::PreciseTimer);
@@ -221,17 +227,30 @@ void frmPingolo::stopWatching() {
 }
 
 void frmPingolo::watchStep() {
+    watchMore_.stop();
     if (game_.inTick()) return;  // a tick of the recording is still waiting
     inWatchStep_ = true;
-    while (!stopRequested_) {
+    // A long run of events without a tick (a recording of nothing but
+    // moves, say) is played a slice at a time, the event loop coming round
+    // between them: the window repaints, and a signal to end or a click on
+    // Stop is taken at once.
+    QElapsedTimer slice;
+    slice.start();
+    bool sliced = false;
+    for (int played = 1; !stopRequested_; ++played) {
         const std::optional<GameEvent> e = playback_->nextEvent();
         if (!e) {
             stopRequested_ = true;
             break;
         }
         if (game_.apply(*e) && e->kind == EventKind::Tick) break;
+        if (played % 256 == 0 && slice.elapsed() >= WatchSliceMs) {
+            sliced = true;
+            break;
+        }
     }
     inWatchStep_ = false;
+    if (sliced && !stopRequested_) watchMore_.start();
     if (stopRequested_)
         endWatching();
     else
@@ -239,6 +258,7 @@ void frmPingolo::watchStep() {
 }
 
 void frmPingolo::endWatching() {
+    watchMore_.stop();
     ModuleState& module = game_.module;
     // A recording that ends with its game leaves the board as it ended;
     // Esc, or a recording that stops in the middle of a game, starts over.

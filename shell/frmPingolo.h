@@ -120,6 +120,9 @@ private:
     std::unique_ptr<Playback> playback_;
     bool inWatchStep_ = false;
     bool stopRequested_ = false;
+    // A step that ran out of its slice goes on once the event loop has come round.
+    static constexpr qint64 WatchSliceMs = 8;
+    QTimer watchMore_;
     bool escaped_ = false;
     Recorder* liveRecorder_ = nullptr;  // the live game's, put back after
     double liveHighscore_ = 0;

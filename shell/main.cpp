@@ -3,6 +3,7 @@
 // panel and the board; from then on everything runs on window events.
 #include <QApplication>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <QCommandLineParser>
@@ -86,6 +87,20 @@ void keepTheScaleDrawable() {
     qputenv("QT_SCALE_FACTOR", "1");
 }
 
+// A message written to a closed pipe (`zonkball 2>&1 | true`, a terminal
+// that has gone) never ends the game: the write fails instead. A handler
+// that does nothing rather than SIG_IGN, which the programs the game starts
+// (System Info) would inherit.
+extern "C" void onBrokenPipe(int) {}
+
+void surviveClosedPipes() {
+    struct sigaction action {};
+    action.sa_handler = onBrokenPipe;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGPIPE, &action, nullptr);
+}
+
 // Qt's own event loop rather than GLib's, for this program's Qt alone: the
 // game wakes a few hundred times a second (the ticks, their repaints, the X
 // server's replies, the sound), which Qt's loop does for less, and it needs
@@ -108,6 +123,7 @@ bool chooseQtsOwnEventLoop() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    surviveClosedPipes();
     if (asksOnlyForInformation(argc, argv)) {
         QCoreApplication info(argc, argv);
         nameTheProgram();
@@ -115,7 +131,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     keepTheScaleDrawable();
-    zonkball::doWithoutAnAbsentSessionBus();
+    zonkball::doWithoutAnUnusableSessionBus();
     const bool ownEventLoop = chooseQtsOwnEventLoop();
     QApplication app(argc, argv);
     if (ownEventLoop) qunsetenv("QT_NO_GLIB");
@@ -141,15 +157,19 @@ int main(int argc, char* argv[]) {
         // session's end does so by itself: quitting closes the windows first).
         const zonkball::QuitSignals quitSignals(main);
         if (!watched.isEmpty()) {
+            // Opened while the event loop runs: a signal to end meanwhile
+            // closes the window (its settings saved) and the game ends.
             QString error;
-            if (!main.watch(watched, error)) {
+            if (!main.watch(watched, error) && !main.closed()) {
                 std::fprintf(stderr, "zonkball: %s\n", qPrintable(error));
                 return 2;
             }
         }
-        main.showRestored();
-        QTimer::singleShot(0, [&cues] { cues.load(); });
-        code = app.exec();
+        if (!main.closed()) {
+            main.showRestored();
+            QTimer::singleShot(0, [&cues] { cues.load(); });
+            code = app.exec();
+        }
     }
     // The windows are gone and all the player keeps is on the disk: the
     // settings, a recording, the tick log. The program ends here, at once:

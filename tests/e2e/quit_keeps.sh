@@ -38,10 +38,16 @@ for c in "${cases[@]}"; do
         find_play || break
     done
     xdotool mousemove $((px + pw / 2)) $((py + ph + 60))
-    for key in $keys; do xdotool key --clearmodifiers "$key"; sleep 0.2; done
     dialog=""
     opened() { dialog=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | grep -vx "$win" | head -n 1 | grep .); }
-    poll 10 opened || fail "$what did not open"
+    # A busy machine can be slow to open a menu before its key comes: the
+    # keys are tried again (Esc closes a menu left open).
+    for attempt in 1 2 3; do
+        for key in $keys; do xdotool key --clearmodifiers "$key"; sleep 0.4; done
+        poll 5 opened && break
+        xdotool key Escape; sleep 0.2
+    done
+    [ -n "$dialog" ] || fail "$what did not open"
     xdotool windowactivate --sync "$dialog" 2>/dev/null
     xdotool key --clearmodifiers ctrl+q
     ended=""

@@ -224,12 +224,14 @@ TEST_F(HostileRecordings, WatchLastGameAnswersAtOnceForAHugeNewestFile) {
         ASSERT_TRUE(file.resize(qint64(2) << 30));
     }
     QString told;
-    QTimer::singleShot(0, [&] {
+    QTimer answer;  // the box, whenever it comes, is read and closed
+    QObject::connect(&answer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             told = box->text();
             box->close();
         }
     });
+    answer.start(10);
     {
         const Deadline deadline("Watch Last Game", 10);
         w->watchLastGameAction()->trigger();

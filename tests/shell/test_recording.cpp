@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -373,6 +374,43 @@ TEST_F(Recorded, EscStopsWatchingAtOnce) {
     EXPECT_FALSE(window->watching());
     EXPECT_TRUE(window->board().cmdPlay.Visible);
     EXPECT_EQ(module.Score, 0);  // a game broken off starts over
+}
+
+TEST_F(Recorded, ALongRunOfEventsWithNoTickLetsTheEventLoopComeRound) {
+    // A hundred million moves (seconds of play) and no tick among them, made
+    // as they are read: the window must still repaint and take a signal to
+    // end (or Esc) meanwhile.
+    struct Moves final : PlayableRecording, EventSource {
+        const RecordingHeader& header() const override { return header_; }
+        EventSource& events() override { return *this; }
+        const GameEvent* next() override {
+            if (left_ == 0) return nullptr;
+            event_ = --left_ == 0 ? GameEvent::tick() : GameEvent::move(float(20 + left_ % 300), 560);
+            return &event_;
+        }
+        RecordingHeader header_;
+        GameEvent event_ = GameEvent::tick();
+        long left_ = 100'000'000;
+    };
+    std::string why;
+    ASSERT_TRUE(window->watch(std::make_unique<Moves>(), why)) << why;
+    // A timer of the test's own, and the longest it waited between two runs.
+    QElapsedTimer clock;
+    qint64 last = -1, longest = 0;
+    QTimer probe;
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        if (last >= 0) longest = std::max(longest, now - last);
+        last = now;
+    });
+    clock.start();
+    probe.start();
+    QTest::qWait(400);
+    EXPECT_TRUE(window->watching());  // the moves are far from played
+    EXPECT_LT(longest, 250) << "the event loop waited " << longest << " ms for the watch";
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->watching());
 }
 
 TEST_F(Recorded, ThePlayedLinesReachTheFileWithinASecondNotAtTheEnd) {

@@ -10,7 +10,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <cstring>
 #include <sndfile.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 #include "app/Cues.h"
@@ -246,6 +250,41 @@ TEST_F(SoundFixture, PlayingNeverWaits) {
         }
         EXPECT_LT(clock.elapsed(), 2000) << (cues.hasOutput() ? "with" : "without") << " a sound card";
     }
+}
+
+TEST_F(SoundFixture, AHungSoundServerMeansASilentRunSaidOnce) {
+    // A sound server that takes the connection and never answers: libpulse
+    // would wait on it some 30 s on the GUI thread. The run goes silent.
+    QTemporaryDir runtime;
+    const QByteArray path = QFile::encodeName(runtime.filePath(QStringLiteral("native")));
+    const int hung = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    ASSERT_EQ(::bind(hung, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(hung, 8), 0);
+    const QByteArray was = qgetenv("PULSE_SERVER");
+    const bool wasSet = qEnvironmentVariableIsSet("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:" + path);
+    testing::internal::CaptureStderr();
+    QElapsedTimer clock;
+    clock.start();
+    {
+        SoundCues cues(folders(), SoundCues::Output::DefaultDevice);
+        EXPECT_TRUE(cues.outputOpened());
+        EXPECT_FALSE(cues.hasOutput());
+        EXPECT_TRUE(cues.sndPlaySoundA("drop.wav", SND_ASYNC));
+        EXPECT_EQ(cues.currentCue(), QStringLiteral("drop.wav"));
+        EXPECT_TRUE(cues.sndPlaySoundA("blowup.wav", SND_ASYNC));
+    }
+    // A generous bound, against a wait on the server: it is asked for 250 ms.
+    EXPECT_LT(clock.elapsed(), 5000);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "zonkball: the sound server (unix:path=" + path.toStdString() +
+                        ") does not answer: the game plays without sound\n");
+    if (wasSet) qputenv("PULSE_SERVER", was);
+    else qunsetenv("PULSE_SERVER");
+    ::close(hung);
 }
 
 TEST(SoundCues, NoSoundFilesMeansASilentGame) {

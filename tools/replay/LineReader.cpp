@@ -53,13 +53,20 @@ bool RecordingFile::open(const std::string& path, std::string& error) {
     return true;
 }
 
-bool RecordingFile::rewind() { return file_ && std::fseek(file_, 0, SEEK_SET) == 0; }
+bool RecordingFile::rewind() {
+    read_ = 0;
+    return file_ && std::fseek(file_, 0, SEEK_SET) == 0;
+}
 
 LineSource::Read RecordingFile::next(std::string& line) {
     if (!file_) return Read::End;
     // A file that grew past the bound since it was opened is read no further.
-    if (std::uint64_t(ftello(file_)) > MaxRecordingBytes) return Read::TooLong;
-    switch (readLine(file_, line)) {
+    // (The place is counted here: asking the stream for it, ftello, is a
+    // system call a line, most of the time a file of short lines took.)
+    if (read_ > MaxRecordingBytes) return Read::TooLong;
+    const LineRead got = readLine(file_, line);
+    read_ += line.size() + (got == LineRead::Line ? 1 : 0);
+    switch (got) {
     case LineRead::Line: return Read::Line;
     case LineRead::Unended: return Read::Unended;
     case LineRead::End: return Read::End;

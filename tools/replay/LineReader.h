@@ -47,6 +47,7 @@ public:
 
 private:
     std::FILE* file_ = nullptr;
+    std::uint64_t read_ = 0;  // bytes read from the start
 };
 
 }  // namespace zonkball

@@ -2,6 +2,8 @@
 // zonkball-replay FILE: plays a recorded game (one JSON event a line) through
 // the game's apply and prints the board's state after every tick that ran,
 // one JSON object a line. The format is described in docs/REPLAY.md.
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -39,8 +41,27 @@ bool check(RecordingFile& file, const std::string& path, bool& cutShort) {
     return true;
 }
 
+// The exit code when whoever reads the output has gone (a closed pipe:
+// `zonkball-replay FILE | head`): the shell's own code for a program that
+// a broken pipe ended, and nothing said about it.
+constexpr int ReaderGone = 128 + SIGPIPE;
+
+// A write to a closed pipe fails (EPIPE) rather than ending the tool, so
+// that a message to a closed stderr costs nothing and a closed stdout ends
+// the replay as the tool chooses. A handler that does nothing, not SIG_IGN:
+// an ignored signal would stay ignored in any program run from this one.
+extern "C" void onBrokenPipe(int) {}
+
+void surviveClosedPipes() {
+    struct sigaction action {};
+    action.sa_handler = onBrokenPipe;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGPIPE, &action, nullptr);
+}
+
 // 0 on success, 2 when the recorded state cannot be set up or the output
-// cannot be written.
+// cannot be written, ReaderGone when its reader has gone.
 int play(RecordingFile& file, const std::string& path) {
     RecordingReader reader(file);
     RecordingHeader header;
@@ -64,17 +85,25 @@ int play(RecordingFile& file, const std::string& path) {
     // A line after every tick that ran, at whatever depth it ran; the cues
     // of the events since the last tick belong to no line.
     bool written = true;
+    int writeError = 0;
     game.onTickBegins = [&] { host.takeCues(); };
     game.onTickEnded = [&] {
         const std::string line = stateLine(game.board, module, host.takeCues());
-        written = written && std::fwrite(line.data(), 1, line.size(), stdout) == line.size();
+        if (!written) return;
+        written = std::fwrite(line.data(), 1, line.size(), stdout) == line.size();
+        if (!written) writeError = errno;
     };
     while (written) {
         const std::optional<GameEvent> e = playback.nextEvent();
         if (!e) break;
         game.apply(*e);
     }
-    if (!written || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    if (written && (std::fflush(stdout) != 0 || std::ferror(stdout))) {
+        written = false;
+        writeError = errno;
+    }
+    if (!written) {
+        if (writeError == EPIPE) return ReaderGone;
         std::fprintf(stderr, "zonkball-replay: cannot write the output\n");
         return 2;
     }
@@ -91,6 +120,7 @@ int play(RecordingFile& file, const std::string& path) {
 }  // namespace zonkball
 
 int main(int argc, char** argv) {
+    zonkball::surviveClosedPipes();
     if (argc != 2) {
         std::fprintf(stderr, "usage: zonkball-replay FILE\n");
         return 2;
