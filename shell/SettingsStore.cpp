@@ -59,6 +59,20 @@ private:
     int fd_ = -1;
 };
 
+// Which file stands at the path: a save puts a new one there.
+struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+FileIdentity identityOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    return {true, st.st_dev, st.st_ino};
+}
+
 // Why the file cannot be written: the same steps as a save, with a file of
 // the same size that is thrown away at the end.
 QString whyNotWritten(const QString& path) {
@@ -174,10 +188,15 @@ void SettingsStore::commit() {
         failed();
         return;
     }
+    const FileIdentity before = identityOf(path_);
     settings_->sync();
     // The save is done: no second, later one from Qt's own event.
     QCoreApplication::removePostedEvents(settings_.get(), QEvent::UpdateRequest);
-    if (settings_->status() == QSettings::NoError) {
+    // QSettings keeps its first error, and a file with lines it could not
+    // read is a format error for good: the save reached the disk when a new
+    // file took the name while the folder was ours (a write that fails
+    // leaves the old file where it was).
+    if (settings_->status() == QSettings::NoError || identityOf(path_) != before) {
         writable_ = true;
         return;
     }
