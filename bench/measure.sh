@@ -248,6 +248,15 @@ sys.exit(0 if all((pixel >> shift) & 255 > 200 for shift in (16, 8, 0)) else 1)
 PY
 }
 
+# Return into the high-score entry, typed once it has the focus, press and
+# release alike: `xdotool key --window` sends the release to the entry, gone
+# by then, and the X server goes on repeating Return into the main window
+# (where it presses Play).
+congrats_return() {  # window
+    xdotool windowfocus --sync "$1" 2>/dev/null
+    xdotool key Return
+}
+
 # The player, the same for both programs: every 0.3 s a button showing at the
 # centre (Drop after a lost puck, Play after the game ends) is clicked and a
 # high-score entry accepted; with "sweep" the pointer meanwhile moves across
@@ -266,7 +275,7 @@ player() {  # sweep|still
             sleep 0.3
         fi
         if id=$(xdotool search --onlyvisible --name '^Congrats' 2>/dev/null | head -n 1) && [ -n "$id" ]; then
-            xdotool key --window "$id" Return
+            congrats_return "$id"
         fi
         if centre_light; then
             xdotool mousemove "$CX" "$CY" click 1
@@ -328,7 +337,7 @@ run_round() {  # game|floor results ticks
     # A high-score entry the player had no time for would hold the close up.
     local entry
     if entry=$(xdotool search --onlyvisible --name '^Congrats' 2>/dev/null | head -n 1) && [ -n "$entry" ]; then
-        xdotool key --window "$entry" Return; sleep 0.3
+        congrats_return "$entry"; sleep 0.3
     fi
     close_app "$win"
     stop_display
@@ -367,7 +376,7 @@ exit_ms() {  # -> ms
     sleep 3
     stop_pid "$DRIVER"; DRIVER=""
     if id=$(xdotool search --onlyvisible --name '^Congrats' 2>/dev/null | head -n 1) && [ -n "$id" ]; then
-        xdotool key --window "$id" Return
+        congrats_return "$id"
     fi
     t0=$(date +%s%N)
     wmctrl -i -c "$win"

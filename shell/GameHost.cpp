@@ -98,6 +98,7 @@ double GameHost::Timer() {
 }
 
 void GameHost::DoEvents(double until) {
+    if (closing_) return;
     ++nestedWaits_;
     if (beforeEvents_) beforeEvents_();
     if (playback_) {
@@ -138,17 +139,22 @@ void GameHost::updateSettings(const char* section, const std::function<void(Sett
 }
 
 void GameHost::showHighscoreDialog() {
+    // Closing, nobody is left to give a name: the best as the close saved it.
+    if (closing_) return;
     ++nestedWaits_;
     if (playback_) {
         // The name as it was entered; a watched score is no one's best.
-        const GameEvent* entered = playback_->live() ? playback_->readName() : nullptr;
+        const std::optional<GameEvent> entered = playback_->live() ? playback_->readName() : std::nullopt;
         module_.Highscore = entered ? entered->best : module_.Score;
         if (entered) module_.Highscorer = entered->text;
         return;
     }
     if (beforeEvents_) beforeEvents_();  // the final score and Play behind the entry
     // One entry for the whole run: it offers the name typed last time.
-    if (!highscore_) highscore_ = new frmHighscore(module_, *this, pictures_.icon(), view_);
+    if (!highscore_) {
+        highscore_ = new frmHighscore(module_, *this, pictures_.icon(), view_);
+        highscore_->addActions(dialogActions_);
+    }
     SettingsStore::Watch watch(settings_);
     highscore_->showModal();
     if (recorder_) recorder_->record(GameEvent::name(module_.Highscorer, module_.Highscore));
@@ -166,15 +172,22 @@ void GameHost::showHighscoreDialog() {
                                    "It is kept until the game is closed.")
                         .arg(QDir::toNativeSeparators(failure->file), failure->reason),
                     QMessageBox::Ok, view_ ? view_->window() : nullptr);
+    box.addActions(dialogActions_);
     box.exec();
 }
 
+void GameHost::closeHighscoreEntry() {
+    if (highscore_ && highscore_->isVisible()) highscore_->close();
+}
+
 bool GameHost::askYesNo(const std::string& question) {
+    if (closing_) return false;  // nobody is left to answer: the game stays as it is
     ++nestedWaits_;
     if (playback_) return playback_->live() ? playback_->readAnswer() : true;
     if (beforeEvents_) beforeEvents_();
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(question),
                     QMessageBox::Yes | QMessageBox::No, view_ ? view_->window() : nullptr);
+    box.addActions(dialogActions_);
     const bool yes = box.exec() == QMessageBox::Yes;
     if (recorder_) recorder_->record(GameEvent::answer(yes));
     return yes;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "SoundCues.h"
 #include "Surface.h"
 
+class QAction;
 class QWidget;
 
 namespace zonkball {
@@ -50,6 +52,21 @@ public:
     // How many times a rule has waited in a nested event loop (DoEvents, a
     // dialog) since the host was made.
     long nestedWaits() const { return nestedWaits_; }
+
+    // The window has closed (its settings are saved, the program is about
+    // to end): a rule still running, a close having come in the middle of
+    // its explosion, waits for nothing more and opens no dialog.
+    void setClosing() { closing_ = true; }
+    // The high-score entry, if it is open, closed as its close box closes
+    // it: the best is taken with the name as typed. The main window's close
+    // does this before it saves, so that its save of the best cannot come
+    // first under the last holder's name.
+    void closeHighscoreEntry();
+
+    // The main window's actions that its dialogs (the high-score entry, the
+    // question, the message) answer to as well: Quit, so that the player's
+    // Quit keys end the game whatever window is in front.
+    void setDialogActions(QList<QAction*> actions) { dialogActions_ = std::move(actions); }
 
     // Runs before every nested event loop (DoEvents, the high-score entry,
     // a question): the board window shows the models there, so that what
@@ -85,6 +102,7 @@ public:
     bool randomPosition(std::uint32_t& seed, std::uint64_t& drawn) const override;
     double Timer() override;
     void DoEvents(double until) override;
+    bool closing() const override { return closing_; }
     std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
     void SaveSetting(const char* section, const char* key, const std::string& value) override;
     void updateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) override;
@@ -118,6 +136,8 @@ private:
     QElapsedTimer sinceReading_;  // real time since it was
     bool toldUnsavedHighScore_ = false;  // the player hears of it once a run
     std::string recordedGame_;
+    bool closing_ = false;
+    QList<QAction*> dialogActions_;
 };
 
 }  // namespace zonkball

@@ -19,28 +19,45 @@ namespace zonkball {
 
 // ---- Reading a recording ---------------------------------------------------------
 
-bool readRecordingFile(const QString& path, Recording& recording, QString& error) {
+namespace {
+
+QString where(const QString& path, long line) {
     const QString shown = QDir::toNativeSeparators(path);
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        error = shown + QStringLiteral(": cannot be opened for reading");
+    return line > 0 ? QStringLiteral("%1:%2").arg(shown).arg(line) : shown;
+}
+
+}  // namespace
+
+bool RecordingToWatch::open(const QString& path, QString& error) {
+    path_ = path;
+    std::string why;
+    if (!file_.open(QFile::encodeName(path).toStdString(), why)) {
+        error = where(path, 0) + QStringLiteral(": ") + QString::fromStdString(why);
         return false;
     }
-    long number = 0;
-    bool first = true;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
-        ++number;
-        if (line.trimmed().isEmpty()) continue;
-        try {
-            readRecordingLine(std::string_view(line.constData(), std::size_t(line.size())), first, recording);
-        } catch (const RecordingError& e) {
-            error = QStringLiteral("%1:%2: %3").arg(shown).arg(number).arg(QString::fromStdString(e.message));
-            return false;
-        }
-        first = false;
-    }
-    return true;
+    // The recorder ends every line with its newline: a file that does not
+    // end with one was cut short.
+    QFile tail(path);
+    if (tail.open(QIODevice::ReadOnly) && tail.size() > 0 && tail.seek(tail.size() - 1)) cutShort_ = tail.read(1) != "\n";
+    if (reader_.start(header_)) return true;
+    error = where(path, reader_.line()) + QStringLiteral(": ") + QString::fromStdString(reader_.error());
+    return false;
+}
+
+QString RecordingToWatch::problem() const {
+    if (reader_.failed()) return where(path_, reader_.line()) + QStringLiteral(": ") + QString::fromStdString(reader_.error());
+    if (reader_.cutShort())
+        return where(path_, reader_.line()) + QStringLiteral(": the recording is cut short here: it was played up to the line before");
+    return {};
+}
+
+bool readRecordingFile(const QString& path, Recording& recording, QString& error) {
+    RecordingToWatch file;
+    if (!file.open(path, error)) return false;
+    static_cast<RecordingHeader&>(recording) = file.header();
+    while (const GameEvent* e = file.events().next()) recording.events.push_back(*e);
+    error = file.problem();
+    return error.isEmpty();
 }
 
 // ---- The files -------------------------------------------------------------------

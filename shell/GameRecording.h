@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+#include "LineReader.h"
 #include "play/Recorder.h"
 #include "play/Recording.h"
 
@@ -26,8 +27,34 @@ namespace zonkball {
 
 class frmPingolo;
 
+// A recorded game's file opened to be watched: its header is read at once,
+// its events a line at a time as they are played, so that watching a game
+// costs the same however long it is (LineReader.h: a regular file only, of
+// a bounded size and line length).
+class RecordingToWatch final : public PlayableRecording {
+public:
+    // False, with "FILE:LINE: message" (or "FILE: message"), when the file
+    // cannot be read or its header or first event is bad.
+    bool open(const QString& path, QString& error);
+    const RecordingHeader& header() const override { return header_; }
+    EventSource& events() override { return reader_; }
+    // The file does not end with a newline: its last line was cut off (a
+    // full disk, a crash), and it plays up to the line before.
+    bool cutShort() const { return cutShort_; }
+    // Once played: what stopped it before its end ("FILE:LINE: message", a
+    // bad line or its cut-off last line); empty when nothing did.
+    QString problem() const;
+
+private:
+    QString path_;
+    RecordingFile file_;
+    RecordingReader reader_{file_};
+    RecordingHeader header_;
+    bool cutShort_ = false;
+};
+
 // Reads a recorded game's file whole; false with "FILE:LINE: message" (or
-// "FILE: message") when it cannot be read or a line is bad.
+// "FILE: message") when it cannot be read, a line is bad or it is cut short.
 bool readRecordingFile(const QString& path, Recording& recording, QString& error);
 
 // One kept game, as the list of kept games shows it.

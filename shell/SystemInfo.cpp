@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SystemInfo.h"
 
+#include "SessionBus.h"
+
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -45,7 +47,12 @@ bool DesktopFiles::fileExists(const std::string& path) {
 bool DetachedStarter::startProgram(const std::string& path, const std::vector<std::string>& arguments) {
     QStringList list;
     for (const std::string& argument : arguments) list << QString::fromStdString(argument);
-    return !path.empty() && QProcess::startDetached(QString::fromStdString(path), list);
+    if (path.empty()) return false;
+    QProcess tool;
+    tool.setProgram(QString::fromStdString(path));
+    tool.setArguments(list);
+    tool.setProcessEnvironment(environmentForPrograms());
+    return tool.startDetached();
 }
 
 void MessageBoxShower::showMessage(const std::string& text, const std::string& title) {

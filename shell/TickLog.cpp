@@ -22,6 +22,9 @@ TickLog::TickLog(const char* path, frmPingolo& board)
     : path_(path), board_(board), times_(Capacity), held_(Capacity), waitsAtLast_(board.host().nestedWaits()) {}
 
 TickLog::~TickLog() {
+    // The last tick has no next one: it is marked when it waited inside
+    // itself (the program closed during its explosion or a dialog).
+    if (count_ > 0 && board_.host().nestedWaits() != waitsAtLast_) held_[count_ - 1] = 1;
     if (std::FILE* out = std::fopen(path_.c_str(), "w")) {
         for (std::size_t i = 0; i < count_; ++i)
             std::fprintf(out, "%lld %d\n", static_cast<long long>(times_[i]), int(held_[i]));

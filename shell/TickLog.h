@@ -4,7 +4,8 @@
 // into a buffer made once (no allocation per tick, nothing printed), with a
 // mark on each tick after which the next one was not one play period away:
 // the tick waited inside itself (the explosion's pauses, a dialog), the board
-// was not in play, or its timer was started afresh (Play). At the end they
+// was not in play, or its timer was started afresh (Play); the last tick is
+// marked when it waited inside itself. At the end they
 // are written to that path, one tick a line: the time in nanoseconds on the
 // system's monotonic clock, then the mark, 1 or 0. Ticks past its ten minutes
 // are not kept.

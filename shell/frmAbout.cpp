@@ -25,8 +25,11 @@ frmAbout::frmAbout(const QIcon& icon, std::function<void(const char* cue)> playC
     const QString title = QString::fromLatin1(AppTitle);
     setWindowTitle(QStringLiteral("About ") + title);
     setWindowIcon(icon);
-    setFixedSize(296, 255);
-    move(px(2340), px(1935));
+    // The client area at its designed place on the screen (a top-level
+    // window's geometry is its client area's; the frame goes around it).
+    const QRect client = twipsRect(2340, 1935, 4440, 3825);
+    setFixedSize(client.size());
+    setGeometry(client);
 
     // The picture with a sunken border, the box sized to both.
     picIcon_ = new QLabel(this);

@@ -9,12 +9,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QWindow>
 
 #include "app/Module.h"
 #include "app/NumberText.h"
 #include "board/Numbers.h"
 #include "DesignedControls.h"
 #include "Fonts.h"
+#include "FrameWatch.h"
 
 static void initUiResources() { Q_INIT_RESOURCE(ui); }
 
@@ -49,6 +51,7 @@ frmHighscore::frmHighscore(ModuleState& module, BoardHost& host, const QIcon& ic
 
     connect(cmdOK_, &QPushButton::clicked, this, &frmHighscore::cmdOK_Click);
     connect(txtHighscorer_, &QLineEdit::returnPressed, this, &frmHighscore::cmdOK_Click);
+    new FrameWatch(this, [this] { frameMayHaveChanged(); });
 }
 
 frmHighscore::~frmHighscore() = default;
@@ -59,13 +62,43 @@ void frmHighscore::showModal() {
     if (!shownBefore_) {
         shownBefore_ = true;
         setWindowIcon(icon_);
-        // Centred on the screen.
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect room = screen->geometry();
-            move(room.center() - QPoint(width() / 2, height() / 2));
-        }
+        // Centred on the screen on its first showing (again when its frame
+        // comes); later showings keep the place it was left at.
+        centring_ = true;
+        centre();
     }
     exec();
+    centring_ = false;
+}
+
+QMargins frmHighscore::frame() const {
+    if (isVisible() && windowHandle() && !windowHandle()->frameMargins().isNull()) return windowHandle()->frameMargins();
+    // Not known yet: the main window's frame stands in for it (the same
+    // window manager's title bar and borders).
+    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    return main && main->windowHandle() ? main->windowHandle()->frameMargins() : QMargins();
+}
+
+void frmHighscore::centre() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QMargins margins = frame();
+    centredFor_ = margins;
+    QRect outer(QPoint(), size().grownBy(margins));
+    outer.moveCenter(screen->geometry().center());
+    // Placed by its client area, which the window manager leaves where it
+    // is asked to be whatever frame it puts around it.
+    setGeometry(QRect(outer.topLeft() + QPoint(margins.left(), margins.top()), size()));
+}
+
+void frmHighscore::frameMayHaveChanged() {
+    if (centring_ && isVisible() && frame() != centredFor_) centre();
+}
+
+void frmHighscore::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    // The window manager often moves the window into its frame as it comes.
+    frameMayHaveChanged();
 }
 
 void frmHighscore::showScore() {
@@ -75,6 +108,7 @@ void frmHighscore::showScore() {
 
 void frmHighscore::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    frameMayHaveChanged();
     showScore();
     txtHighscorer_->setFocus();
 }

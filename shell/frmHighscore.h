@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QMargins>
 
 class QLabel;
 class QLineEdit;
@@ -42,12 +43,21 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     // The score on show becomes the high score on show.
     void showScore();
+    // The window, frame and all, centred on the screen. The window manager's
+    // frame is known only once the window is shown, sometimes later: until
+    // then the main window's stands in for it.
+    void centre();
+    QMargins frame() const;
+    // Centred again, during the first showing, when the frame is not the one
+    // it was centred with.
+    void frameMayHaveChanged();
 
     ModuleState& module_;
     BoardHost& host_;
@@ -59,6 +69,8 @@ private:
     QLabel* label2_;
     QLabel* label1_;
     bool shownBefore_ = false;
+    bool centring_ = false;  // the first showing, until it is hidden
+    QMargins centredFor_;    // the frame it was last centred with
 };
 
 }  // namespace zonkball

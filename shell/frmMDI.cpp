@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QGuiApplication>
 #include <QDir>
@@ -12,21 +13,23 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
-#include <xcb/xcb.h>
 
 #include "app/BestScores.h"
 #include "app/Options.h"
+#include "DialogFrame.h"
 #include "board/Numbers.h"
 #include "frmAbout.h"
 #include "frmBestScores.h"
 #include "frmKeptGames.h"
 #include "frmHelp.h"
+#include "FrameWatch.h"
+#include "frmKeys.h"
 
 namespace zonkball {
 
 namespace {
 
-// A child of the main window with no title bar and no frame of its own.
+// A child of the main window with no title bar and no frame of Qt's own.
 QMdiSubWindow* addChild(QMdiArea* area) {
     auto* sub = new QMdiSubWindow(area, Qt::SubWindow | Qt::FramelessWindowHint);
     area->addSubWindow(sub);
@@ -50,9 +53,7 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     mnuNewGame_ = mnuFile->addAction(QStringLiteral("&New Game"), this, &frmMDI::mnuNewGame_Click);
     mnuNewGame_->setShortcut(QKeySequence::New);
     mnuQuit_ = mnuFile->addAction(QStringLiteral("&Quit"), this, &QWidget::close);
-    // The desktop's own Quit keys; Ctrl+Q where the platform names none.
-    const QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
-    mnuQuit_->setShortcuts(quitKeys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)} : quitKeys);
+    mnuQuit_->setShortcuts(quitKeys());
 
     // The Game menu is ours; File and Help keep their designed entries.
     QMenu* mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
@@ -77,6 +78,8 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelpWindow_ = mnuHelp->addAction(QStringLiteral("&Help Window"), this, &frmMDI::mnuHelpWindow_Click);
     mnuHelpWindow_->setShortcut(QKeySequence(Qt::Key_F1));
+    // Our own entry beside the designed two: the keys.
+    mnuKeys_ = mnuHelp->addAction(QStringLiteral("&Keys..."), this, &frmMDI::showKeys);
     mnuHelp->addAction(QStringLiteral("&About"), this, &frmMDI::mnuAbout_Click);
 
     // Esc is in no menu: it takes the window out of full screen, or pauses.
@@ -84,6 +87,13 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     escape_->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(escape_, &QAction::triggered, this, &frmMDI::escape);
     addAction(escape_);
+    // Space and Return press the board's button that shows, as they would
+    // press a focused button.
+    pressButton_ = new QAction(this);
+    pressButton_->setShortcuts({QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return)});
+    connect(pressButton_, &QAction::triggered, this, [this] { board_->pressShownButton(); });
+    addAction(pressButton_);
+    menuBar()->installEventFilter(this);
 
     area_ = new QMdiArea(this);
     area_->setBackground(Qt::black);
@@ -91,15 +101,20 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCentralWidget(area_);
 
-    // The score panel, then the board, each in a frameless child window
-    // that this window places itself on every resize.
+    // The score panel, then the board, each in a child window without a
+    // title bar that this window places itself on every resize. The board's
+    // has a fixed dialog border, drawn inside the child window's place: the
+    // drawing surface is what lies within it.
     scoreWindow_ = addChild(area_);
     score_ = new frmScore(panel, scoreWindow_);
     scoreWindow_->setWidget(score_);
     boardWindow_ = addChild(area_);
-    board_ = new frmPingolo(module, panel, pictures, settings, cues, boardWindow_);
-    boardWindow_->setWidget(board_);
+    auto* boardFrame = new DialogFrame(boardWindow_);
+    board_ = new frmPingolo(module, panel, pictures, settings, cues, boardFrame);
+    boardFrame->setWidget(board_);
+    boardWindow_->setWidget(boardFrame);
     board_->host().setCaptionShower([this](const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); });
+    board_->host().setDialogActions({mnuQuit_});
     connect(board_, &frmPingolo::mirrored, score_, &frmScore::refresh);
     connect(board_, &frmPingolo::mirrored, this, &frmMDI::mirrorGameMenu);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &frmMDI::applicationStateChanged);
@@ -108,7 +123,11 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
 
     form().MDIForm_Load();
     loaded_ = true;
-    QCoreApplication::instance()->installNativeEventFilter(this);
+    // The window manager announces its frame on one of our window's
+    // properties, at any time after the window is mapped.
+    new FrameWatch(this, [this] {
+        if (fitFrame()) relayout();
+    });
 
     recording_ = std::make_unique<GameRecording>(*board_);
     // The games of the best ten stay in the folder beyond the last 50.
@@ -134,6 +153,7 @@ void frmMDI::watchOrTell(const QString& file) {
     QString error = QStringLiteral("No game has been recorded yet.");
     if (!file.isEmpty() && watch(file, error)) return;
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), error, QMessageBox::Ok, this);
+    box.addAction(mnuQuit_);
     box.exec();
 }
 
@@ -145,6 +165,7 @@ void frmMDI::mnuWatch_Click() {
     QString chosen;
     {
         frmKeptGames list(recording_->files().keptGames(), pictures_.icon(), this);
+        list.addAction(mnuQuit_);
         list.exec();
         chosen = list.chosen();
     }
@@ -153,8 +174,9 @@ void frmMDI::mnuWatch_Click() {
 }
 
 bool frmMDI::watch(const QString& file, QString& error) {
-    auto recording = std::make_unique<Recording>();
-    if (!readRecordingFile(file, *recording, error)) return false;
+    auto recording = std::make_unique<RecordingToWatch>();
+    if (!recording->open(file, error)) return false;
+    const bool cutShort = recording->cutShort();
     std::string why;
     if (!board_->watch(std::move(recording), why)) {
         error = QDir::toNativeSeparators(file) + QStringLiteral(": ") + QString::fromStdString(why);
@@ -163,7 +185,8 @@ bool frmMDI::watch(const QString& file, QString& error) {
     // Until the watching ends, the caption says whose game this is; then
     // the board puts the high score's caption back.
     setWindowTitle(QStringLiteral("Watching the game of ") +
-                   GameFiles::startOf(file).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+                   GameFiles::startOf(file).toString(QStringLiteral("yyyy-MM-dd HH:mm")) +
+                   (cutShort ? QStringLiteral(" (its recording is cut short)") : QString()));
     return true;
 }
 
@@ -183,7 +206,7 @@ void frmMDI::mnuRecordGames_Click(bool on) {
     settings_.SaveSetting("Options", "RecordGames", on ? "1" : "0");
 }
 
-frmMDI::~frmMDI() { QCoreApplication::instance()->removeNativeEventFilter(this); }
+frmMDI::~frmMDI() = default;
 
 void frmMDI::showRestored() {
     // The stored placement, wholly on the screen it opens on whatever the
@@ -260,24 +283,12 @@ bool frmMDI::fitFrame() {
     return changed;
 }
 
-bool frmMDI::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-    // Any property of our window: the frame's extents are among them, and
-    // Qt reads them afresh when they changed. Looked at once the event is
-    // handled.
-    if (eventType != "xcb_generic_event_t" || fitQueued_) return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
-    const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-    if (!internalWinId() || change->window != xcb_window_t(internalWinId())) return false;
-    fitQueued_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            fitQueued_ = false;
-            if (fitFrame()) relayout();
-        },
-        Qt::QueuedConnection);
-    return false;
+bool frmMDI::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menuBar() && event->type() == QEvent::ShortcutOverride && menuBar()->hasFocus()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) event->accept();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // On Wayland the compositor places windows and tells no one where: the
@@ -364,11 +375,14 @@ void frmMDI::closeEvent(QCloseEvent* event) {
     if (closed_) return;  // a signal and the quit that follows close once
     closed_ = true;
     // Both windows save their settings, with one write of the file, then
-    // the program ends at once.
+    // the program ends at once: a tick that is still running (the close
+    // came inside its explosion's pauses) waits for nothing more.
+    board_->host().setClosing();
     board_->stopWatching();  // what a recording did is not saved
     readPlacement();
     {
         SettingsStore::Batch batch(settings_);
+        board_->host().closeHighscoreEntry();
         form().MDIForm_QueryUnload();
         board_->board().Form_QueryUnload();
     }
@@ -387,6 +401,7 @@ void frmMDI::mnuHelpWindow_Click() {
     frmHelp help(
         pictures_, settings_, [this](bool on) { board_->apply(GameEvent::help(!on)); },
         [this](const char* cue) { playCue(cue); }, this);
+    help.addAction(mnuQuit_);  // the Quit keys work in every window of the game
     help.exec();
 }
 
@@ -395,6 +410,7 @@ void frmMDI::mnuAbout_Click() {
     if (!about_) {
         about_ = new frmAbout(pictures_.icon(), [this](const char* cue) { playCue(cue); }, this);
         about_->setAttribute(Qt::WA_DeleteOnClose);
+        about_->addAction(mnuQuit_);
     }
     about_->show();
     about_->raise();
@@ -485,11 +501,22 @@ void frmMDI::showBestScores() {
         std::function<QString(const BestScore&)> watchable;
         if (module_.GameOver) watchable = [this](const BestScore& entry) { return recordingOf(entry); };
         frmBestScores table(best, pictures_.icon(), watchable, this);
+        table.addAction(mnuQuit_);
         table.exec();
         chosen = table.chosen();
     }
     board_->apply(GameEvent::help(false));
     if (!chosen.isEmpty()) watchOrTell(chosen);
+}
+
+void frmMDI::showKeys() {
+    board_->apply(GameEvent::help(true));
+    {
+        frmKeys keys(pictures_.icon(), this);
+        keys.addAction(mnuQuit_);
+        keys.exec();
+    }
+    board_->apply(GameEvent::help(false));
 }
 
 }  // namespace zonkball

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: the menus, the score panel and the board as frameless
-// child windows in a black client area, and the window's own placement.
+// The main window: the menus, the score panel and the board as child
+// windows without title bars in a black client area (the board's with a
+// fixed dialog border), and the window's own placement.
 // Its rules are MdiForm's; this class turns Qt's events into them and
 // applies what they decide.
 #pragma once
 
-#include <QAbstractNativeEventFilter>
 #include <QMainWindow>
 #include <QMargins>
 #include <QPointer>
@@ -25,7 +25,7 @@ class QAction;
 
 namespace zonkball {
 
-class frmMDI : public QMainWindow, private QAbstractNativeEventFilter {
+class frmMDI : public QMainWindow {
     Q_OBJECT
 public:
     frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, SettingsStore& settings,
@@ -45,6 +45,7 @@ public:
     QAction* fullScreenAction() const { return mnuFullScreen_; }
     QAction* bestScoresAction() const { return mnuBestScores_; }
     QAction* helpWindowAction() const { return mnuHelpWindow_; }
+    QAction* keysAction() const { return mnuKeys_; }
     QAction* recordGamesAction() const { return mnuRecordGames_; }
     QAction* watchLastGameAction() const { return mnuWatchLastGame_; }
     QAction* watchAction() const { return mnuWatch_; }
@@ -70,6 +71,8 @@ public:
     void toggleSound();
     void toggleFullScreen();
     void showBestScores();
+    // Help > Keys: the table of the keys; the game waits while it is open.
+    void showKeys();
     // Esc: out of full screen, paused; otherwise the pause on or off.
     void escape();
     // The program has lost the focus to another one, or got it back.
@@ -101,9 +104,9 @@ private:
     // changes: the client area gives way, the frame's size stays. Whether
     // the frame or the client area changed.
     bool fitFrame();
-    // The window manager announces its frame on one of our window's
-    // properties, at any time after the window is mapped.
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    // The menu bar keeps Space and Return while it has the keyboard (a
+    // desktop's Alt navigation opens a menu with them).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     ModuleState& module_;
     const PictureStore& pictures_;
@@ -121,7 +124,9 @@ private:
     QAction* mnuFullScreen_;
     QAction* mnuBestScores_;
     QAction* mnuHelpWindow_;
+    QAction* mnuKeys_;
     QAction* escape_;
+    QAction* pressButton_;
     bool fullScreenAtStart_ = false;
     std::optional<QRect> leavingFullScreen_;  // the full-screen frame, until the window has left it
     QAction* mnuRecordGames_;
@@ -141,7 +146,6 @@ private:
     // frame (pixels) until the window has been fitted to a real frame.
     QMargins fitted_;
     QRect wanted_;
-    bool fitQueued_ = false;
 };
 
 }  // namespace zonkball

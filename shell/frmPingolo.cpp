@@ -173,9 +173,19 @@ void frmPingolo::apply(const GameEvent& event) {
     mirror();
 }
 
+void frmPingolo::pressShownButton() {
+    // A watched recording alone moves the game (the buttons' own path,
+    // apply, says so too).
+    if (watching()) return;
+    if (cmdPlay_->isVisibleTo(this))
+        cmdPlay_->click();
+    else if (cmdDrop_->isVisibleTo(this))
+        cmdDrop_->click();
+}
+
 // ---- Watching a recorded game ------------------------------------------------------
 
-bool frmPingolo::watch(std::unique_ptr<Recording> recording, std::string& error) {
+bool frmPingolo::watch(std::unique_ptr<PlayableRecording> recording, std::string& error) {
     if (watching()) {
         stopWatching();
         if (watching()) {
@@ -190,7 +200,7 @@ bool frmPingolo::watch(std::unique_ptr<Recording> recording, std::string& error)
     liveHighscore_ = game_.module.Highscore;
     liveHighscorer_ = game_.module.Highscorer;
     watched_ = std::move(recording);
-    playback_ = std::make_unique<Playback>(*watched_);
+    playback_ = std::make_unique<Playback>(watched_->header(), watched_->events());
     host_.follow(playback_.get());
     stopRequested_ = escaped_ = false;
     if (!playback_->start(game_, error)) {
@@ -214,7 +224,7 @@ void frmPingolo::watchStep() {
     if (game_.inTick()) return;  // a tick of the recording is still waiting
     inWatchStep_ = true;
     while (!stopRequested_) {
-        const GameEvent* e = playback_->nextEvent();
+        const std::optional<GameEvent> e = playback_->nextEvent();
         if (!e) {
             stopRequested_ = true;
             break;
@@ -257,9 +267,15 @@ void frmPingolo::endWatching() {
 void frmPingolo::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     host_.surface().resize(size());
-    // Inside the main window the board's frame is its sub-window, placed in
-    // the main window's client area; on its own it is the window itself.
-    const QWidget* frameWidget = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    // Inside the main window the board's frame is its child window (the
+    // dialog border and all), placed in the main window's client area; on
+    // its own it is the window itself.
+    const QWidget* frameWidget = this;
+    for (const QWidget* up = parentWidget(); up; up = up->parentWidget())
+        if (qobject_cast<const QMdiSubWindow*>(up)) {
+            frameWidget = up;
+            break;
+        }
     const QRect frame = frameWidget->isWindow() ? frameWidget->frameGeometry() : frameWidget->geometry();
     WindowPlacement& p = board_.placement;
     // Twips that still land on the window's pixels are kept as they were set.
@@ -273,6 +289,7 @@ void frmPingolo::resizeEvent(QResizeEvent* event) {
 }
 
 void frmPingolo::closeEvent(QCloseEvent* event) {
+    host_.setClosing();
     board_.Form_QueryUnload();
     event->accept();
 }

@@ -53,13 +53,19 @@ public:
     void apply(const GameEvent& event);
     // Shows the effect of a handler that ran outside the window's own events.
     void mirror();
+    // Space and Return: the button that shows (Play or Drop) is pressed as a
+    // click presses it; with neither showing, nothing happens.
+    void pressShownButton();
 
     // Plays a recorded game in the window at its recorded speed, with the
     // paddle, every sprite and every cue as they were; the player's events
     // do nothing meanwhile, nothing is recorded and nothing is saved. Esc or
     // the end of the recording returns to the attract state. False, with
     // the reason, when the recording's state cannot be set up.
-    bool watch(std::unique_ptr<Recording> recording, std::string& error);
+    bool watch(std::unique_ptr<PlayableRecording> recording, std::string& error);
+    bool watch(std::unique_ptr<Recording> recording, std::string& error) {
+        return watch(std::make_unique<RecordingInMemory>(std::move(*recording)), error);
+    }
     // Esc (also New Game and closing): back to the attract state, at once
     // or as soon as the wait the recording is in has returned.
     void stopWatching();
@@ -108,7 +114,7 @@ private:
     std::int64_t nextDue_ = 0;
 
     // While a recording is watched:
-    std::unique_ptr<Recording> watched_;
+    std::unique_ptr<PlayableRecording> watched_;
     std::unique_ptr<Playback> playback_;
     bool inWatchStep_ = false;
     bool stopRequested_ = false;

@@ -15,6 +15,7 @@
 #include "SettingsStore.h"
 #include "PictureStore.h"
 #include "QuitSignals.h"
+#include "SessionBus.h"
 #include "TickLog.h"
 
 namespace {
@@ -114,6 +115,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     keepTheScaleDrawable();
+    zonkball::doWithoutAnAbsentSessionBus();
     const bool ownEventLoop = chooseQtsOwnEventLoop();
     QApplication app(argc, argv);
     if (ownEventLoop) qunsetenv("QT_NO_GLIB");

@@ -55,6 +55,11 @@ public:
     // waits for the clock to reach `until` (seconds, as Timer reads them), so
     // the host may rest until an event arrives, but no later than that.
     virtual void DoEvents(double until) = 0;
+    // Whether the program is closing: its windows are gone and what the
+    // player keeps has been saved. The rules then wait for nothing more (an
+    // explosion's pauses end at once), so that what is left of the tick
+    // runs out and the program can end.
+    virtual bool closing() const { return false; }
 
     // The per-user settings store of application "Zonkball": the stored
     // text, or `defaultValue` when the key is not there.

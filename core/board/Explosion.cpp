@@ -36,10 +36,16 @@ void Board::BlowUp(bool winFollows) {
 void Board::Timester(double& pausetime) {
     // Two waits on the clock, each letting pending events be handled until
     // at least `pausetime` seconds have passed since it began. Between the
-    // events the host may rest, until the wait is up at the latest.
+    // events the host may rest, until the wait is up at the latest. A close
+    // that arrives among those events ends the waiting: nobody is left to
+    // watch the burst, and the program ends once the tick is out.
     for (int wait = 0; wait < 2; ++wait) {
+        if (host.closing()) return;
         const double start = host.Timer();
-        while (host.Timer() - start < pausetime) host.DoEvents(start + pausetime);
+        while (host.Timer() - start < pausetime) {
+            host.DoEvents(start + pausetime);
+            if (host.closing()) return;
+        }
     }
 }
 

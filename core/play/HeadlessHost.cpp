@@ -46,7 +46,7 @@ void HeadlessHost::SaveSetting(const char* section, const char* key, const std::
 void HeadlessHost::showHighscoreDialog() {
     // A copy: acceptHighScore assigns the name to the very field it came from.
     const std::string name = module_.Highscorer;
-    const GameEvent* recorded = replaying() ? playback_->readName() : nullptr;
+    const std::optional<GameEvent> recorded = replaying() ? playback_->readName() : std::nullopt;
     acceptHighScore(module_, *this, recorded ? recorded->text : name);
     // The store may have held a better score of another copy of the game,
     // which then stays the best: as it was when recorded.

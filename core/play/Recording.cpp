@@ -119,7 +119,7 @@ ParsedLine parseLine(std::string_view line) {
     return parsed;
 }
 
-void readHeader(ParsedLine& line, Recording& rec) {
+void readHeader(ParsedLine& line, RecordingHeader& rec) {
     const json& object = line.object;
     checkKeys(object, {"rnd", "seed", "drawn", "recording", "state"}, "the random header");
     if (const auto rnd = object.find("rnd"); rnd != object.end()) {
@@ -131,7 +131,7 @@ void readHeader(ParsedLine& line, Recording& rec) {
     if (const auto seed = object.find("seed"); seed != object.end())
         rec.seed = static_cast<std::uint32_t>(wholeField(*seed, "seed", std::numeric_limits<std::uint32_t>::max()));
     if (const auto drawn = object.find("drawn"); drawn != object.end())
-        rec.drawn = wholeField(*drawn, "drawn", std::numeric_limits<std::int64_t>::max());
+        rec.drawn = wholeField(*drawn, "drawn", MostDrawnSkipped);
     if (const auto version = object.find("recording"); version != object.end()) {
         rec.live = true;
         rec.rulesVersion = int(wholeField(*version, "recording", Rules::Newest, 1));
@@ -205,7 +205,7 @@ GameEvent readEvent(const json& object) {
 
 }  // namespace
 
-void readRecordingLine(std::string_view line, bool first, Recording& rec) {
+bool readRecordingLine(std::string_view line, bool first, RecordingHeader& header, GameEvent& event) {
     // The JSON reader would stop at a NUL and take what came before it.
     if (const auto nul = line.find('\0'); nul != std::string_view::npos)
         throw RecordingError{"a NUL byte at byte " + std::to_string(nul + 1)};
@@ -214,59 +214,148 @@ void readRecordingLine(std::string_view line, bool first, Recording& rec) {
         const json& object = parsed.object;
         if (!object.is_object()) throw RecordingError{"not a JSON object"};
         if (object.contains("ev")) {
-            rec.events.push_back(readEvent(object));
-        } else if (object.contains("rnd") || object.contains("seed") || object.contains("recording")) {
-            if (!first) throw RecordingError{"the random header may only be the first line"};
-            readHeader(parsed, rec);
-        } else {
-            throw RecordingError{"an event needs the field \"ev\""};
+            event = readEvent(object);
+            return true;
         }
+        if (object.contains("rnd") || object.contains("seed") || object.contains("recording")) {
+            if (!first) throw RecordingError{"the random header may only be the first line"};
+            readHeader(parsed, header);
+            return false;
+        }
+        throw RecordingError{"an event needs the field \"ev\""};
     } catch (const json::exception& e) {
         throw RecordingError{e.what()};
     }
 }
 
+void readRecordingLine(std::string_view line, bool first, Recording& rec) {
+    GameEvent event;
+    if (readRecordingLine(line, first, rec, event)) rec.events.push_back(std::move(event));
+}
+
+// ---- Reading a recording a line at a time ------------------------------------------
+
+namespace {
+
+bool blank(std::string_view line) { return line.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos; }
+
+}  // namespace
+
+std::string lineProblem(LineSource::Read read, std::size_t limit) {
+    switch (read) {
+    case LineSource::Read::TooLong: return "line longer than " + std::to_string(limit) + " bytes";
+    case LineSource::Read::Error: return "read error";
+    default: return {};
+    }
+}
+
+bool RecordingReader::start(RecordingHeader& header) {
+    ahead_ = read(true, &header);
+    return !failed();
+}
+
+const GameEvent* RecordingReader::next() {
+    if (ahead_) {
+        ahead_ = false;
+        return &event_;
+    }
+    return read(false, nullptr) ? &event_ : nullptr;
+}
+
+bool RecordingReader::read(bool first, RecordingHeader* header) {
+    RecordingHeader notFirst;
+    while (!ended_) {
+        const LineSource::Read got = lines_.next(text_);
+        if (got == LineSource::Read::End) break;
+        ++line_;
+        const bool last = got == LineSource::Read::Unended;
+        if (got != LineSource::Read::Line && !last) {
+            error_ = lineProblem(got, MaxRecordingLine);
+            break;
+        }
+        ended_ = last;
+        if (blank(text_)) continue;
+        try {
+            if (readRecordingLine(text_, first, header ? *header : notFirst, event_)) return true;
+            first = false;  // the header: the events follow
+            header = nullptr;
+            headerLine_ = line_;
+        } catch (const RecordingError& e) {
+            // A last line without its newline that does not read is the
+            // part of a line that a recording cut short got to write.
+            if (last)
+                cutShort_ = true;
+            else
+                error_ = e.message;
+            break;
+        }
+    }
+    ended_ = true;
+    return false;
+}
+
 // ---- Playback ------------------------------------------------------------------
 
-Playback::Playback(const Recording& recording) : recording_(recording), source_(recording.seed) {
-    source_.skip(recording.drawn);
-}
+Playback::Playback(const RecordingHeader& header, EventSource& events)
+    : header_(header), events_(events), source_(header.seed) {}
+
+Playback::Playback(const Recording& recording)
+    : header_(recording), own_(std::in_place, recording.events), events_(*own_), source_(recording.seed) {}
 
 bool Playback::start(Game& game, std::string& error) {
     game_ = &game;
     Board& board = game.board;
-    board.rules.version = recording_.rulesVersion;
+    board.rules.version = header_.rulesVersion;
+    // Without a recorded state the set-up's own draws are the recording's.
+    if (header_.state.empty()) source_.skip(header_.drawn);
     board.Form_Load();
     board.extents.ScaleWidth = DesignedBoardWidth;
     board.extents.ScaleHeight = DesignedBoardHeight;
     board.Form_Resize();
-    if (recording_.state.empty()) return true;
-    if (!restoreState(recording_.state, board, game.module, game.panel, error)) return false;
+    if (header_.state.empty()) return true;
+    if (!restoreState(header_.state, board, game.module, game.panel, error)) return false;
     // The draws of the set-up above are not the recorded game's.
     nextDraw_ = 0;
-    source_ = RandomSource(recording_.seed);
-    source_.skip(recording_.drawn);
+    source_ = RandomSource(header_.seed);
+    source_.skip(header_.drawn);
     return true;
 }
 
-const GameEvent* Playback::nextEvent() {
-    while (!atEnd()) {
-        const GameEvent& e = recording_.events[next_++];
-        if (!(live() && e.isHostReading())) return &e;
+const GameEvent* Playback::peek() {
+    if (!ahead_ && !ended_) {
+        ahead_ = events_.next();
+        ended_ = !ahead_;
     }
-    return nullptr;
+    return ahead_;
+}
+
+GameEvent Playback::take() {
+    GameEvent e = *peek();
+    ahead_ = nullptr;
+    return e;
+}
+
+std::optional<GameEvent> Playback::nextEvent() {
+    while (const GameEvent* e = peek()) {
+        if (live() && e->isHostReading()) {
+            ahead_ = nullptr;
+            continue;
+        }
+        return take();
+    }
+    return std::nullopt;
 }
 
 float Playback::nextDraw() {
-    if (nextDraw_ < recording_.draws.size()) return recording_.draws[nextDraw_++];
+    if (nextDraw_ < header_.draws.size()) return header_.draws[nextDraw_++];
     return source_.next();
 }
 
 double Playback::readClock() {
     const GameEvent* e = peek();
     if (e && e->kind == EventKind::Clock) {
-        ++next_;
         lastClock_ = e->seconds;
+        ahead_ = nullptr;
     } else {
         lastClock_ += 3600;
     }
@@ -276,8 +365,8 @@ double Playback::readClock() {
 void Playback::handlePending() {
     while (const GameEvent* e = peek()) {
         if (e->isHostReading()) return;
-        ++next_;
-        if (game_) game_->apply(*e);
+        const GameEvent event = take();  // applying it may read on
+        if (game_) game_->apply(event);
     }
 }
 
@@ -285,16 +374,14 @@ bool Playback::readAnswer() {
     handlePending();
     const GameEvent* e = peek();
     if (!e || e->kind != EventKind::Answer) return true;
-    ++next_;
-    return e->flag;
+    return take().flag;
 }
 
-const GameEvent* Playback::readName() {
+std::optional<GameEvent> Playback::readName() {
     handlePending();
     const GameEvent* e = peek();
-    if (!e || e->kind != EventKind::Name) return nullptr;
-    ++next_;
-    return e;
+    if (!e || e->kind != EventKind::Name) return std::nullopt;
+    return take();
 }
 
 }  // namespace zonkball

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A recorded game as read from its JSON lines (docs/REPLAY.md), and its
-// playback: the events in order, the random draws, and what the host hands
-// the rules while they wait (clock readings, answers, the high-score name).
+// A recorded game as read from its JSON lines (docs/REPLAY.md), a line at a
+// time, and its playback: the events in order, the random draws, and what
+// the host hands the rules while they wait (clock readings, answers, the
+// high-score name).
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,9 @@ namespace zonkball {
 
 class Game;
 
-struct Recording {
+// What a recording says before its first event (its header line, or the
+// defaults without one).
+struct RecordingHeader {
     // The random header: the draws to give first, then a source seeded so
     // and moved on past `drawn` draws.
     std::vector<float> draws;
@@ -33,6 +36,10 @@ struct Recording {
     // Where the game stood when the recording began (a JSON object's text),
     // or empty: the board as it is created and first shown.
     std::string state;
+};
+
+// A whole recording in memory (the tests, the fuzzers).
+struct Recording : RecordingHeader {
     std::vector<GameEvent> events;
 };
 
@@ -41,17 +48,131 @@ struct RecordingError {
     std::string message;
 };
 
+// The longest line a recording may hold, its newline not counted (the
+// random header included): 64 MiB.
+inline constexpr std::size_t MaxRecordingLine = std::size_t(64) << 20;
+
+// The most draws a header may have a source moved on past: skipping them
+// takes well under a second. The game's own recordings start each game from
+// a fresh seed, with none to skip.
+inline constexpr std::uint64_t MostDrawnSkipped = 100'000'000;
+
 // Reads one line that is not blank; `first` for the first such line, which
 // alone may be the header. Throws RecordingError, also for a NUL anywhere in
 // the line, nesting deeper than 16 levels or more than 65536 values besides
 // the header's draws: whatever the line holds, it costs a few times its
 // length at most.
 void readRecordingLine(std::string_view line, bool first, Recording& recording);
+// The same for one line: true when it was an event (into `event`), false
+// when it was the header (into `header`).
+bool readRecordingLine(std::string_view line, bool first, RecordingHeader& header, GameEvent& event);
+
+// The events of a recording, one at a time.
+class EventSource {
+public:
+    // The next event, or null when there is none: valid until the next call.
+    virtual const GameEvent* next() = 0;
+
+protected:
+    ~EventSource() = default;
+};
+
+// A recording in memory as a source.
+class RecordedEvents final : public EventSource {
+public:
+    explicit RecordedEvents(const std::vector<GameEvent>& events) : events_(events) {}
+    const GameEvent* next() override { return next_ < events_.size() ? &events_[next_++] : nullptr; }
+
+private:
+    const std::vector<GameEvent>& events_;
+    std::size_t next_ = 0;
+};
+
+// A recording to play: its header and its events.
+class PlayableRecording {
+public:
+    virtual ~PlayableRecording() = default;
+    virtual const RecordingHeader& header() const = 0;
+    virtual EventSource& events() = 0;
+};
+
+// A whole recording in memory, to play.
+class RecordingInMemory final : public PlayableRecording {
+public:
+    explicit RecordingInMemory(Recording recording) : recording_(std::move(recording)), events_(recording_.events) {}
+    const RecordingHeader& header() const override { return recording_; }
+    EventSource& events() override { return events_; }
+
+private:
+    Recording recording_;
+    RecordedEvents events_;
+};
+
+// Where a recording's lines come from, one at a time, each without its newline.
+class LineSource {
+public:
+    enum class Read {
+        Line,     // a line that ended with its newline
+        Unended,  // the last line, with no newline after it
+        End,      // nothing more
+        TooLong,  // a line longer than the bound: nothing more is read
+        Error,    // the file could not be read
+    };
+    virtual Read next(std::string& line) = 0;
+
+protected:
+    ~LineSource() = default;
+};
+
+// Reads a recording as it is played: the header, then an event at a time,
+// so that what it holds does not grow with the recording's length. Blank
+// lines are passed over; line numbers count every line. The last line of a
+// recording cut short (a full disk, a crash) has no newline and may be only
+// part of an event: the recording then ends before it, and `cutShort` says so.
+class RecordingReader final : public EventSource {
+public:
+    explicit RecordingReader(LineSource& lines) : lines_(lines) {}
+
+    // Reads the header (a recording without one has the defaults) and looks
+    // ahead to the first event. False, with error() and line(), when they
+    // cannot be read.
+    bool start(RecordingHeader& header);
+    // The next event; null at the end, at a line cut short, or at a bad line:
+    // then error() says what is wrong with line line().
+    const GameEvent* next() override;
+
+    const std::string& error() const { return error_; }
+    long line() const { return line_; }
+    // The header's line, 0 without one.
+    long headerLine() const { return headerLine_; }
+    bool cutShort() const { return cutShort_; }
+    // Whether a bad line (not the end, nor a line cut short) stopped it.
+    bool failed() const { return !error_.empty(); }
+
+private:
+    // The next event into `event_`, false at the end or a bad line.
+    bool read(bool first, RecordingHeader* header);
+
+    LineSource& lines_;
+    std::string text_;
+    GameEvent event_;
+    bool ahead_ = false;  // event_ holds the first event, read while looking for the header
+    bool ended_ = false;
+    bool cutShort_ = false;
+    long line_ = 0;
+    long headerLine_ = 0;
+    std::string error_;
+};
+
+// The line a line source gave, as an error message: nothing for a line,
+// the reason for the others.
+std::string lineProblem(LineSource::Read read, std::size_t limit);
 
 // Plays a recording's events into a game, and answers its host's questions
 // from it.
 class Playback {
 public:
+    Playback(const RecordingHeader& header, EventSource& events);
     explicit Playback(const Recording& recording);
 
     // The board as a replay starts it: as created and first shown
@@ -60,11 +181,12 @@ public:
     // False, with a message, when the recorded state cannot be restored.
     bool start(Game& game, std::string& error);
 
-    bool live() const { return recording_.live; }
-    bool atEnd() const { return next_ >= recording_.events.size(); }
+    bool live() const { return header_.live; }
+    bool atEnd() { return !peek(); }
     // The next event to apply at the top level; a reading left over there
-    // (the rules did not ask for it) is passed over.
-    const GameEvent* nextEvent();
+    // (the rules did not ask for it) is passed over. A copy: applying it
+    // may read further events.
+    std::optional<GameEvent> nextEvent();
 
     // The host's side, while the rules wait:
     float nextDraw();
@@ -74,15 +196,19 @@ public:
     void handlePending();
     // The question's answer (Yes when none was recorded).
     bool readAnswer();
-    // The high-score entry's outcome (a Name event), or null when none was recorded.
-    const GameEvent* readName();
+    // The high-score entry's outcome (a Name event), or none when none was recorded.
+    std::optional<GameEvent> readName();
 
 private:
-    const GameEvent* peek() const { return atEnd() ? nullptr : &recording_.events[next_]; }
+    const GameEvent* peek();
+    GameEvent take();
 
-    const Recording& recording_;
+    const RecordingHeader& header_;
+    std::optional<RecordedEvents> own_;  // the source, for a recording in memory
+    EventSource& events_;
+    const GameEvent* ahead_ = nullptr;
+    bool ended_ = false;
     Game* game_ = nullptr;
-    std::size_t next_ = 0;
     std::size_t nextDraw_ = 0;
     RandomSource source_;
     double lastClock_ = 0;

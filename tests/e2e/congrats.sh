@@ -3,9 +3,10 @@
 # A game played to its end with a new best score, on a desktop. While the
 # Congrats dialog is open the windows behind it already show the game's end:
 # the panel holds the final score (it does not change once the dialog is
-# gone) and Play stands on the board. The dialog asks the window manager for
-# no close, minimise or maximise box; a close the window manager offers
-# anyway (openbox) stores the name as OK does.
+# gone) and Play stands on the board. The dialog, frame and all, stands
+# centred on the screen, and asks the window manager for no close, minimise
+# or maximise box; a close the window manager offers anyway (openbox) stores
+# the name as OK does.
 #
 #   congrats.sh openbox|xfwm4 PROGRAM
 set -uo pipefail
@@ -40,6 +41,15 @@ for _ in $(seq 600); do
 done
 ended || fail "the game did not end within two minutes"
 
+# The dialog, frame and all, centred on the 1024 x 768 screen (twice the
+# offsets: an odd size may lie half a pixel either way).
+centred() {
+    read -r fx fy fw fh < <(outer_geometry "$congrats")
+    local dx=$((2 * fx + fw - 1024)) dy=$((2 * fy + fh - 768))
+    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]
+}
+poll 5 centred || fail "Congrats' outer frame ($fx,$fy ${fw}x$fh) is not centred on the screen"
+
 # MWM functions: 8 minimise, 16 maximise, 32 close.
 IFS=, read -r flags functions _ < <(xprop -id "$congrats" _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ' ')
 (( flags & 1 )) && ! (( functions & (1 | 8 | 16 | 32) )) ||
@@ -53,7 +63,7 @@ convert "$work/during.png" -crop "$panel" +repage "$work/panel-during.png"
 if [ "$wm" = openbox ]; then
     window_close "$congrats"
 else
-    xdotool key --window "$congrats" Return
+    key_closing "$congrats" Return
 fi
 gone() { ! visible_window '^Congrats' > /dev/null; }
 poll 10 gone || fail "Congrats did not close"
@@ -64,4 +74,4 @@ changed=$(compare -metric AE "$work/panel-during.png" "$work/panel-after.png" nu
 [ "${changed%% *}" = 0 ] || fail "the panel changed after Congrats closed ($changed pixels): it showed an old score behind it"
 stored() { grep -q '^Highscorer=$' "$ini" && ! grep -q '^Highscore=-1$' "$ini"; }
 poll 10 stored || fail "the name was not stored as OK stores it: $(cat "$ini")"
-echo "$wm: the panel and Play behind Congrats as they stay; no buttons asked for; $([ "$wm" = openbox ] && echo "the window manager's close" || echo Enter) stored the score"
+echo "$wm: Congrats centred, frame and all; the panel and Play behind it as they stay; no buttons asked for; $([ "$wm" = openbox ] && echo "the window manager's close" || echo Enter) stored the score"

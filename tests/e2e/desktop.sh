@@ -127,6 +127,17 @@ window_close() {  # window
     if wm_ready; then wmctrl -i -c "$1"; else python3 "$E2E_DIR/xclient.py" delete "$1"; fi
 }
 
+# A key that closes the window it is typed into (Return in a dialog), typed
+# as a player types it: into the window once it has the focus. Not `xdotool
+# key --window`: that presses the key into the focused window through the X
+# server but sends the release to the window itself, which is gone by then;
+# the server then holds the key down and repeats it into whatever window has
+# the focus next (the game's main window, where Return presses Play).
+key_closing() {  # window key
+    xdotool windowfocus --sync "$1" 2>/dev/null
+    xdotool key "$2"
+}
+
 # The client area on the screen: x y width height.
 client_geometry() {  # window
     xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }

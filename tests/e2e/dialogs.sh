@@ -7,7 +7,8 @@
 # (openbox does); those must stay harmless: minimising the help window takes
 # the main window with it, activating the main window brings both back with
 # the help window still modal, and the window manager's close of the help
-# window ends it as Close does (its place is saved).
+# window ends it as Close does (its place is saved). The About box's client
+# area opens at its designed place on the screen.
 #
 #   dialogs.sh openbox|xfwm4 PROGRAM
 set -uo pipefail
@@ -46,6 +47,10 @@ menu() {  # key of the Help menu's entry
 menu a
 poll 10 opened '^About' || fail "the About box did not open"
 about=$dialog
+# Its client area at its designed place on the screen (2340, 1935 twips),
+# the window manager's frame around it.
+about_placed() { read -r ax ay _ < <(client_geometry "$about"); [ "$ax $ay" = "156 129" ]; }
+poll 5 about_placed || fail "the About box's client area is at $ax,$ay on the screen, not at 156,129"
 asks "$about" 32 || fail "the About box asks for no close box: $(hints "$about")"
 for bit in 8 16; do asks "$about" $bit && fail "the About box asks to be minimised or maximised: $(hints "$about")"; done
 for bit in 32 64; do shows "$about" $bit && fail "the About box asks for a minimise or maximise button: $(hints "$about")"; done
@@ -89,4 +94,4 @@ window_close "$help"
 poll 10 gone '^Help$' || fail "the window manager's close did not close the help window"
 saved() { grep -q '^\[Help\]' "$ini" 2>/dev/null; }
 poll 10 saved || fail "the help window's place was not saved: $(cat "$ini" 2>/dev/null)"
-echo "$wm: About asks for move and close only, Help for move only; Help's minimise harmless, its close saves as Close does"
+echo "$wm: About's client area at 156,129, it asks for move and close only, Help for move only; Help's minimise harmless, its close saves as Close does"

@@ -7,6 +7,7 @@
 #   picture.py count SHOT X Y W H R G B [TOLERANCE]
 #                                    how many pixels of the region have that
 #                                    colour (each part within the tolerance)
+#   picture.py colours SHOT X,Y...   each point's colour as #rrggbb, one a line
 import subprocess
 import sys
 
@@ -50,15 +51,19 @@ def runs(values):
 
 
 def button(picture, x, y, w, h):
-    """The first block of rows whose light runs of over 10 px add up to over 60 px
-    (a button's face, its caption cutting it into pieces)."""
+    """The first block of over 10 rows whose light runs of over 10 px add up to over
+    60 px (a button's face, its caption cutting it into pieces); a thinner block is
+    a line (a frame's highlight), no button."""
     found = []
-    for row in range(y, y + h):
-        long = [(x + a, n) for a, n in runs(picture.light(col, row) for col in range(x, x + w)) if n > 10]
+    for row in range(y, y + h + 1):
+        long = [(x + a, n) for a, n in runs(picture.light(col, row) for col in range(x, x + w)) if n > 10] \
+            if row < y + h else []
         if sum(n for _, n in long) > 60:
             found.append((row, min(a for a, _ in long), max(a + n for a, n in long)))
-        elif found:
+        elif len(found) > 10:
             break
+        else:
+            found = []
     if not found:
         return None
     left, right = min(f[1] for f in found), max(f[2] for f in found)
@@ -80,6 +85,10 @@ def main(argv):
         x, y, w, h, r, g, b = map(int, argv[3:10])
         tolerance = int(argv[10]) if len(argv) > 10 else 0
         print(count(Picture(argv[2]), x, y, w, h, (r, g, b), tolerance))
+    elif len(argv) >= 4 and argv[1] == "colours":
+        picture = Picture(argv[2])
+        for point in argv[3:]:
+            print("#%02x%02x%02x" % picture.rgb(*map(int, point.split(","))))
     else:
         sys.exit(__doc__)
 

@@ -145,7 +145,11 @@ about=$(timeout 30 xdotool search --sync --onlyvisible --name '^About Zonkball$'
 [ -n "$about" ] || fail "the About box did not open"
 sleep 0.6
 moving about || fail "the game paused for the About box"
-xdotool key --window "$about" Return
+# Typed into the box once it has the focus, press and release alike
+# (`key --window` would send the release to the box, gone by then, and the
+# X server would go on repeating Return into the main window).
+xdotool windowfocus --sync "$about" 2>/dev/null
+xdotool key Return
 about_gone() { ! xdotool search --onlyvisible --name '^About Zonkball$' > /dev/null 2>&1; }
 within 10 about_gone || fail "the About box did not close"
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"

@@ -49,7 +49,7 @@ done
 xdotool windowfocus --sync "$entry" 2>/dev/null
 xdotool key --window "$entry" ctrl+a
 xdotool type --window "$entry" Watcher
-xdotool key --window "$entry" Return
+key_closing "$entry" Return
 for _ in $(seq 40); do case "$(caption)" in *"by Watcher - "*) break ;; esac; sleep 0.1; done
 best=$(caption)
 score=${best##* - }

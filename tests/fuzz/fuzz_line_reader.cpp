@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The replay tool's line reader over any bytes: the lines it gives are the
 // input cut at its newlines, none longer than the bound, and a line too long
-// stops the reading.
+// stops the reading, and only the last line goes without its newline.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0;
         }
         read += line;
-        if (read.size() < input.size()) read += '\n';
+        if (result == LineRead::Line) read += '\n';
+        if (result == LineRead::Unended && read.size() != input.size()) std::abort();  // only the last
     }
     std::fclose(in);
     if (read != input) std::abort();

@@ -36,7 +36,10 @@ TEST_F(AboutBox, ItsControlsStandWhereTheyWereDesigned) {
     EXPECT_EQ(about->windowTitle(), "About Zonkball");
     EXPECT_EQ(about->size(), QSize(296, 255));
     EXPECT_EQ(about->minimumSize(), about->maximumSize());
-    EXPECT_EQ(about->pos(), QPoint(156, 129));
+    // The client area opens at its designed place on the screen, 2340 and
+    // 1935 twips; the window's frame lies around it.
+    EXPECT_EQ(about->geometry().topLeft(), QPoint(156, 129));
+    EXPECT_NE(about->frameGeometry().topLeft(), about->geometry().topLeft()) << "no frame to tell the two apart";
     EXPECT_FALSE(about->isModal());
     const Qt::WindowFlags flags = about->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTableWidget>
 #include <QRegularExpression>
 #include <QScreen>
@@ -46,14 +47,17 @@ TEST_F(MainWindow, AFirstRunOpensAtTheDefaultPlacementWithItsCaptionAndMenus) {
     for (QAction* a : w->menuBar()->actions()) menus << a->text();
     // File and Help as designed; our own Game menu between them.
     EXPECT_EQ(menus, (QStringList{"&File", "&Game", "&Help"}));
-    // The panel at the top-left, the board below it, both without frames.
+    // The panel at the top-left, the board below it, both without title
+    // bars; the board's drawing surface within its 3-px dialog border.
     EXPECT_TRUE(w->score().isVisible());
     EXPECT_TRUE(w->board().isVisible());
     EXPECT_EQ(w->score().parentWidget()->geometry(), QRect(0, 0, 433, 26));
     EXPECT_EQ(w->score().size(), QSize(433, 26));
-    EXPECT_EQ(w->board().parentWidget()->geometry(), QRect(7, 27, 441, 313));
-    EXPECT_EQ(w->board().size(), QSize(441, 313));
-    EXPECT_EQ(w->board().board().BoardWidth(), 441);
+    const QWidget* boardWindow = w->board().parentWidget()->parentWidget();
+    ASSERT_TRUE(qobject_cast<const QMdiSubWindow*>(boardWindow));
+    EXPECT_EQ(boardWindow->geometry(), QRect(7, 27, 441, 313));
+    EXPECT_EQ(w->board().size(), QSize(435, 307));
+    EXPECT_EQ(w->board().board().BoardWidth(), 435);
 }
 
 TEST_F(MainWindow, PlacementsThatDidNotMoveKeepTheirTwips) {
@@ -345,6 +349,53 @@ TEST_F(MainWindow, ClosingDuringAnExplosionSavesAndEndsCleanly) {
     EXPECT_TRUE(stored.contains("Pingolo/Highscore"));
 }
 
+TEST_F(MainWindow, AQuitInsideAnExplosionEndsItAtOnceAndKeepsTheSettingsAndTheGame) {
+    // As in the program: the tick runs from the application's event loop,
+    // and Quit comes inside the explosion's first pause.
+    auto w = open();
+    w->board().playButton()->click();
+    Board& b = w->board().board();
+    for (SpriteRecord& arse : b.Arse) arse.Visible = false;
+    b.Arse[0].Visible = true;
+    b.Arse[0].X = 200;
+    b.Arse[0].Y = 150;
+    b.shapePuck.Left = 208;
+    b.shapePuck.Top = 156;
+    b.XMove = b.YMove = 0;
+    b.FrameCounter = 0;
+    const GameHost& host = w->board().host();
+    long waitsAtQuit = -1;
+    bool blownUpAtQuit = false, tickOver = false;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            blownUpAtQuit = b.PuckBlownUp;
+            waitsAtQuit = host.nestedWaits();
+            w->quitAction()->trigger();
+        });
+        w->board().tick();
+        tickOver = true;
+    });
+    // Should the explosion not end, the test does.
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(tickOver);
+    EXPECT_TRUE(blownUpAtQuit);
+    // Not one more of its twelve pauses once the window had closed.
+    EXPECT_EQ(host.nestedWaits(), waitsAtQuit);
+    EXPECT_FALSE(w->isVisible());
+    QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
+    for (const char* key : {"MDI/Width", "MDI/Windowstate", "Pingolo/Width", "Pingolo/Highscore"})
+        EXPECT_TRUE(stored.contains(key)) << key;
+    // The game's recording is complete up to the quit: it replays.
+    const QString game = w->recording().files().lastFile();
+    ASSERT_FALSE(game.isEmpty());
+    QProcess replay;
+    replay.start(QStringLiteral(ZONKBALL_REPLAY_TOOL), {game});
+    ASSERT_TRUE(replay.waitForFinished(60000));
+    EXPECT_EQ(replay.exitCode(), 0) << replay.readAllStandardError().toStdString();
+    EXPECT_FALSE(replay.readAllStandardOutput().isEmpty());
+}
+
 TEST_F(MainWindow, WhileTheNameIsAskedForNoTickRunsAndTheNameIsStoredBeforeItCloses) {
     auto w = open();
     w->board().playButton()->click();
@@ -374,6 +425,36 @@ TEST_F(MainWindow, WhileTheNameIsAskedForNoTickRunsAndTheNameIsStoredBeforeItClo
     EXPECT_EQ(module.Highscorer, "Nested");
     EXPECT_EQ(module.Highscore, 4200);
     EXPECT_EQ(w->windowTitle(), "Zonkball High Score by Nested - 4200");
+}
+
+TEST_F(MainWindow, ASignalToEndWhileTheNameIsAskedForKeepsTheBestUnderTheNameTyped) {
+    // The game has just ended with a new best; while the player types the
+    // name, the session ends (SIGTERM). The name entry is closed as its
+    // close box closes it, before the main window saves: the best is kept
+    // under the name typed, not under the last holder's.
+    auto w = open();
+    const QuitSignals quit(*w);
+    w->board().playButton()->click();
+    Board& b = w->board().board();
+    b.Lives = 0;
+    module.Score = 4200;
+    module.Highscore = 100;
+    QTimer::singleShot(0, [&] { w->board().tick(); });
+    QTimer typing;
+    QObject::connect(&typing, &QTimer::timeout, [&] {
+        auto* entry = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!entry) return;
+        typing.stop();
+        QTest::keyClicks(entry->findChild<QLineEdit*>(), "Quitter");
+        std::raise(SIGTERM);
+    });
+    typing.start(10);
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(w->isVisible());
+    QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
+    EXPECT_EQ(stored.value("Pingolo/Highscore").toString(), "4200");
+    EXPECT_EQ(stored.value("Pingolo/Highscorer").toString(), "Quitter");
 }
 
 TEST_F(MainWindow, TheWindowsShowTheGameOverBeforeTheNameIsAskedFor) {

@@ -6,16 +6,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -82,7 +85,8 @@ TEST_F(GameMenu, EveryEntryInItsPlaceWithItsShortcut) {
         {"&Game", "&Full Screen", "F11", true},      {"&Game", "&Best Scores...", "", false},
         {"&Game", "&Record Games", "", true},         {"&Game", "&Watch Last Game", "", false},
         {"&Game", "W&atch...", "", false},
-        {"&Help", "&Help Window", "F1", false},      {"&Help", "&About", "", false},
+        {"&Help", "&Help Window", "F1", false},      {"&Help", "&Keys...", "", false},
+        {"&Help", "&About", "", false},
     };
     ASSERT_EQ(entries.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -274,6 +278,78 @@ TEST_F(GameMenu, QuitClosesAsTheCloseBoxDoes) {
     EXPECT_FALSE(module.BoardLoaded);
     EXPECT_EQ(stored("MDI/Width"), "7000");
     EXPECT_EQ(stored("Pingolo/Highscorer"), "Tumblewick");
+}
+
+TEST_F(GameMenu, TheQuitKeysEndTheGameFromEachOfItsWindows) {
+    // Each window of the game, opened during play; the player presses
+    // Ctrl+Q in it. As in the program, all of it runs from the application's
+    // event loop, which the quit ends.
+    struct Case {
+        const char* what;
+        std::function<void(frmMDI&)> open;
+        const char* name = nullptr;  // typed into the window before the quit
+    };
+    const Case cases[] = {
+        {"the help window", [](frmMDI& w) { w.helpWindowAction()->trigger(); }},
+        {"Best Scores", [](frmMDI& w) { w.bestScoresAction()->trigger(); }},
+        {"the New Game question", [](frmMDI& w) { w.newGameAction()->trigger(); }},
+        {"the About box", [](frmMDI& w) { w.mnuAbout_Click(); }},
+        {"Congrats",
+         [](frmMDI& w) {
+             w.board().board().Lives = 0;  // the next tick ends the game with a new best
+             w.board().game().module.Score = 4200;
+             w.board().tick();
+         },
+         "Quitter"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        SettingsStore store(dir.filePath("Zonkball.ini"));
+        ModuleState state;
+        frmMDI w(state, panel, *pictures, store, nullptr);
+        w.showRestored();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.board().playButton()->click();
+        QPointer<QWidget> front;  // gone once its opener has returned
+        bool pressed = false, stuck = false;
+        QTimer::singleShot(0, [&] { c.open(w); });
+        // Once the window is in front (shown and active), Ctrl+Q in it.
+        QTimer quitter;
+        QObject::connect(&quitter, &QTimer::timeout, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window != &w && window->isVisible() && !front) front = window;
+            if (!front) return;
+            if (QApplication::activeWindow() != front) {
+                front->activateWindow();
+                return;
+            }
+            quitter.stop();
+            pressed = true;
+            if (c.name) QTest::keyClicks(front->findChild<QLineEdit*>(), c.name);
+            QTest::keyClick(front, Qt::Key_Q, Qt::ControlModifier);
+        });
+        quitter.start(10);
+        // A key that did nothing leaves the window open: the test closes it.
+        QTimer::singleShot(5000, [&] {
+            stuck = true;
+            if (front) front->close();
+            w.close();
+        });
+        QApplication::exec();
+        ASSERT_TRUE(pressed);
+        EXPECT_FALSE(stuck);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_TRUE(!front || !front->isVisible());
+        QSettings stored(store.path(), QSettings::IniFormat);
+        for (const char* key : {"MDI/Width", "MDI/Windowstate", "Pingolo/Width", "Pingolo/Highscore"})
+            EXPECT_TRUE(stored.contains(key)) << key;
+        if (c.name) {
+            EXPECT_EQ(stored.value("Pingolo/Highscore").toString(), "4200");
+            EXPECT_EQ(stored.value("Pingolo/Highscorer").toString(), c.name);
+        }
+    }
 }
 
 TEST_F(GameMenu, CtrlNAndF1OpenNewGameAndTheHelpWindow) {

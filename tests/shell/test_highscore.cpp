@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
+#include <cstdlib>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,6 +109,20 @@ TEST_F(HighscoreEntry, ItShowsTheScoreAndDrawsItsFigure) {
         EXPECT_EQ(outside, 0);
         d.cmdOK()->click();
     });
+}
+
+TEST_F(HighscoreEntry, ItOpensCentredOnTheScreenFrameAndAll) {
+    QRect frame, client;
+    showAndAnswer([&](frmHighscore& d) {
+        frame = d.frameGeometry();
+        client = d.geometry();
+        d.cmdOK()->click();
+    });
+    ASSERT_NE(frame, client) << "no frame to tell the two apart";
+    // Twice the offsets, so that an odd size may lie half a pixel either way.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_LE(std::abs(2 * (frame.left() - screen.left()) + frame.width() - screen.width()), 1) << frame.left();
+    EXPECT_LE(std::abs(2 * (frame.top() - screen.top()) + frame.height() - screen.height()), 1) << frame.top();
 }
 
 TEST_F(HighscoreEntry, EachWayOfLeavingStoresTheName) {

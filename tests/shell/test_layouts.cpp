@@ -8,10 +8,14 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSettings>
 
+#include "frmMDI.h"
 #include "frmPingolo.h"
 #include "frmScore.h"
+#include "support/MainWindowFixture.h"
 
 namespace zonkball {
 namespace {
@@ -94,6 +98,69 @@ TEST(Layouts, TheBoardsControls) {
     EXPECT_FALSE(label->isVisibleTo(&board));
     const ShapeControl puck = designedPuck();
     EXPECT_EQ(QRectF(puck.Left, puck.Top, puck.Width, puck.Height), QRectF(104, 16, 9, 9));
+}
+
+// The board's child window has a fixed dialog border: its placement (in
+// twips, from the main window's outer size) is the outer frame, and the
+// drawing surface, the game's walls, lies inside the border.
+TEST_F(MainWindow, TheBoardHasAFixedDialogBorderWithTheDrawingSurfaceInside) {
+    const struct {
+        const char *width, *height;
+        QRect placement;  // the board's child window in the main window's client area
+    } cases[] = {
+        {"7000", "6000", QRect(7, 27, 441, 313)},
+        {"10030", "7000", QRect(7, 27, 643, 380)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        {
+            QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
+            stored.clear();
+            stored.setValue("MDI/Width", c.width);
+            stored.setValue("MDI/Height", c.height);
+        }
+        SettingsStore store;
+        frmMDI w(module, panel, *pictures, store, nullptr);
+        w.showRestored();
+        QCoreApplication::processEvents();
+        frmPingolo& board = w.board();
+        QMdiSubWindow* child = nullptr;
+        for (QWidget* up = board.parentWidget(); up && !child; up = up->parentWidget())
+            child = qobject_cast<QMdiSubWindow*>(up);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->geometry(), c.placement);
+        // Three pixels of border each side.
+        const QRect client(board.mapTo(child, QPoint(0, 0)), board.size());
+        EXPECT_EQ(client, c.placement.translated(-c.placement.topLeft()).adjusted(3, 3, -3, -3));
+        EXPECT_EQ(board.board().BoardWidth(), float(client.width()));
+        EXPECT_EQ(board.board().BoardHeight(), float(client.height()));
+        EXPECT_EQ(board.surface().size(), client.size());
+        // Play is centred on the drawing surface, not on the frame.
+        EXPECT_EQ(board.playButton()->geometry().center(), QRect(QPoint(), client.size()).center());
+
+        // The border as the player sees it: a raised dialog frame, light
+        // outside on the top and left and dark on the bottom and right, a
+        // white highlight and a grey shadow inside that, then the face.
+        const QImage shown = child->grab().toImage();
+        const int right = c.placement.width() - 1, bottom = c.placement.height() - 1, midX = right / 2, midY = bottom / 2;
+        const struct {
+            const char* where;
+            QPoint at;
+            QColor colour;
+        } border[] = {
+            {"outer left", {0, midY}, QColor(0xC0, 0xC0, 0xC0)},    {"outer top", {midX, 0}, QColor(0xC0, 0xC0, 0xC0)},
+            {"inner left", {1, midY}, Qt::white},                    {"inner top", {midX, 1}, Qt::white},
+            {"face left", {2, midY}, QColor(0xC0, 0xC0, 0xC0)},     {"face top", {midX, 2}, QColor(0xC0, 0xC0, 0xC0)},
+            {"outer right", {right, midY}, QColor(0x40, 0x40, 0x40)}, {"outer bottom", {midX, bottom}, QColor(0x40, 0x40, 0x40)},
+            {"inner right", {right - 1, midY}, QColor(0x80, 0x80, 0x80)},
+            {"inner bottom", {midX, bottom - 1}, QColor(0x80, 0x80, 0x80)},
+            {"face right", {right - 2, midY}, QColor(0xC0, 0xC0, 0xC0)},
+            {"face bottom", {midX, bottom - 2}, QColor(0xC0, 0xC0, 0xC0)},
+            {"the surface inside", {3, midY}, Qt::black},
+        };
+        for (const auto& b : border)
+            EXPECT_EQ(shown.pixelColor(b.at).name().toStdString(), b.colour.name().toStdString()) << b.where;
+    }
 }
 
 }  // namespace

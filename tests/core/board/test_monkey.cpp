@@ -66,7 +66,7 @@ std::string replayed(const std::string& text) {
     Game game(host, module, panel);
     std::string error;
     EXPECT_TRUE(playback.start(game, error)) << error;
-    while (const GameEvent* e = playback.nextEvent()) game.apply(*e);
+    while (const std::optional<GameEvent> e = playback.nextEvent()) game.apply(*e);
     return stateText(game.board, module, panel);
 }
 
