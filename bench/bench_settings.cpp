@@ -201,6 +201,24 @@ void BM_SaveOneSetting(benchmark::State& state) {
     label(state);
 }
 
+// One setting saved after another copy of the game (or another program) put
+// a new file of the same size in place since the start: the save reads it again first.
+void BM_SaveOneSettingOverANewFile(benchmark::State& state) {
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<SettingsStore>(freshCopy(state.range(0), state.range(1)));
+        readAsTheGameStarts(*store);
+        freshCopy(state.range(0), state.range(1));
+        state.ResumeTiming();
+        store->SaveSetting("Options", "Sound", ++round % 2 ? "0" : "1");
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+    label(state);
+}
+
 // The close's save: both windows' keys and the best, one write.
 void BM_CloseSave(benchmark::State& state) {
     int round = 0;
@@ -229,6 +247,7 @@ void largeFiles(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_StartUp)->Apply(largeFiles);
 BENCHMARK(BM_SaveOneSetting)->Apply(largeFiles);
+BENCHMARK(BM_SaveOneSettingOverANewFile)->Apply(largeFiles);
 BENCHMARK(BM_CloseSave)->Apply(largeFiles);
 
 }  // namespace

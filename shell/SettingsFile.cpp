@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace zonkball {
@@ -270,6 +271,8 @@ std::optional<std::string> unescapedSettingsValue(std::string_view s) {
         if (text.endsWith(u')')) {
             if (text.startsWith(QLatin1String("@ByteArray(")))
                 return QString::fromUtf8(text.mid(11, text.size() - 12).toLatin1()).toStdString();
+            // A text with a NUL character in it, as QSettings writes one.
+            if (text.startsWith(QLatin1String("@String("))) return text.mid(8, text.size() - 9).toStdString();
             for (const char* typed : {"@Variant(", "@DateTime(", "@Rect(", "@Size(", "@Point(", "@Invalid("})
                 if (text.startsWith(QLatin1String(typed))) return std::nullopt;
         }
@@ -354,6 +357,21 @@ std::string SettingsFile::text() const {
     return out;
 }
 
+namespace {
+
+// Where the line at the start of `bytes` ends: its '\n' or '\r', or npos.
+// (memchr, twice: a file of many lines is read at the speed of the disk.)
+std::size_t lineEnd(std::string_view bytes) {
+    const void* newline = std::memchr(bytes.data(), '\n', bytes.size());
+    const std::size_t end = newline ? std::size_t(static_cast<const char*>(newline) - bytes.data()) : bytes.size();
+    if (const void* cr = std::memchr(bytes.data(), '\r', end)) return std::size_t(static_cast<const char*>(cr) - bytes.data());
+    return newline ? end : std::string_view::npos;
+}
+
+bool contains(std::string_view line, char c) { return std::memchr(line.data(), c, line.size()) != nullptr; }
+
+}  // namespace
+
 void SettingsFile::Parser::feed(std::string_view bytes) {
     if (atStart_ && !bytes.empty()) {
         // A byte order mark is only looked for in the file's first piece.
@@ -362,7 +380,7 @@ void SettingsFile::Parser::feed(std::string_view bytes) {
     }
     while (!bytes.empty()) {
         // QSettings ends a line at a '\n' or a '\r', and skips empty lines.
-        const std::size_t end = bytes.find_first_of("\n\r");
+        std::size_t end = lineEnd(bytes);
         const std::string_view piece = bytes.substr(0, end);
         if (!skipping_) {
             if (partial_.empty() && end != std::string_view::npos) {
@@ -401,7 +419,15 @@ void SettingsFile::Parser::line(std::string_view line) {
     if (first == std::string_view::npos || line.size() > LineBound) return;
     line.remove_prefix(first);
     if (line[0] == ';') return;  // a comment
-    if (line.find('\0') != std::string_view::npos) {
+    if (line[0] != '[') {
+        // Without an '=' no setting; past the bound only counted, if it could be one.
+        if (context_ == Context::Junk || !contains(line, '=')) return;
+        if (context_ == Context::Dropped) {
+            if (!contains(line, '\0')) file_.leftOut_ += line.size() + 1;
+            return;
+        }
+    }
+    if (contains(line, '\0')) {
         // No setting; after a section's name with one, nothing is till the next section.
         if (line[0] == '[') context_ = Context::Junk;
         return;
@@ -412,13 +438,7 @@ void SettingsFile::Parser::line(std::string_view line) {
         header(line);
         return;
     }
-    if (context_ == Context::Junk) return;
-    if (context_ == Context::Dropped) {
-        // Past the bound: only counted, and only if it could be a setting.
-        if (parts.equals != std::string_view::npos) file_.leftOut_ += line.size() + 1;
-        return;
-    }
-    if (parts.equals == std::string_view::npos) return;  // no setting
+    if (parts.equals == std::string_view::npos) return;  // no setting: the '=' is in quotes or a comment
     const std::string_view key = trimmed(line.substr(0, parts.equals));
     if (key.empty()) return;
     const std::string_view raw = line.substr(parts.equals + 1);
