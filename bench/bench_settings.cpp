@@ -153,6 +153,9 @@ QString freshCopy(long kind, long megabytes) {
         at = hole;
     }
     if (::ftruncate(out, st.st_size) != 0) std::perror("ftruncate");
+    // On the disk, as a settings file that has been there a while is: the
+    // save's own sync does not wait for the copy's writes.
+    if (::fsync(out) != 0) std::perror("fsync");
     ::close(in);
     ::close(out);
     ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData());

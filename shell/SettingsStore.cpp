@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <thread>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -73,6 +74,9 @@ QString fileBehind(const QString& path) {
 // Writes `text` as the file at `path`: a new file in the same folder that
 // then takes the name, so that a crash at any moment leaves the old file or
 // the new one, never half of one. Returns why it failed, or nothing.
+// A file this large that a save replaces is let go of aside.
+constexpr off_t ReleaseAside = off_t(64) << 20;
+
 std::optional<QString> writeWhole(const QString& path, const std::string& text) {
     const QByteArray target = QFile::encodeName(fileBehind(path));
     struct stat old {};
@@ -103,7 +107,20 @@ std::optional<QString> writeWhole(const QString& path, const std::string& text) 
     if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
     if (error == 0 && ::fdatasync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
+    // The old file goes when its last reference does: for a large one the
+    // file system takes a while to free its blocks, which the save need not
+    // wait for. Held here (O_PATH reads nothing), it is let go on a thread of its own.
+    const int oldFile = existed && old.st_size >= ReleaseAside
+                            ? ::open(target.constData(), O_PATH | O_CLOEXEC)
+                            : -1;
     if (error == 0 && ::rename(temporary.constData(), target.constData()) != 0) error = errno;
+    if (oldFile >= 0) {
+        if (error == 0) {
+            std::thread([oldFile] { ::close(oldFile); }).detach();
+        } else {
+            ::close(oldFile);
+        }
+    }
     if (error == 0) return std::nullopt;
     ::unlink(temporary.constData());
     return errorText(error);
