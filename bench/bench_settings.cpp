@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the game over a large settings file: the close's writes of both
 // windows' keys and the high score (one save) against the same writes each
-// saved on its own, and the new best saved at once during play.
+// saved on its own, and the new best saved at once during play. Then the
+// start, one setting's save and the close's save over files that the game did
+// not make large: junk lines, many keys of another program, a sparse file.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <map>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "SettingsStore.h"
 
@@ -76,6 +83,175 @@ void BM_NewBestSavedAtOnce(benchmark::State& state) {
 BENCHMARK(BM_Close)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CloseEachKeyOnItsOwn)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_NewBestSavedAtOnce)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What a large file is made of, after the game's own keys.
+enum Kind : int {
+    JunkLines,  // lines that are no settings (no '=')
+    ManyKeys,   // a section of another program's keys
+    Sparse,     // a hole: the file extended to its size and never written
+};
+
+const char* kindName(long kind) {
+    switch (kind) {
+    case JunkLines: return "junk lines";
+    case ManyKeys: return "many keys";
+    default: return "sparse";
+    }
+}
+
+// One file of each kind and size, made once: the game's keys, then `megabytes`
+// MB (MiB for 1024) of the kind.
+const QString& originalFile(long kind, long megabytes) {
+    static QTemporaryDir dir;
+    static std::map<std::pair<long, long>, QString> made;
+    QString& path = made[{kind, megabytes}];
+    if (!path.isEmpty()) return path;
+    path = dir.filePath(QStringLiteral("%1-%2.ini").arg(kind).arg(megabytes));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("[MDI]\nTop=300\nLeft=300\nWidth=7000\nHeight=6000\nWindowstate=0\n\n"
+               "[Pingolo]\nTop=400\nLeft=100\nHeight=4000\nWidth=4000\nWindowstate=0\n"
+               "Highscore=44650\nHighscorer=Winner\n\n[Options]\nSound=1\n\n");
+    const qint64 size = megabytes == 1024 ? qint64(1) << 30 : megabytes * 1'000'000;
+    if (kind == Sparse) {
+        file.resize(size);
+        return path;
+    }
+    if (kind == ManyKeys) file.write("[Other]\n");
+    QByteArray block;
+    for (long line = 0; file.size() + block.size() < size; ++line) {
+        block += kind == JunkLines ? "junk line " : "";
+        block += QByteArray::number(qlonglong(line)).rightJustified(10, '0');
+        block += kind == JunkLines ? ' ' : '=';
+        block += QByteArray(88 - (kind == JunkLines ? 10 : 0), 'x') + '\n';
+        if (block.size() >= (1 << 20)) {
+            file.write(block);
+            block.clear();
+        }
+    }
+    file.write(block);
+    return path;
+}
+
+// The settings file, a fresh copy of the original (holes kept holes), put in
+// place as a save puts it: a new file that takes the name.
+QString freshCopy(long kind, long megabytes) {
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Zonkball.ini"));
+    const QString copy = path + QStringLiteral(".new");
+    const int in = ::open(QFile::encodeName(originalFile(kind, megabytes)).constData(), O_RDONLY);
+    const int out = ::open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    struct stat st {};
+    ::fstat(in, &st);
+    for (off_t at = 0; at < st.st_size;) {
+        off_t data = ::lseek(in, at, SEEK_DATA);
+        if (data < 0) break;
+        const off_t hole = ::lseek(in, data, SEEK_HOLE);
+        off_t to = data;
+        while (data < hole)
+            if (::copy_file_range(in, &data, out, &to, size_t(hole - data), 0) <= 0) break;
+        at = hole;
+    }
+    if (::ftruncate(out, st.st_size) != 0) std::perror("ftruncate");
+    // On the disk, as a settings file that has been there a while is: the
+    // save's own sync does not wait for the copy's writes.
+    if (::fsync(out) != 0) std::perror("fsync");
+    ::close(in);
+    ::close(out);
+    ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData());
+    return path;
+}
+
+void label(benchmark::State& state) {
+    state.SetLabel(std::string(kindName(state.range(0))) + ", " + std::to_string(state.range(1)) +
+                   (state.range(1) == 1024 ? " MiB" : " MB"));
+}
+
+// A key of each of the game's sections, as the game reads them at start.
+void readAsTheGameStarts(SettingsStore& store) {
+    for (const char* section : {"MDI", "Pingolo", "Options", "Help", "Scores"})
+        benchmark::DoNotOptimize(store.GetSetting(section, "Top", "0"));
+}
+
+// The game's start: the store made over the file, its keys read.
+void BM_StartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString path = freshCopy(state.range(0), state.range(1));
+        state.ResumeTiming();
+        auto store = std::make_unique<SettingsStore>(path);
+        readAsTheGameStarts(*store);
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+    label(state);
+}
+
+// One setting saved at once, as the Sound menu does, over the file as the store read it at start.
+void BM_SaveOneSetting(benchmark::State& state) {
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<SettingsStore>(freshCopy(state.range(0), state.range(1)));
+        readAsTheGameStarts(*store);
+        state.ResumeTiming();
+        store->SaveSetting("Options", "Sound", ++round % 2 ? "0" : "1");
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+    label(state);
+}
+
+// One setting saved after another copy of the game (or another program) put
+// a new file of the same size in place since the start: the save reads it again first.
+void BM_SaveOneSettingOverANewFile(benchmark::State& state) {
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<SettingsStore>(freshCopy(state.range(0), state.range(1)));
+        readAsTheGameStarts(*store);
+        freshCopy(state.range(0), state.range(1));
+        state.ResumeTiming();
+        store->SaveSetting("Options", "Sound", ++round % 2 ? "0" : "1");
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+    label(state);
+}
+
+// The close's save: both windows' keys and the best, one write.
+void BM_CloseSave(benchmark::State& state) {
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<SettingsStore>(freshCopy(state.range(0), state.range(1)));
+        readAsTheGameStarts(*store);
+        state.ResumeTiming();
+        {
+            SettingsStore::Batch batch(*store);
+            closeWrites(*store, ++round);
+        }
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+    label(state);
+}
+
+void largeFiles(benchmark::internal::Benchmark* b) {
+    for (long kind : {JunkLines, ManyKeys})
+        for (long megabytes : {1, 16, 99, 1024}) b->Args({kind, megabytes});
+    b->Args({Sparse, 1024});
+    b->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+
+BENCHMARK(BM_StartUp)->Apply(largeFiles);
+BENCHMARK(BM_SaveOneSetting)->Apply(largeFiles);
+BENCHMARK(BM_SaveOneSettingOverANewFile)->Apply(largeFiles);
+BENCHMARK(BM_CloseSave)->Apply(largeFiles);
 
 }  // namespace
 }  // namespace zonkball

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsStore.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <thread>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -20,7 +20,9 @@ namespace zonkball {
 
 namespace {
 
-std::string keyOf(const std::string& section, const char* key) { return section + '/' + key; }
+std::string keyOf(std::string_view section, std::string_view key) {
+    return std::string(section) + '/' + std::string(key);
+}
 
 // What the path is when it is there and not a regular file: "a FIFO", ...;
 // empty for a regular file or for nothing at all (links are followed).
@@ -59,20 +61,69 @@ private:
     int fd_ = -1;
 };
 
-// Why the file cannot be written: the same steps as a save, with a file of
-// the same size that is thrown away at the end.
-QString whyNotWritten(const QString& path) {
-    if (const QString kind = specialKind(path); !kind.isEmpty()) return QStringLiteral("it is %1").arg(kind);
-    QSaveFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly)) return probe.errorString();
-    const qint64 size = std::max<qint64>(QFileInfo(path).size(), 0) + 4096;
-    const QByteArray block(64 * 1024, '\n');
-    for (qint64 done = 0; done < size; done += block.size())
-        if (probe.write(block) < 0) return probe.errorString();
-    const bool flushed = probe.flush();
-    const QString error = probe.errorString();
-    probe.cancelWriting();
-    return flushed ? QStringLiteral("the file could not be written") : error;
+QString errorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The file a save writes: through links, so that a settings file kept
+// elsewhere behind a link stays there and the link stays a link.
+QString fileBehind(const QString& path) {
+    QFileInfo info(path);
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
+    return info.filePath();
+}
+
+// Writes `text` as the file at `path`: a new file in the same folder that
+// then takes the name, so that a crash at any moment leaves the old file or
+// the new one, never half of one. Returns why it failed, or nothing.
+// A file this large that a save replaces is let go of aside.
+constexpr off_t ReleaseAside = off_t(64) << 20;
+
+std::optional<QString> writeWhole(const QString& path, const std::string& text) {
+    const QByteArray target = QFile::encodeName(fileBehind(path));
+    struct stat old {};
+    const bool existed = ::stat(target.constData(), &old) == 0;
+    // A name of its own beside the file; the umask applies, as to any new file.
+    QByteArray temporary;
+    int fd = -1;
+    for (unsigned attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = target + '.' + QByteArray::number(qlonglong(::getpid())) + '.' +
+                    QByteArray::number(qulonglong(std::random_device{}()), 36);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return errorText(errno);
+    }
+    if (fd < 0) return errorText(EEXIST);
+    int error = 0;
+    for (std::size_t done = 0; done < text.size() && error == 0;) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n >= 0) {
+            done += std::size_t(n);
+        } else if (errno != EINTR) {
+            error = errno;
+        }
+    }
+    // The old file's permissions; a new one is its owner's to write and everyone's to read, as QSettings makes it.
+    struct stat made {};
+    if (error == 0 && ::fstat(fd, &made) != 0) error = errno;
+    const mode_t mode = existed ? (old.st_mode & 07777) : ((made.st_mode & 07777) | 0644);
+    if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
+    if (error == 0 && ::fdatasync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    // The old file goes when its last reference does: for a large one the
+    // file system takes a while to free its blocks, which the save need not
+    // wait for. Held here (O_PATH reads nothing), it is let go on a thread of its own.
+    const int oldFile = existed && old.st_size >= ReleaseAside
+                            ? ::open(target.constData(), O_PATH | O_CLOEXEC)
+                            : -1;
+    if (error == 0 && ::rename(temporary.constData(), target.constData()) != 0) error = errno;
+    if (oldFile >= 0) {
+        if (error == 0) {
+            std::thread([oldFile] { ::close(oldFile); }).detach();
+        } else {
+            ::close(oldFile);
+        }
+    }
+    if (error == 0) return std::nullopt;
+    ::unlink(temporary.constData());
+    return errorText(error);
 }
 
 }  // namespace
@@ -81,25 +132,25 @@ QString whyNotWritten(const QString& path) {
 // writes that never reached it.
 class StoreUpdate final : public SettingsUpdate {
 public:
-    StoreUpdate(QSettings* settings, std::map<std::string, std::string>& written, const std::string& section)
-        : settings_(settings), written_(written), section_(section) {}
+    StoreUpdate(SettingsFile* file, std::map<std::string, std::string>& written, const std::string& section)
+        : file_(file), written_(written), section_(section) {}
     std::string read(const char* key, const std::string& defaultValue) override {
-        const std::string name = keyOf(section_, key);
-        if (settings_) {
-            const QVariant value = settings_->value(QString::fromStdString(name));
-            if (value.isValid() && value.canConvert<QString>()) return value.toString().toStdString();
+        if (file_) {
+            if (std::optional<std::string> value = file_->value(section_, key)) return *value;
         }
-        const auto it = written_.find(name);
+        const auto it = written_.find(keyOf(section_, key));
         return it == written_.end() ? defaultValue : it->second;
     }
     void write(const char* key, const std::string& value) override {
-        const std::string name = keyOf(section_, key);
-        written_[name] = value;
-        if (settings_) settings_->setValue(QString::fromStdString(name), QString::fromStdString(value));
+        written_[keyOf(section_, key)] = value;
+        if (file_) file_->setValue(section_, key, value);
+        wrote_ = true;
     }
+    bool wrote() const { return wrote_; }
 
 private:
-    QSettings* settings_;
+    bool wrote_ = false;
+    SettingsFile* file_;
     std::map<std::string, std::string>& written_;
     const std::string& section_;
 };
@@ -118,27 +169,78 @@ SettingsStore::SettingsStore(const QString& path) : path_(path) {
         writable_ = false;
         return;
     }
-    settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+    file_.emplace();
+    if (const int error = read(path_, *file_, stamp_); error != 0 && error != ENOENT) {
+        // The defaults; a save reads it again, and does not write over what it cannot read.
+        *file_ = SettingsFile();
+        stamp_ = {};
+    }
+    if (file_->leftOut() > 0) {
+        std::fprintf(stderr, "zonkball: %s holds more settings than the game keeps of what is not its own "
+                             "(%zu KiB): the %llu bytes past that are left out when it next saves the file\n",
+                     qPrintable(QDir::toNativeSeparators(path_)), SettingsFile::OtherBound / 1024,
+                     static_cast<unsigned long long>(file_->leftOut()));
+    }
 }
 
 SettingsStore::~SettingsStore() { commit(); }
 
+SettingsStore::Stamp SettingsStore::stampOf(const struct stat& st) {
+    return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec,
+            st.st_ctim.tv_sec * 1'000'000'000LL + st.st_ctim.tv_nsec};
+}
+
+SettingsStore::Stamp SettingsStore::stampAt(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    return stampOf(st);
+}
+
+int SettingsStore::read(const QString& path, SettingsFile& file, Stamp& stamp) {
+    stamp = {};
+    const QByteArray name = QFile::encodeName(path);
+    // Anything but a regular file is never opened: a FIFO would wait for a writer.
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) return errno;
+    if (!S_ISREG(st.st_mode)) return EINVAL;
+    // Not blocking, all the same: a FIFO put in the file's place meanwhile does not wait.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int error = ::fstat(fd, &st) == 0 ? 0 : errno;
+    if (error == 0 && !S_ISREG(st.st_mode)) error = EINVAL;
+    if (error == 0) {
+        stamp = stampOf(st);
+        error = SettingsFile::read(fd, std::uint64_t(st.st_size), file);
+    }
+    ::close(fd);
+    return error;
+}
+
+namespace {
+
+// A section the file is not read for, key by key, would not read back at
+// the next start: a new one must join GameSections.
+void mustBeTheGames(const char* section) {
+    if (!isGameSection(section)) qFatal("the settings section \"%s\" is not in GameSections", section);
+}
+
+}  // namespace
+
 std::string SettingsStore::GetSetting(const char* section, const char* key, const std::string& defaultValue) {
-    const std::string name = keyOf(section, key);
-    if (auto it = written_.find(name); it != written_.end()) return it->second;
-    if (!settings_) return defaultValue;
-    const QVariant value = settings_->value(QString::fromStdString(name));
-    // A value that is not text (a list, a group) is as good as missing.
-    if (!value.isValid() || !value.canConvert<QString>()) return defaultValue;
-    return value.toString().toStdString();
+    mustBeTheGames(section);
+    if (auto it = written_.find(keyOf(section, key)); it != written_.end()) return it->second;
+    if (!file_) return defaultValue;
+    return file_->value(section, key).value_or(defaultValue);
 }
 
 void SettingsStore::SaveSetting(const char* section, const char* key, const std::string& value) {
+    mustBeTheGames(section);
     written_[keyOf(section, key)] = value;
     save(Pending{section, key, value, {}});
 }
 
 void SettingsStore::update(const char* section, const std::function<void(SettingsUpdate&)>& update) {
+    mustBeTheGames(section);
     save(Pending{section, {}, {}, update});
 }
 
@@ -152,48 +254,61 @@ void SettingsStore::commit() {
     if (pending_.empty()) return;
     std::vector<Pending> pending;
     pending.swap(pending_);
-    const bool special = !settings_ || !specialKind(path_).isEmpty();
-    // The file as it is now, another copy's saves included; no copy saves
-    // until this one is done.
-    std::unique_ptr<FolderLock> lock;
-    if (!special) {
-        lock = std::make_unique<FolderLock>(QFileInfo(path_).absolutePath());
-        settings_->sync();
+    // The updates decide on this run's writes alone, and nothing is written.
+    const auto inMemoryOnly = [&](const QString& reason) {
+        for (const Pending& p : pending) {
+            if (!p.update) continue;
+            StoreUpdate view(nullptr, written_, p.section);
+            p.update(view);
+        }
+        failed(reason);
+    };
+    if (const QString kind = specialKind(path_); !file_ || !kind.isEmpty()) {
+        // Left as it is; the values stay in memory.
+        inMemoryOnly(kind.isEmpty() ? QStringLiteral("it was not a regular file when the game started")
+                                    : QStringLiteral("it is %1").arg(kind));
+        return;
     }
+    // No copy saves until this one is done; the file as it is now, another
+    // copy's saves included.
+    const FolderLock lock(QFileInfo(path_).absolutePath());
+    if (stampAt(path_) != stamp_) {
+        SettingsFile now;
+        Stamp stamp;
+        if (const int error = read(path_, now, stamp); error != 0 && error != ENOENT) {
+            inMemoryOnly(QStringLiteral("it could not be read: %1").arg(errorText(error)));
+            return;
+        }
+        *file_ = std::move(now);
+        stamp_ = stamp;
+    }
+    bool changed = false;
     for (const Pending& p : pending) {
         if (p.update) {
-            StoreUpdate view(special ? nullptr : settings_.get(), written_, p.section);
+            StoreUpdate view(&*file_, written_, p.section);
             p.update(view);
-        } else if (!special) {
-            settings_->setValue(QString::fromStdString(keyOf(p.section, p.key.c_str())),
-                                QString::fromStdString(p.value));
+            changed = changed || view.wrote();
+        } else {
+            file_->setValue(p.section, p.key, p.value);
+            changed = true;
         }
     }
-    if (special) {
-        // Left as it is; the values stay in memory.
-        failed();
+    // An update that only read leaves the file as it is.
+    if (!changed) return;
+    if (const std::optional<QString> error = writeWhole(path_, file_->text())) {
+        failed(*error);
         return;
     }
-    settings_->sync();
-    // The save is done: no second, later one from Qt's own event.
-    QCoreApplication::removePostedEvents(settings_.get(), QEvent::UpdateRequest);
-    if (settings_->status() == QSettings::NoError) {
-        writable_ = true;
-        return;
-    }
-    lock.reset();
-    // A QSettings keeps its first error: a fresh one tells of the next save.
-    settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
-    failed();
+    stamp_ = stampAt(path_);
+    writable_ = true;
 }
 
-void SettingsStore::failed() {
+void SettingsStore::failed(const QString& reason) {
     writable_ = false;
-    // The reason is looked for only when someone is to be told.
     if (watch_) {
-        watch_->failure_ = Failure{path_, whyNotWritten(path_)};
+        watch_->failure_ = Failure{path_, reason};
     } else if (!toldStderr_) {
-        reportOnStderr(Failure{path_, whyNotWritten(path_)});
+        reportOnStderr(Failure{path_, reason});
     }
 }
 

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <sys/resource.h>
 #include <optional>
 
 #include "QuitSignals.h"
@@ -479,6 +480,27 @@ TEST_F(MainWindow, TheWindowsShowTheGameOverBeforeTheNameIsAskedFor) {
     EXPECT_TRUE(insertCoinInside);
 }
 
+// Ends a game of `w` with `score`, a new best: the name entry is given its
+// name and any message box is answered; the boxes' texts go to `messages`.
+void endWithNewBest(frmMDI& w, ModuleState& module, double score, QStringList& messages) {
+    w.board().playButton()->click();
+    w.board().board().Lives = 0;
+    module.Score = score;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messages << box->text();
+            box->button(QMessageBox::Ok)->click();
+        } else if (modal) {
+            QTest::keyClick(modal->findChild<QLineEdit*>(), Qt::Key_Return);
+        }
+    });
+    answering.start(10);
+    w.board().tick();
+    answering.stop();
+}
+
 TEST_F(MainWindow, AHighScoreThatCannotBeSavedIsToldOnceAndTheGameGoesOn) {
     // A regular file where the settings folder should be: every save fails.
     QTemporaryDir dir;
@@ -490,28 +512,9 @@ TEST_F(MainWindow, AHighScoreThatCannotBeSavedIsToldOnceAndTheGameGoesOn) {
     frmMDI w(module, panel, *pictures, failing, nullptr);
     w.showRestored();
     QCoreApplication::processEvents();
-    Board& b = w.board().board();
 
     QStringList messages;
-    // Ends a game with a new best; the name is given and any message box answered.
-    const auto newBest = [&](double score) {
-        w.board().playButton()->click();
-        b.Lives = 0;
-        module.Score = score;
-        QTimer answering;
-        QObject::connect(&answering, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                messages << box->text();
-                box->button(QMessageBox::Ok)->click();
-            } else if (modal) {
-                QTest::keyClick(modal->findChild<QLineEdit*>(), Qt::Key_Return);
-            }
-        });
-        answering.start(10);
-        w.board().tick();
-        answering.stop();
-    };
+    const auto newBest = [&](double score) { endWithNewBest(w, module, score, messages); };
     ::testing::internal::CaptureStderr();
     newBest(5000);
     ASSERT_EQ(messages.size(), 1);
@@ -528,6 +531,81 @@ TEST_F(MainWindow, AHighScoreThatCannotBeSavedIsToldOnceAndTheGameGoesOn) {
     const QStringList ours = QString::fromStdString(err).split('\n').filter(QRegularExpression("^zonkball: "));
     ASSERT_EQ(ours.size(), 1) << err;
     EXPECT_EQ(ours[0], "zonkball: the settings could not be saved in " + path + ": Not a directory");
+}
+
+TEST_F(MainWindow, ANewBestOverASettingsFileWithJunkIsSavedAndOnlyAFailedWriteIsTold) {
+    // Files that a crash, a person or another program left behind: the best
+    // goes to the disk, the keys that still read are kept, and no box says
+    // otherwise. Only a write that does not reach the disk is told.
+    struct Case {
+        const char* what;
+        QByteArray junk;
+        bool writeRefused = false;  // the disk refuses the save (the file size limit)
+    };
+    const Case cases[] = {
+        {"a NUL byte", QByteArray("junk\0line\n", 10)},
+        {"invalid UTF-8", "\xc3\x28\xa0\xa1\xff\n\xfe=\x80\n"},
+        {"junk lines", "no equals sign here\n[Unclosed\n= no key\n"},
+        {"a very long line", QByteArray(4 * 1024 * 1024, 'x') + "\n"},
+        {"a NUL byte, and the write refused", QByteArray("junk\0line\n", 10), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Zonkball/Zonkball.ini");
+        ASSERT_TRUE(QDir().mkpath(dir.filePath("Zonkball")));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("[Options]\nRecordGames=0\n\n[Pingolo]\nHighscore=100\nHighscorer=Before\n\n"
+                       "[Other]\nKept=yes\n");
+            file.write(c.junk);
+            file.write("[Help]\nTop=555\n");
+        }
+        ModuleState moduleHere;
+        ScorePanel panelHere;
+        SettingsStore store(path);
+        frmMDI w(moduleHere, panelHere, *pictures, store, nullptr);
+        w.showRestored();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(moduleHere.Highscore, 100);
+
+        QStringList messages;
+        if (c.writeRefused) {
+            // A write past 64 bytes fails with EFBIG (the signal it would raise is ignored).
+            const rlimit unlimited = [] { rlimit r{}; ::getrlimit(RLIMIT_FSIZE, &r); return r; }();
+            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limited{64, unlimited.rlim_max};
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+            endWithNewBest(w, moduleHere, 5000, messages);
+            ::setrlimit(RLIMIT_FSIZE, &unlimited);
+            std::signal(SIGXFSZ, oldHandler);
+        } else {
+            endWithNewBest(w, moduleHere, 5000, messages);
+        }
+        EXPECT_EQ(moduleHere.Highscore, 5000);
+
+        if (c.writeRefused) {
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].startsWith("The high score could not be saved in " + path))
+                << messages[0].toStdString();
+            // The file as it was (read as text: a reader in this process could write what is pending).
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray text = file.readAll();
+            EXPECT_TRUE(text.contains("\nHighscore=100\n"));
+            EXPECT_FALSE(text.contains("5000"));
+            continue;
+        }
+        EXPECT_EQ(messages, QStringList{});
+        QSettings onDisk(path, QSettings::IniFormat);
+        EXPECT_EQ(onDisk.value("Pingolo/Highscore").toString(), "5000");
+        EXPECT_EQ(SettingsStore(path).GetSetting("Pingolo", "Highscore", "0"), "5000");
+        // Whatever became of the junk, the keys around it still read.
+        EXPECT_EQ(onDisk.value("Other/Kept").toString(), "yes");
+        EXPECT_EQ(onDisk.value("Help/Top").toString(), "555");
+        EXPECT_EQ(onDisk.value("Options/RecordGames").toString(), "0");
+    }
 }
 
 TEST_F(MainWindow, ASignalToEndOrTheApplicationsQuitClosesItAsItsCloseDoes) {

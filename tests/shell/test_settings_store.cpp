@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <fstream>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -153,6 +156,72 @@ TEST_F(SettingsStoreTest, EverySaveIsOneWriteOfTheFile) {
     QSettings file(iniPath(), QSettings::IniFormat);
     EXPECT_EQ(file.value("MDI/Windowstate").toString(), "1");
     EXPECT_EQ(file.value("Pingolo/Highscore").toString(), "20");
+}
+
+// What this process has read and written through the kernel so far, in bytes.
+struct ProcessIo {
+    long long read = 0;
+    long long written = 0;
+};
+ProcessIo processIo() {
+    std::ifstream io("/proc/self/io");
+    ProcessIo now;
+    for (std::string name; io >> name;) {
+        if (name == "rchar:") io >> now.read;
+        if (name == "wchar:") io >> now.written;
+    }
+    return now;
+}
+
+TEST_F(SettingsStoreTest, AFileTheGameDidNotMakeLargeIsReadOnceWithoutItsHoleAndSavedSmall) {
+    // The game's keys around 3 MiB of another program's keys and a hole of
+    // 256 MiB (a file extended and never written): the start reads the file
+    // once and not the hole, and a save writes the game's keys and the first
+    // MiB of the rest, not the whole file again.
+    constexpr long long Hole = 256LL << 20;
+    {
+        QFile file(iniPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[MDI]\nTop=310\n\n[Other]\n");
+        QByteArray block;
+        for (int line = 0; line < 32 * 1024; ++line)
+            block += QByteArray::number(line).rightJustified(10, '0') + '=' + QByteArray(88, 'x') + '\n';
+        file.write(block);
+        file.write("[Pingolo]\nHighscore=44650\nHighscorer=Winner\n");
+        ASSERT_TRUE(file.resize(file.size() + Hole));
+        ASSERT_TRUE(file.seek(file.size()));
+        file.write("\n[Help]\nTop=555\n");
+    }
+    const ProcessIo start = processIo();
+    ::testing::internal::CaptureStderr();
+    std::optional<SettingsStore> store(std::in_place, iniPath());
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(store->GetSetting("MDI", "Top", "300"), "310");
+    EXPECT_EQ(store->GetSetting("Pingolo", "Highscore", "0"), "44650");
+    EXPECT_EQ(store->GetSetting("Help", "Top", "400"), "555");
+    const ProcessIo read = processIo();
+    EXPECT_LT(read.read - start.read, 8LL << 20);  // the 3 MiB of text, not the hole
+    EXPECT_NE(said.find("left out"), std::string::npos) << said;  // the player is told what goes
+
+    store->SaveSetting("Options", "Sound", "0");
+    EXPECT_TRUE(store->writable());
+    const ProcessIo saved = processIo();
+    EXPECT_LT(saved.written - read.written, 3LL << 20);
+    EXPECT_LT(QFileInfo(iniPath()).size(), 3LL << 20);
+    store.reset();
+
+    QSettings file(iniPath(), QSettings::IniFormat);
+    EXPECT_EQ(file.value("Options/Sound").toString(), "0");
+    EXPECT_EQ(file.value("MDI/Top").toString(), "310");
+    EXPECT_EQ(file.value("Pingolo/Highscore").toString(), "44650");
+    EXPECT_EQ(file.value("Pingolo/Highscorer").toString(), "Winner");
+    EXPECT_EQ(file.value("Help/Top").toString(), "555");
+    EXPECT_EQ(file.value("Other/0000000000").toString(), QString(88, 'x'));  // the first of the rest is kept
+    EXPECT_FALSE(file.contains("Other/0000032767"));  // what was past the bound is not
+    // The file is now as large as the game made it: nothing more is left out.
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(SettingsStore(iniPath()).GetSetting("Help", "Top", "400"), "555");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(SettingsStoreClose, ClosingTheGameWritesTheFileOnce) {
