@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 
 #include "app/Module.h"
+#include "ClosedPipes.h"
 #include "SoundCues.h"
 #include "frmAbout.h"
 #include "frmMDI.h"
@@ -87,20 +88,6 @@ void keepTheScaleDrawable() {
     qputenv("QT_SCALE_FACTOR", "1");
 }
 
-// A message written to a closed pipe (`zonkball 2>&1 | true`, a terminal
-// that has gone) never ends the game: the write fails instead. A handler
-// that does nothing rather than SIG_IGN, which the programs the game starts
-// (System Info) would inherit.
-extern "C" void onBrokenPipe(int) {}
-
-void surviveClosedPipes() {
-    struct sigaction action {};
-    action.sa_handler = onBrokenPipe;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGPIPE, &action, nullptr);
-}
-
 // Qt's own event loop rather than GLib's, for this program's Qt alone: the
 // game wakes a few hundred times a second (the ticks, their repaints, the X
 // server's replies, the sound), which Qt's loop does for less, and it needs
@@ -123,7 +110,7 @@ bool chooseQtsOwnEventLoop() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    surviveClosedPipes();
+    zonkball::surviveClosedPipes();
     if (asksOnlyForInformation(argc, argv)) {
         QCoreApplication info(argc, argv);
         nameTheProgram();

@@ -11,15 +11,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "LineReader.h"
-#include "app/Module.h"
-#include "play/Game.h"
-#include "play/HeadlessHost.h"
 #include "play/Recording.h"
-#include "play/StateLine.h"
+#include "play/Replay.h"
 
 namespace {
 
@@ -36,58 +32,24 @@ public:
     bool opened() const { return file_ != nullptr; }
     bool rewind() { return std::fseek(file_, 0, SEEK_SET) == 0; }
 
-    Read next(std::string& line) override {
-        switch (readLine(file_, line)) {
-        case LineRead::Line: return Read::Line;
-        case LineRead::Unended: return Read::Unended;
-        case LineRead::End: return Read::End;
-        case LineRead::TooLong: return Read::TooLong;
-        case LineRead::Error: break;
-        }
-        return Read::Error;
-    }
+    Read next(std::string& line) override { return readSourceLine(file_, line); }
 
 private:
     std::FILE* file_;
 };
 
-struct Reading {
-    bool failed = false;
-    bool cutShort = false;
-    long line = 0;
-};
-
-// The tool's check: every line read, nothing kept.
-Reading check(Bytes& bytes) {
-    RecordingReader reader(bytes);
-    RecordingHeader header;
-    if (reader.start(header))
-        while (reader.next()) {
-        }
-    return {reader.failed(), reader.cutShort(), reader.line()};
-}
-
 // The tool's play, with its state lines made and dropped.
-void play(Bytes& bytes, const Reading& checked) {
+void play(Bytes& bytes, const RecordingCheck& checked) {
     RecordingReader reader(bytes);
     RecordingHeader header;
     if (!reader.start(header)) std::abort();  // the check read this header
-    ModuleState module;
-    ScorePanel panel;
-    HeadlessHost host(module);
-    host.keepCues = true;
-    Playback playback(header, reader);
-    host.follow(&playback);
-    Game game(host, module, panel);
     std::string error;
-    if (!playback.start(game, error)) return;  // a recorded state that cannot be restored
-    game.onTickBegins = [&] { host.takeCues(); };
     // One JSON object a line, whatever names and numbers the recording holds.
-    game.onTickEnded = [&] {
-        const std::string line = stateLine(game.board, module, host.takeCues());
-        if (line.size() < 3 || line.front() != '{' || line.find('\n') != line.size() - 1) std::abort();
+    const auto line = [](const std::string& state) {
+        if (state.size() < 3 || state.front() != '{' || state.find('\n') != state.size() - 1) std::abort();
+        return true;
     };
-    while (const std::optional<GameEvent> e = playback.nextEvent()) game.apply(*e);
+    if (!replayRecording(header, reader, line, error)) return;  // a recorded state that cannot be restored
     // The same bytes read the same way the second time.
     if (reader.failed() || reader.cutShort() != checked.cutShort) std::abort();
 }
@@ -98,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;  // fmemopen refuses an empty buffer; an empty file plays nothing
     Bytes bytes(data, size);
     if (!bytes.opened()) std::abort();
-    const Reading checked = check(bytes);
+    const RecordingCheck checked = checkRecording(bytes);
     if (checked.failed) return 0;
     if (!bytes.rewind()) std::abort();
     play(bytes, checked);

@@ -58,22 +58,26 @@ bool RecordingFile::rewind() {
     return file_ && std::fseek(file_, 0, SEEK_SET) == 0;
 }
 
+LineSource::Read readSourceLine(std::FILE* in, std::string& line) {
+    switch (readLine(in, line)) {
+    case LineRead::Line: return LineSource::Read::Line;
+    case LineRead::Unended: return LineSource::Read::Unended;
+    case LineRead::End: return LineSource::Read::End;
+    case LineRead::TooLong: return LineSource::Read::TooLong;
+    case LineRead::Error: break;
+    }
+    return LineSource::Read::Error;
+}
+
 LineSource::Read RecordingFile::next(std::string& line) {
     if (!file_) return Read::End;
     // A file that grew past the bound since it was opened is read no further.
     // (The place is counted here: asking the stream for it, ftello, is a
     // system call a line, most of the time a file of short lines took.)
     if (read_ > MaxRecordingBytes) return Read::TooLong;
-    const LineRead got = readLine(file_, line);
-    read_ += line.size() + (got == LineRead::Line ? 1 : 0);
-    switch (got) {
-    case LineRead::Line: return Read::Line;
-    case LineRead::Unended: return Read::Unended;
-    case LineRead::End: return Read::End;
-    case LineRead::TooLong: return Read::TooLong;
-    case LineRead::Error: break;
-    }
-    return Read::Error;
+    const Read got = readSourceLine(file_, line);
+    read_ += line.size() + (got == Read::Line ? 1 : 0);
+    return got;
 }
 
 }  // namespace zonkball

@@ -25,6 +25,9 @@ enum class LineRead {
 // bytes of it.
 LineRead readLine(std::FILE* in, std::string& line, std::size_t limit = MaxRecordingLine);
 
+// The same, said as a recording's line source says it.
+LineSource::Read readSourceLine(std::FILE* in, std::string& line);
+
 // The most a recording file may hold: 1 GiB, some forty hours of play.
 inline constexpr std::uint64_t MaxRecordingBytes = std::uint64_t(1) << 30;
 

@@ -5,15 +5,12 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <optional>
 #include <string>
 
+#include "ClosedPipes.h"
 #include "LineReader.h"
-#include "app/Module.h"
-#include "play/Game.h"
-#include "play/HeadlessHost.h"
 #include "play/Recording.h"
-#include "play/StateLine.h"
+#include "play/Replay.h"
 
 namespace zonkball {
 namespace {
@@ -27,38 +24,16 @@ void say(const std::string& path, const std::string& message, long line = 0) {
 // The whole recording is read and checked first, a line at a time (nothing
 // of it is kept), so that a bad file prints no state at all. False, with
 // the message printed, for a bad line.
-bool check(RecordingFile& file, const std::string& path, bool& cutShort) {
-    RecordingReader reader(file);
-    RecordingHeader header;
-    if (reader.start(header))
-        while (reader.next()) {
-        }
-    if (reader.failed()) {
-        say(path, reader.error(), reader.line());
-        return false;
-    }
-    cutShort = reader.cutShort();
-    return true;
+bool check(RecordingFile& file, const std::string& path) {
+    const RecordingCheck checked = checkRecording(file);
+    if (checked.failed) say(path, checked.error, checked.line);
+    return !checked.failed;
 }
 
 // The exit code when whoever reads the output has gone (a closed pipe:
 // `zonkball-replay FILE | head`): the shell's own code for a program that
 // a broken pipe ended, and nothing said about it.
 constexpr int ReaderGone = 128 + SIGPIPE;
-
-// A write to a closed pipe fails (EPIPE) rather than ending the tool, so
-// that a message to a closed stderr costs nothing and a closed stdout ends
-// the replay as the tool chooses. A handler that does nothing, not SIG_IGN:
-// an ignored signal would stay ignored in any program run from this one.
-extern "C" void onBrokenPipe(int) {}
-
-void surviveClosedPipes() {
-    struct sigaction action {};
-    action.sa_handler = onBrokenPipe;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGPIPE, &action, nullptr);
-}
 
 // 0 on success, 2 when the recorded state cannot be set up or the output
 // cannot be written, ReaderGone when its reader has gone.
@@ -69,34 +44,18 @@ int play(RecordingFile& file, const std::string& path) {
         say(path, reader.error(), reader.line());
         return 2;
     }
-    ModuleState module;
-    ScorePanel panel;
-    HeadlessHost host(module);
-    host.keepCues = true;
-    Playback playback(header, reader);
-    host.follow(&playback);
-    Game game(host, module, panel);
-    std::string error;
-    if (!playback.start(game, error)) {
-        say(path, error, reader.headerLine());
-        return 2;
-    }
-
-    // A line after every tick that ran, at whatever depth it ran; the cues
-    // of the events since the last tick belong to no line.
+    // A line after every tick that ran, written as it comes.
     bool written = true;
     int writeError = 0;
-    game.onTickBegins = [&] { host.takeCues(); };
-    game.onTickEnded = [&] {
-        const std::string line = stateLine(game.board, module, host.takeCues());
-        if (!written) return;
+    std::string error;
+    const auto write = [&](const std::string& line) {
         written = std::fwrite(line.data(), 1, line.size(), stdout) == line.size();
         if (!written) writeError = errno;
+        return written;
     };
-    while (written) {
-        const std::optional<GameEvent> e = playback.nextEvent();
-        if (!e) break;
-        game.apply(*e);
+    if (!replayRecording(header, reader, write, error)) {
+        say(path, error, reader.headerLine());
+        return 2;
     }
     if (written && (std::fflush(stdout) != 0 || std::ferror(stdout))) {
         written = false;
@@ -132,8 +91,7 @@ int main(int argc, char** argv) {
         zonkball::say(path, error);
         return 2;
     }
-    bool cutShort = false;
-    if (!zonkball::check(file, path, cutShort)) return 2;
+    if (!zonkball::check(file, path)) return 2;
     if (!file.rewind()) {
         zonkball::say(path, "cannot be read again");
         return 2;
