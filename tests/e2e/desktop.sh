@@ -33,6 +33,10 @@ trap 'exit 1' INT TERM
 fail() {
     echo "FAIL: $*" >&2
     [ -s "$work/game.log" ] && { echo "--- game log"; tail -n 20 "$work/game.log"; } >&2
+    # ZONKBALL_E2E_KEEP=FOLDER keeps the screen as it was at the failure.
+    if [ -n "${ZONKBALL_E2E_KEEP:-}" ] && [ -n "${DISPLAY:-}" ]; then
+        mkdir -p "$ZONKBALL_E2E_KEEP" && import -window root "$ZONKBALL_E2E_KEEP/$(basename "$0" .sh)-$$.png" 2>/dev/null
+    fi
     exit 1
 }
 need() {

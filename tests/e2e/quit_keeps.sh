@@ -32,17 +32,23 @@ for c in "${cases[@]}"; do
     poll 10 find_play || fail "$what: no Play button"
     read -r px py pw ph <<< "$play"
     # Play, until the game is under way (the button gone).
-    for _ in $(seq 20); do
-        xdotool mousemove $((px + pw / 2)) $((py + 4)) click 1
-        sleep 0.3
-        find_play || break
-    done
-    xdotool mousemove $((px + pw / 2)) $((py + ph + 60))
+    start_playing() {
+        for _ in $(seq 20); do
+            xdotool mousemove $((px + pw / 2)) $((py + 4)) click 1
+            sleep 0.3
+            find_play || break
+        done
+        xdotool mousemove $((px + pw / 2)) $((py + ph + 60))
+    }
     dialog=""
     opened() { dialog=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | grep -vx "$win" | head -n 1 | grep .); }
-    # A busy machine can be slow to open a menu before its key comes: the
-    # keys are tried again (Esc closes a menu left open).
+    # A busy machine can be slow to open a menu before its key comes, or to
+    # start the game (New Game asks only while one is under way): the game
+    # is started again if it is not, and the keys tried again (Esc closes a
+    # menu left open).
     for attempt in 1 2 3; do
+        find_play && start_playing
+        xdotool windowactivate --sync "$win" 2>/dev/null
         for key in $keys; do xdotool key --clearmodifiers "$key"; sleep 0.4; done
         poll 5 opened && break
         xdotool key Escape; sleep 0.2
