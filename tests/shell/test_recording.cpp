@@ -24,6 +24,7 @@
 #include <sys/resource.h>
 
 #include "GameRecording.h"
+#include "app/BestScores.h"
 #include "frmHighscore.h"
 #include "frmPingolo.h"
 #include "play/StateLine.h"
@@ -362,6 +363,47 @@ TEST_F(Recorded, AWatchedGamePlaysInTheWindowAsItWasAndLeavesNoBest) {
     EXPECT_EQ(other.board().BoardWidth(), float(other.width()));
     movePointer(other, QPointF(123, 321));
     EXPECT_FLOAT_EQ(other.board().MouseX, 123);
+}
+
+TEST_F(Recorded, AWatchedGameThatEndsEntersNoBestTen) {
+    // A game played to its end enters the best ten (an empty ten takes any score).
+    // The paddle kept in a corner, away from the puck: the game ends soon.
+    QTest::mouseClick(window->playButton(), Qt::LeftButton);
+    movePointer(*window, QPoint(5, 5));
+    int i = 0;
+    for (; kept.empty() && i < 40000; ++i) {
+        if (window->dropButton()->isVisible()) QTest::mouseClick(window->dropButton(), Qt::LeftButton);
+        now += 15'625'000;
+        window->tick();
+    }
+    ASSERT_EQ(kept.size(), 1u) << "the game did not end in " << i << " ticks";
+    const auto bestTen = [this] {
+        std::vector<BestScore> best;
+        settings.update(ScoresSection, [&](SettingsUpdate& scores) { best = readBestScores(scores); });
+        return best;
+    };
+    const std::vector<BestScore> before = bestTen();
+    ASSERT_EQ(before.size(), 1u);
+
+    // Watched to its end in another run of the game on the same store: the
+    // recorded game ends again, and is still nobody's entry.
+    auto rec = std::make_unique<Recording>();
+    QString error;
+    ASSERT_TRUE(readRecordingFile(kept[0], *rec, error)) << error.toStdString();
+    ModuleState otherModule;
+    ScorePanel otherPanel;
+    frmPingolo other(otherModule, otherPanel, *pictures, settings);
+    other.show();
+    std::string why;
+    ASSERT_TRUE(other.watch(std::move(rec), why)) << why;
+    bool ended = false;
+    QObject::connect(&other, &frmPingolo::watchEnded, [&] { ended = true; });
+    QElapsedTimer watching;
+    watching.start();
+    while (!ended && watching.elapsed() < 180000) QTest::qWait(5);
+    ASSERT_TRUE(ended) << "the recording did not end";
+    EXPECT_EQ(otherModule.Score, before[0].score);  // the watched game did end, where it ended
+    EXPECT_EQ(bestTen(), before);
 }
 
 TEST_F(Recorded, EscStopsWatchingAtOnce) {
