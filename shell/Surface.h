@@ -42,7 +42,6 @@ public:
     // Sets the background colour and clears.
     void setBackColor(QColor colour);
 
-    QColor backColor() const { return back_; }
     // The pixels: 8-bit indexed (Format_Indexed8, whose colour table is the
     // palette) or, once the palette has overflowed, 32-bit (Format_RGB32).
     const QImage& image() const { return image_; }

@@ -20,12 +20,30 @@ struct ModuleState {
     ModuleState() { SoundFile.reserve(32); }
 };
 
+// The player's choice of sound is not the game's state: a replay keeps the replayer's.
+template <typename Visit>
+void visitFields(ModuleState& m, Visit&& visit) {
+    visit("Score", m.Score);
+    visit("Highscore", m.Highscore);
+    visit("Highscorer", m.Highscorer);
+    visit("BoardLoaded", m.BoardLoaded);
+    visit("GameOver", m.GameOver);
+    visit("SoundFile", m.SoundFile);
+}
+
 // The score panel's three value labels, which the board writes.
 struct ScorePanel {
     std::string lblScore = "0";
     std::string lblLevel = "1";
     std::string lblLives = "3";
 };
+
+template <typename Visit>
+void visitFields(ScorePanel& p, Visit&& visit) {
+    visit("lblScore", p.lblScore);
+    visit("lblLevel", p.lblLevel);
+    visit("lblLives", p.lblLives);
+}
 
 // Plays the wave file named in SoundFile without waiting for it; nothing
 // when the player has turned the sound off.

@@ -32,10 +32,6 @@
 
 namespace zonkball {
 
-class Board;
-template <typename Visit>
-void visitState(Board& b, ModuleState& m, ScorePanel& p, Visit&& visit);
-
 class Board {
 public:
     Board(BoardHost& host, ModuleState& module, ScorePanel& panel);
@@ -222,10 +218,106 @@ public:
     ModuleState& module;
     ScorePanel& panel;
 
-private:
-    // A recording's header carries the whole state, these too.
+    // The board's state, every field by name (see board/Controls.h), the
+    // panel's shown values too. Not state: the pictures (bound to the same
+    // records in every run), New Game's open question, the rules' version
+    // (the recording names it) and the host.
     template <typename Visit>
-    friend void visitState(Board& b, ModuleState& m, ScorePanel& p, Visit&& visit);
+    friend void visitFields(Board& b, Visit&& visit) {
+        visit("shownScore", b.shownScore_);
+        visit("shownLevel", b.shownLevel_);
+        visit("shownReserve", b.shownReserve_);
+        visit("shapePuck", b.shapePuck);
+        visit("Timer1", b.Timer1);
+        visit("extents", b.extents);
+        visit("cmdDrop", b.cmdDrop);
+        visit("cmdPlay", b.cmdPlay);
+        visit("Label7", b.Label7);
+        visit("lblPaused", b.lblPaused);
+        visit("paused", b.paused);
+        visit("Caption", b.Caption);
+        visit("placement", b.placement);
+
+        visit("Distance", b.Distance);
+        visit("Increment", b.Increment);
+        visit("PuckBelowPaddle", b.PuckBelowPaddle);
+        visit("PuckBlownUp", b.PuckBlownUp);
+        visit("Energized", b.Energized);
+        visit("SecondSwarmOut", b.SecondSwarmOut);
+        visit("EnergypodReach", b.EnergypodReach);
+        visit("EnergizedTicks", b.EnergizedTicks);
+        visit("Lives", b.Lives);
+        visit("PaddleWidth", b.PaddleWidth);
+        visit("PaddleWidthEnergized", b.PaddleWidthEnergized);
+        visit("PaddleWidthNormal", b.PaddleWidthNormal);
+        visit("EnergizedStart", b.EnergizedStart);
+        visit("EnergizedDuration", b.EnergizedDuration);
+        visit("PauseTime", b.PauseTime);
+        visit("Pi", b.Pi);
+        visit("XMove", b.XMove);
+        visit("YMove", b.YMove);
+        visit("PaddleDeflection", b.PaddleDeflection);
+        visit("EnergypodJitter", b.EnergypodJitter);
+        visit("LevelKind", b.LevelKind);
+        visit("KillCount", b.KillCount);
+        visit("EnergypodCenterX", b.EnergypodCenterX);
+        visit("EnergypodCenterY", b.EnergypodCenterY);
+        visit("Friction", b.Friction);
+        visit("Speed1", b.Speed1);
+        visit("Speed2", b.Speed2);
+        visit("Speed3", b.Speed3);
+        visit("Speed4", b.Speed4);
+        visit("Speed5", b.Speed5);
+        visit("Speed6", b.Speed6);
+        visit("PuckTop", b.PuckTop);
+        visit("PuckBottom", b.PuckBottom);
+        visit("PuckLeft", b.PuckLeft);
+        visit("PuckRight", b.PuckRight);
+        visit("PuckSize", b.PuckSize);
+        visit("NormalTop", b.NormalTop);
+        visit("NormalLeft", b.NormalLeft);
+        visit("NormalHeight", b.NormalHeight);
+        visit("NormalWidth", b.NormalWidth);
+        visit("Level", b.Level);
+        visit("ArseKilled", b.ArseKilled);
+        visit("FrameCounter", b.FrameCounter);
+        visit("PaddleDrawnX", b.PaddleDrawnX);
+        visit("PaddleDrawnY", b.PaddleDrawnY);
+        visit("MouseX", b.MouseX);
+        visit("MouseY", b.MouseY);
+        visit("PaddleDrawnImage", b.PaddleDrawnImage);
+        visit("PuckInPlay", b.PuckInPlay);
+        visit("SeekerTimer", b.SeekerTimer);
+        visit("Arse", b.Arse);
+        visit("GrayArse", b.GrayArse);
+        visit("QueenArse", b.QueenArse);
+        visit("KnightArse", b.KnightArse);
+        visit("ExplosionY", b.ExplosionY);
+        visit("ExplosionX", b.ExplosionX);
+        visit("ExplosionHeight", b.ExplosionHeight);
+        visit("ExplosionWidth", b.ExplosionWidth);
+        visit("Mines", b.Mines);
+        visit("Sidestopper", b.Sidestopper);
+        visit("EnergypodY", b.EnergypodY);
+        visit("EnergypodX", b.EnergypodX);
+        visit("EnergypodHeight", b.EnergypodHeight);
+        visit("EnergypodWidth", b.EnergypodWidth);
+        visit("EnergypodVisible", b.EnergypodVisible);
+        visit("Pointspod", b.Pointspod);
+        visit("CatfishY", b.CatfishY);
+        visit("CatfishX", b.CatfishX);
+        visit("CatfishHeight", b.CatfishHeight);
+        visit("CatfishWidth", b.CatfishWidth);
+        visit("CatfishVisible", b.CatfishVisible);
+        visit("PaddleLeft", b.PaddleLeft);
+        visit("PaddleTop", b.PaddleTop);
+        visit("PaddleRight", b.PaddleRight);
+        visit("PaddleVisible", b.PaddleVisible);
+        visit("PaddleImage", b.PaddleImage);
+        visit("Seeker", b.Seeker);
+    }
+
+private:
 
     // Names the cue in SoundFile and plays it.
     void playCue(Cue cue);

@@ -10,10 +10,21 @@
 
 namespace zonkball {
 
+// Each kind of state lists its fields once, in visitFields(group, visit): visit(name,
+// field) for each, a field that is itself a group (or a table of them) named as
+// one. The recordings' state and the replay's line both read these lists
+// (play/BoardState.h), so a field's name and the field it names are said in one place.
 struct Colour {
     std::uint8_t r = 0, g = 0, b = 0;
     friend bool operator==(const Colour&, const Colour&) = default;
 };
+
+template <typename Visit>
+void visitFields(Colour& c, Visit&& visit) {
+    visit("r", c.r);
+    visit("g", c.g);
+    visit("b", c.b);
+}
 
 inline constexpr Colour Black{0, 0, 0};
 inline constexpr Colour White{255, 255, 255};
@@ -41,6 +52,19 @@ struct ShapeControl {
     Colour BorderColor{};
 };
 
+template <typename Visit>
+void visitFields(ShapeControl& s, Visit&& visit) {
+    visit("Left", s.Left);
+    visit("Top", s.Top);
+    visit("Width", s.Width);
+    visit("Height", s.Height);
+    visit("Visible", s.Visible);
+    visit("Shape", s.Shape);
+    visit("FillStyle", s.FillStyle);
+    visit("FillColor", s.FillColor);
+    visit("BorderColor", s.BorderColor);
+}
+
 // A command button or a label on the board, in board pixels.
 struct ControlBox {
     float Left = 0, Top = 0, Width = 0, Height = 0;
@@ -48,11 +72,27 @@ struct ControlBox {
     std::string Caption;
 };
 
+template <typename Visit>
+void visitFields(ControlBox& c, Visit&& visit) {
+    visit("Left", c.Left);
+    visit("Top", c.Top);
+    visit("Width", c.Width);
+    visit("Height", c.Height);
+    visit("Visible", c.Visible);
+    visit("Caption", c.Caption);
+}
+
 // The board's timer: the window turns this into real timer events.
 struct TimerControl {
     bool Enabled = true;
     std::int32_t Interval = 600;  // ms as requested; see the board window for how it is delivered
 };
+
+template <typename Visit>
+void visitFields(TimerControl& t, Visit&& visit) {
+    visit("Enabled", t.Enabled);
+    visit("Interval", t.Interval);
+}
 
 // The board window's client area as it was designed, in pixels.
 inline constexpr int DesignedBoardWidth = 795;
@@ -64,12 +104,29 @@ struct BoardExtents {
     float ScaleWidth = DesignedBoardWidth, ScaleHeight = DesignedBoardHeight;
 };
 
+template <typename Visit>
+void visitFields(BoardExtents& e, Visit&& visit) {
+    visit("ScaleLeft", e.ScaleLeft);
+    visit("ScaleTop", e.ScaleTop);
+    visit("ScaleWidth", e.ScaleWidth);
+    visit("ScaleHeight", e.ScaleHeight);
+}
+
 // A window's placement in twips and its state (0 normal, 1 minimised,
 // 2 maximised), as its container sees it.
 struct WindowPlacement {
     float Left = 0, Top = 0, Width = 0, Height = 0;
     std::int16_t WindowState = 0;
 };
+
+template <typename Visit>
+void visitFields(WindowPlacement& w, Visit&& visit) {
+    visit("Left", w.Left);
+    visit("Top", w.Top);
+    visit("Width", w.Width);
+    visit("Height", w.Height);
+    visit("WindowState", w.WindowState);
+}
 
 // Controls at their designed places (twips converted to pixels).
 inline ShapeControl designedPuck() {

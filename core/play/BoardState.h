@@ -6,163 +6,74 @@
 // are the same in every run.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "app/Module.h"
 #include "board/Board.h"
 
 namespace zonkball {
 
-// Calls visit(name, field) for every field of the state, each a number, a
-// flag, an enumeration or a string.
+// A group of fields: a kind of state that lists its own (visitFields).
+template <typename T>
+concept FieldGroup = requires(T& group) { visitFields(group, [](const char*, auto&) {}); };
+
+template <typename T>
+inline constexpr bool IsTable = false;
+template <typename T, std::size_t N>
+inline constexpr bool IsTable<std::array<T, N>> = true;
+
+// Goes through the fields of the groups it is given and of the groups and
+// tables within them, depth first, in their lists' order, and calls
+// leaf(name, field) for each number, flag, enumeration or string: the name
+// joined with dots ("shapePuck.FillColor.r", "Arse.3.X"). Unnamed, it calls
+// leaf(field) in the same order and makes no name at all.
+template <typename Leaf, bool Named = true>
+class FieldWalk {
+public:
+    explicit FieldWalk(Leaf& leaf) : leaf_(leaf) {}
+
+    template <typename T>
+    void operator()(const char* name, T& field) {
+        const std::size_t outer = name_.size();
+        if constexpr (Named) {
+            if (outer != 0) name_ += '.';
+            name_ += name;
+        }
+        if constexpr (FieldGroup<T>) {
+            visitFields(field, *this);
+        } else if constexpr (IsTable<T>) {
+            for (std::size_t i = 0; i < field.size(); ++i) {
+                if constexpr (Named) {
+                    (*this)(std::to_string(i).c_str(), field[i]);
+                } else {
+                    (*this)("", field[i]);
+                }
+            }
+        } else if constexpr (Named) {
+            leaf_(std::as_const(name_), field);
+        } else {
+            leaf_(field);
+        }
+        if constexpr (Named) name_.resize(outer);
+    }
+
+private:
+    Leaf& leaf_;
+    std::string name_;
+};
+
+// Calls visit(name, field) for every field of the state: the module's, the
+// score panel's, then the board's.
 template <typename Visit>
 void visitState(Board& b, ModuleState& m, ScorePanel& p, Visit&& visit) {
-    const auto record = [&](const std::string& name, SpriteRecord& r) {
-        visit(name + ".X", r.X);
-        visit(name + ".Y", r.Y);
-        visit(name + ".Width", r.Width);
-        visit(name + ".Height", r.Height);
-        visit(name + ".Visible", r.Visible);
-    };
-    const auto records = [&](const char* name, auto& array) {
-        for (std::size_t i = 0; i < array.size(); ++i) record(std::string(name) + "." + std::to_string(i), array[i]);
-    };
-    const auto control = [&](const std::string& name, ControlBox& c) {
-        visit(name + ".Left", c.Left);
-        visit(name + ".Top", c.Top);
-        visit(name + ".Width", c.Width);
-        visit(name + ".Height", c.Height);
-        visit(name + ".Visible", c.Visible);
-        visit(name + ".Caption", c.Caption);
-    };
-    const auto colour = [&](const std::string& name, Colour& c) {
-        visit(name + ".r", c.r);
-        visit(name + ".g", c.g);
-        visit(name + ".b", c.b);
-    };
-    const auto placement = [&](const std::string& name, WindowPlacement& w) {
-        visit(name + ".Left", w.Left);
-        visit(name + ".Top", w.Top);
-        visit(name + ".Width", w.Width);
-        visit(name + ".Height", w.Height);
-        visit(name + ".WindowState", w.WindowState);
-    };
-
-    visit("Score", m.Score);
-    visit("Highscore", m.Highscore);
-    visit("Highscorer", m.Highscorer);
-    visit("BoardLoaded", m.BoardLoaded);
-    visit("GameOver", m.GameOver);
-    visit("SoundFile", m.SoundFile);
-    visit("lblScore", p.lblScore);
-    visit("lblLevel", p.lblLevel);
-    visit("lblLives", p.lblLives);
-    visit("shownScore", b.shownScore_);
-    visit("shownLevel", b.shownLevel_);
-    visit("shownReserve", b.shownReserve_);
-
-    ShapeControl& s = b.shapePuck;
-    visit("shapePuck.Left", s.Left);
-    visit("shapePuck.Top", s.Top);
-    visit("shapePuck.Width", s.Width);
-    visit("shapePuck.Height", s.Height);
-    visit("shapePuck.Visible", s.Visible);
-    visit("shapePuck.Shape", s.Shape);
-    visit("shapePuck.FillStyle", s.FillStyle);
-    colour("shapePuck.FillColor", s.FillColor);
-    colour("shapePuck.BorderColor", s.BorderColor);
-    visit("Timer1.Enabled", b.Timer1.Enabled);
-    visit("Timer1.Interval", b.Timer1.Interval);
-    visit("extents.ScaleLeft", b.extents.ScaleLeft);
-    visit("extents.ScaleTop", b.extents.ScaleTop);
-    visit("extents.ScaleWidth", b.extents.ScaleWidth);
-    visit("extents.ScaleHeight", b.extents.ScaleHeight);
-    control("cmdDrop", b.cmdDrop);
-    control("cmdPlay", b.cmdPlay);
-    control("Label7", b.Label7);
-    control("lblPaused", b.lblPaused);
-    visit("paused", b.paused);
-    visit("Caption", b.Caption);
-    placement("placement", b.placement);
-
-    visit("Distance", b.Distance);
-    visit("Increment", b.Increment);
-    visit("PuckBelowPaddle", b.PuckBelowPaddle);
-    visit("PuckBlownUp", b.PuckBlownUp);
-    visit("Energized", b.Energized);
-    visit("SecondSwarmOut", b.SecondSwarmOut);
-    visit("EnergypodReach", b.EnergypodReach);
-    visit("EnergizedTicks", b.EnergizedTicks);
-    visit("Lives", b.Lives);
-    visit("PaddleWidth", b.PaddleWidth);
-    visit("PaddleWidthEnergized", b.PaddleWidthEnergized);
-    visit("PaddleWidthNormal", b.PaddleWidthNormal);
-    visit("EnergizedStart", b.EnergizedStart);
-    visit("EnergizedDuration", b.EnergizedDuration);
-    visit("PauseTime", b.PauseTime);
-    visit("Pi", b.Pi);
-    visit("XMove", b.XMove);
-    visit("YMove", b.YMove);
-    visit("PaddleDeflection", b.PaddleDeflection);
-    visit("EnergypodJitter", b.EnergypodJitter);
-    visit("LevelKind", b.LevelKind);
-    visit("KillCount", b.KillCount);
-    visit("EnergypodCenterX", b.EnergypodCenterX);
-    visit("EnergypodCenterY", b.EnergypodCenterY);
-    visit("Friction", b.Friction);
-    visit("Speed1", b.Speed1);
-    visit("Speed2", b.Speed2);
-    visit("Speed3", b.Speed3);
-    visit("Speed4", b.Speed4);
-    visit("Speed5", b.Speed5);
-    visit("Speed6", b.Speed6);
-    visit("PuckTop", b.PuckTop);
-    visit("PuckBottom", b.PuckBottom);
-    visit("PuckLeft", b.PuckLeft);
-    visit("PuckRight", b.PuckRight);
-    visit("PuckSize", b.PuckSize);
-    visit("NormalTop", b.NormalTop);
-    visit("NormalLeft", b.NormalLeft);
-    visit("NormalHeight", b.NormalHeight);
-    visit("NormalWidth", b.NormalWidth);
-    visit("Level", b.Level);
-    visit("ArseKilled", b.ArseKilled);
-    visit("FrameCounter", b.FrameCounter);
-    visit("PaddleDrawnX", b.PaddleDrawnX);
-    visit("PaddleDrawnY", b.PaddleDrawnY);
-    visit("MouseX", b.MouseX);
-    visit("MouseY", b.MouseY);
-    visit("PaddleDrawnImage", b.PaddleDrawnImage);
-    visit("PuckInPlay", b.PuckInPlay);
-    visit("SeekerTimer", b.SeekerTimer);
-    records("Arse", b.Arse);
-    records("GrayArse", b.GrayArse);
-    record("QueenArse", b.QueenArse);
-    record("KnightArse", b.KnightArse);
-    visit("ExplosionY", b.ExplosionY);
-    visit("ExplosionX", b.ExplosionX);
-    visit("ExplosionHeight", b.ExplosionHeight);
-    visit("ExplosionWidth", b.ExplosionWidth);
-    records("Mines", b.Mines);
-    record("Sidestopper", b.Sidestopper);
-    visit("EnergypodY", b.EnergypodY);
-    visit("EnergypodX", b.EnergypodX);
-    visit("EnergypodHeight", b.EnergypodHeight);
-    visit("EnergypodWidth", b.EnergypodWidth);
-    visit("EnergypodVisible", b.EnergypodVisible);
-    record("Pointspod", b.Pointspod);
-    visit("CatfishY", b.CatfishY);
-    visit("CatfishX", b.CatfishX);
-    visit("CatfishHeight", b.CatfishHeight);
-    visit("CatfishWidth", b.CatfishWidth);
-    visit("CatfishVisible", b.CatfishVisible);
-    visit("PaddleLeft", b.PaddleLeft);
-    visit("PaddleTop", b.PaddleTop);
-    visit("PaddleRight", b.PaddleRight);
-    visit("PaddleVisible", b.PaddleVisible);
-    visit("PaddleImage", b.PaddleImage);
-    records("Seeker", b.Seeker);
+    FieldWalk<std::remove_reference_t<Visit>> walk(visit);
+    visitFields(m, walk);
+    visitFields(p, walk);
+    visitFields(b, walk);
 }
 
 // The state as one compact JSON object; every number in a form that reads

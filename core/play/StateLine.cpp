@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/StateLine.h"
+#include "play/BoardState.h"
 #include "play/Numbers.h"
 
-#include <array>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
+#include <unordered_map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,161 +17,183 @@ namespace {
 
 using nlohmann::json;
 
-// A compact JSON object written by hand, so that every float is written in its
-// own shortest form (not widened to a double first).
-class LineWriter {
-public:
-    void begin() { open('{'); }
-    void end() { close('}'); }
-    void writeKey(const char* key) {
-        separate();
-        text_ += '"';
-        text_ += key;
-        text_ += "\":";
-        pending_ = true;
-    }
-    void beginObject(const char* key) { writeKey(key); open('{'); }
-    void endObject() { close('}'); }
-    void beginArray(const char* key) { writeKey(key); open('['); }
-    void endArray() { close(']'); }
-
-    template <typename Number>
-    void writeValue(Number value) {
-        separate();
-        if constexpr (std::is_same_v<Number, bool>) {
-            text_ += value ? "true" : "false";
-        } else if constexpr (std::is_floating_point_v<Number>) {
-            appendNumber(text_, value);
-        } else {
-            text_ += std::to_string(static_cast<long long>(value));
-        }
-    }
-    void writeValue(const std::string& value) {
-        separate();
-        text_ += json(value).dump(-1, ' ', false, json::error_handler_t::replace);
-    }
-    template <typename T>
-    void field(const char* key, T value) {
-        writeKey(key);
-        writeValue(value);
-    }
-    void field(const char* key, const std::string& value) {
-        writeKey(key);
-        writeValue(value);
-    }
-
-    // An object without a key, as an array element.
-    void beginElement() { open('{'); }
-
-    std::string& text() { return text_; }
-
-private:
-    void separate() {
-        if (pending_) {
-            pending_ = false;
-            return;
-        }
-        if (!first_) text_ += ',';
-        first_ = false;
-    }
-    void open(char c) {
-        separate();
-        text_ += c;
-        first_ = true;
-    }
-    void close(char c) {
-        text_ += c;
-        first_ = false;
-    }
-    std::string text_;
-    bool first_ = true;
-    bool pending_ = false;
+// The line's layout, by the state's names (play/BoardState.h): a field; a
+// group's fields as an object; a table's records' fields as an array of objects.
+struct LineEntry {
+    enum Kind { Field, Group, Table } kind;
+    const char* name;
+    std::vector<const char*> fields = {};
 };
 
-void record(LineWriter& out, const SpriteRecord& rec) {
-    out.field("X", rec.X);
-    out.field("Y", rec.Y);
-    out.field("Visible", rec.Visible);
-}
+const std::vector<const char*> SpriteFields{"X", "Y", "Visible"};
 
-void recordField(LineWriter& out, const char* key, const SpriteRecord& rec) {
-    out.beginObject(key);
-    record(out, rec);
-    out.endObject();
-}
+const LineEntry LineLayout[] = {
+    {LineEntry::Field, "Score"},
+    {LineEntry::Field, "Highscore"},
+    {LineEntry::Field, "Lives"},
+    {LineEntry::Field, "Level"},
+    {LineEntry::Field, "LevelKind"},
+    {LineEntry::Field, "KillCount"},
+    {LineEntry::Field, "GameOver"},
+    {LineEntry::Field, "PuckInPlay"},
+    {LineEntry::Field, "PuckBlownUp"},
+    {LineEntry::Field, "Energized"},
+    {LineEntry::Field, "EnergizedTicks"},
+    {LineEntry::Field, "EnergizedDuration"},
+    {LineEntry::Field, "FrameCounter"},
+    {LineEntry::Field, "SeekerTimer"},
+    {LineEntry::Field, "XMove"},
+    {LineEntry::Field, "YMove"},
+    {LineEntry::Field, "Increment"},
+    {LineEntry::Field, "PaddleWidth"},
+    {LineEntry::Field, "PaddleLeft"},
+    {LineEntry::Field, "PaddleTop"},
+    {LineEntry::Field, "PaddleRight"},
+    {LineEntry::Field, "CatfishX"},
+    {LineEntry::Field, "CatfishY"},
+    {LineEntry::Field, "EnergypodX"},
+    {LineEntry::Field, "EnergypodY"},
+    {LineEntry::Group, "shapePuck", {"Left", "Top", "Width", "Height", "Visible"}},
+    {LineEntry::Group, "QueenArse", SpriteFields},
+    {LineEntry::Group, "KnightArse", SpriteFields},
+    {LineEntry::Group, "Pointspod", SpriteFields},
+    {LineEntry::Group, "Sidestopper", SpriteFields},
+    {LineEntry::Table, "Arse", SpriteFields},
+    {LineEntry::Table, "GrayArse", SpriteFields},
+    {LineEntry::Table, "Mines", SpriteFields},
+    {LineEntry::Table, "Seeker", SpriteFields},
+    {LineEntry::Group, "cmdPlay", {"Visible"}},
+    {LineEntry::Group, "cmdDrop", {"Visible"}},
+    {LineEntry::Group, "Label7", {"Visible", "Caption"}},
+};
 
-template <std::size_t N>
-void recordArray(LineWriter& out, const char* key, const std::array<SpriteRecord, N>& records) {
-    out.beginArray(key);
-    for (const auto& rec : records) {
-        out.beginElement();
-        record(out, rec);
-        out.endObject();
+// A value as the line writes it: every float in its own shortest form (not
+// widened to a double first).
+template <typename T>
+void writeValue(std::string& text, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        text += value ? "true" : "false";
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        text += json(value).dump(-1, ' ', false, json::error_handler_t::replace);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        appendNumber(text, value);
+    } else if constexpr (std::is_enum_v<T>) {
+        text += std::to_string(static_cast<long long>(static_cast<std::underlying_type_t<T>>(value)));
+    } else {
+        text += std::to_string(static_cast<long long>(value));
     }
-    out.endArray();
 }
+
+// The line's fields in the order the walk of the module and the board meets
+// them: each one's place in the line, and the text that comes before each
+// value in the line (keys, braces, commas). Made once from the layout.
+struct LinePlan {
+    std::vector<int> place;           // by the walk's order; -1: not in the line
+    std::vector<std::string> before;  // by the line's order
+    std::string tail;                 // after the last value, up to the cues
+};
+
+template <typename Leaf>
+void walkLineState(Board& b, ModuleState& m, Leaf& leaf) {
+    FieldWalk<Leaf, false> walk(leaf);
+    visitFields(m, walk);
+    visitFields(b, walk);
+}
+
+LinePlan makePlan(Board& b, ModuleState& m) {
+    std::unordered_map<std::string, int> order;
+    {
+        const auto number = [&](const std::string& name, auto&) { order.emplace(name, int(order.size())); };
+        FieldWalk<decltype(number)> walk(number);
+        visitFields(m, walk);
+        visitFields(b, walk);
+    }
+    LinePlan plan;
+    plan.place.assign(order.size(), -1);
+    std::string pending = "{";
+    bool first = true;
+    const auto key = [&](const char* k) {
+        if (!first) pending += ',';
+        first = false;
+        pending += '"';
+        pending += k;
+        pending += "\":";
+    };
+    const auto value = [&](const std::string& name) {
+        const auto found = order.find(name);
+        if (found == order.end()) throw std::logic_error("the replay's line names \"" + name + "\", which the state has not");
+        plan.place[found->second] = int(plan.before.size());
+        plan.before.push_back(std::move(pending));
+        pending.clear();
+    };
+    const auto object = [&](const std::string& prefix, const std::vector<const char*>& fields) {
+        pending += '{';
+        first = true;
+        for (const char* f : fields) {
+            key(f);
+            value(prefix + "." + f);
+        }
+        pending += '}';
+        first = false;
+    };
+    for (const LineEntry& entry : LineLayout) {
+        key(entry.name);
+        switch (entry.kind) {
+        case LineEntry::Field: value(entry.name); break;
+        case LineEntry::Group: object(entry.name, entry.fields); break;
+        case LineEntry::Table:
+            pending += '[';
+            for (int i = 0; order.count(std::string(entry.name) + "." + std::to_string(i) + "." + entry.fields.front()); ++i) {
+                if (i != 0) pending += ',';
+                object(std::string(entry.name) + "." + std::to_string(i), entry.fields);
+            }
+            pending += ']';
+            first = false;
+            break;
+        }
+    }
+    key("cues");
+    pending += '[';
+    plan.tail = std::move(pending);
+    return plan;
+}
+
+// One field of the line: where it is and how it is written.
+struct LineValue {
+    const void* field = nullptr;
+    void (*write)(std::string&, const void*) = nullptr;
+};
 
 }  // namespace
 
-std::string stateLine(const Board& b, const ModuleState& m, const std::vector<std::string>& cues) {
-    LineWriter out;
-    out.begin();
-    out.field("Score", m.Score);
-    out.field("Highscore", m.Highscore);
-    out.field("Lives", b.Lives);
-    out.field("Level", b.Level);
-    out.field("LevelKind", b.LevelKind);
-    out.field("KillCount", b.KillCount);
-    out.field("GameOver", m.GameOver);
-    out.field("PuckInPlay", b.PuckInPlay);
-    out.field("PuckBlownUp", b.PuckBlownUp);
-    out.field("Energized", b.Energized);
-    out.field("EnergizedTicks", b.EnergizedTicks);
-    out.field("EnergizedDuration", b.EnergizedDuration);
-    out.field("FrameCounter", b.FrameCounter);
-    out.field("SeekerTimer", b.SeekerTimer);
-    out.field("XMove", b.XMove);
-    out.field("YMove", b.YMove);
-    out.field("Increment", b.Increment);
-    out.field("PaddleWidth", b.PaddleWidth);
-    out.field("PaddleLeft", b.PaddleLeft);
-    out.field("PaddleTop", b.PaddleTop);
-    out.field("PaddleRight", b.PaddleRight);
-    out.field("CatfishX", b.CatfishX);
-    out.field("CatfishY", b.CatfishY);
-    out.field("EnergypodX", b.EnergypodX);
-    out.field("EnergypodY", b.EnergypodY);
-    out.beginObject("shapePuck");
-    out.field("Left", b.shapePuck.Left);
-    out.field("Top", b.shapePuck.Top);
-    out.field("Width", b.shapePuck.Width);
-    out.field("Height", b.shapePuck.Height);
-    out.field("Visible", b.shapePuck.Visible);
-    out.endObject();
-    recordField(out, "QueenArse", b.QueenArse);
-    recordField(out, "KnightArse", b.KnightArse);
-    recordField(out, "Pointspod", b.Pointspod);
-    recordField(out, "Sidestopper", b.Sidestopper);
-    recordArray(out, "Arse", b.Arse);
-    recordArray(out, "GrayArse", b.GrayArse);
-    recordArray(out, "Mines", b.Mines);
-    recordArray(out, "Seeker", b.Seeker);
-    out.beginObject("cmdPlay");
-    out.field("Visible", b.cmdPlay.Visible);
-    out.endObject();
-    out.beginObject("cmdDrop");
-    out.field("Visible", b.cmdDrop.Visible);
-    out.endObject();
-    out.beginObject("Label7");
-    out.field("Visible", b.Label7.Visible);
-    out.field("Caption", b.Label7.Caption);
-    out.endObject();
-    out.beginArray("cues");
-    for (const auto& cue : cues) out.writeValue(cue);
-    out.endArray();
-    out.end();
-    out.text() += '\n';
-    return std::move(out.text());
+std::string stateLine(const Board& board, const ModuleState& module, const std::vector<std::string>& cues) {
+    // The walk only reads.
+    Board& b = const_cast<Board&>(board);
+    ModuleState& m = const_cast<ModuleState&>(module);
+    static const LinePlan plan = makePlan(b, m);
+
+    std::vector<LineValue> values(plan.before.size());
+    std::size_t walked = 0;
+    const auto take = [&](auto& field) {
+        using T = std::remove_reference_t<decltype(field)>;
+        if (const int place = plan.place[walked++]; place >= 0)
+            values[place] = {&field, [](std::string& text, const void* f) { writeValue(text, *static_cast<const T*>(f)); }};
+    };
+    walkLineState(b, m, take);
+
+    std::string text;
+    text.reserve(4096);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        text += plan.before[i];
+        values[i].write(text, values[i].field);
+    }
+    text += plan.tail;
+    for (std::size_t i = 0; i < cues.size(); ++i) {
+        if (i != 0) text += ',';
+        writeValue(text, cues[i]);
+    }
+    text += "]}\n";
+    return text;
 }
 
 }  // namespace zonkball

@@ -17,4 +17,14 @@ struct SpriteRecord {
     PictureRef Mask;       // its black eraser
 };
 
+// The pictures are not state: they are bound to the same records in every run.
+template <typename Visit>
+void visitFields(SpriteRecord& r, Visit&& visit) {
+    visit("X", r.X);
+    visit("Y", r.Y);
+    visit("Width", r.Width);
+    visit("Height", r.Height);
+    visit("Visible", r.Visible);
+}
+
 }  // namespace zonkball

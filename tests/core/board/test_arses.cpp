@@ -122,6 +122,20 @@ TEST_F(ArseTest, AMineKillsALiveArseAndIsUsedUp) {
     EXPECT_TRUE(b.Mines[2].Visible);
 }
 
+TEST_F(ArseTest, AMineInEverySlotKillsAndTheSpareRecordsNever) {
+    for (int slot = 0; slot < Board::MineSlots; ++slot) {
+        SpriteRecord rec = record(200, 200);
+        f.mineOn(rec, slot);
+        move(rec);
+        EXPECT_FALSE(rec.Visible) << "slot " << slot;
+        EXPECT_FALSE(b.Mines[slot].Visible) << "slot " << slot;
+    }
+    SpriteRecord rec = record(200, 200);
+    f.mineOn(rec, Board::MineSlots);  // past the mine slots: never dropped, never a mine
+    move(rec);
+    EXPECT_TRUE(rec.Visible);
+}
+
 TEST_F(ArseTest, AnEnergizedPuckKillsEveryArseItMeetsAndFliesOn) {
     b.shapePuck.Visible = true;
     b.Energized = true;

@@ -78,6 +78,22 @@ TEST_F(MinesTest, AMineFallsDriftsAndLeavesAtTheBottom) {
     EXPECT_EQ(f.host.paints.back(), (Paint{PictureId::imgMinemask, 102, 608}));  // erased
 }
 
+TEST_F(MinesTest, EveryMineSlotFallsEachTickAndTheSpareRecordsStay) {
+    f.host.afterScript.reset();
+    for (int slot = 0; slot <= Board::MineSlots; ++slot) {
+        b.Mines[slot].Visible = true;
+        b.Mines[slot].X = 100;
+        b.Mines[slot].Y = 100;
+        if (slot < Board::MineSlots) f.host.script({0.5f, 0.2f});  // two draws a mine; one more fails
+    }
+    b.mineStep();
+    for (int slot = 0; slot < Board::MineSlots; ++slot) {
+        EXPECT_FLOAT_EQ(b.Mines[slot].Y, 104) << "slot " << slot;
+        EXPECT_FLOAT_EQ(b.Mines[slot].X, 102) << "slot " << slot;
+    }
+    EXPECT_FLOAT_EQ(b.Mines[Board::MineSlots].Y, 100);
+}
+
 TEST_F(MinesTest, AMineWrapsAtBothSides) {
     f.host.afterScript.reset();
     SpriteRecord& m = b.Mines[0];

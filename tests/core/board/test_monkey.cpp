@@ -106,9 +106,9 @@ TEST(Monkey, TwoHundredThousandTicksOfRandomPlayKeepTheGameSound) {
         if (chance(0.3)) game.apply(GameEvent::move(coordinate(b.BoardWidth()), coordinate(b.BoardHeight())));
         if (chance(0.1)) {
             int before = 0, after = 0;
-            for (int i = 0; i <= 2; ++i) before += b.Mines[i].Visible;
+            for (int i = 0; i < Board::MineSlots; ++i) before += b.Mines[i].Visible;
             game.apply(GameEvent::down(coordinate(b.BoardWidth()), coordinate(b.BoardHeight())));
-            for (int i = 0; i <= 2; ++i) after += b.Mines[i].Visible;
+            for (int i = 0; i < Board::MineSlots; ++i) after += b.Mines[i].Visible;
             EXPECT_FALSE(b.PuckBlownUp && after > before) << "a mine dropped during an explosion; seed " << seed;
         }
     };
@@ -121,10 +121,10 @@ TEST(Monkey, TwoHundredThousandTicksOfRandomPlayKeepTheGameSound) {
         if (chance(0.02)) {
             const bool blownUp = b.PuckBlownUp;
             int before = 0;
-            for (int i = 0; i <= 2; ++i) before += b.Mines[i].Visible;
+            for (int i = 0; i < Board::MineSlots; ++i) before += b.Mines[i].Visible;
             game.apply(GameEvent::down(coordinate(b.BoardWidth()), coordinate(b.BoardHeight())));
             int after = 0;
-            for (int i = 0; i <= 2; ++i) after += b.Mines[i].Visible;
+            for (int i = 0; i < Board::MineSlots; ++i) after += b.Mines[i].Visible;
             ASSERT_FALSE(blownUp && after > before) << "a mine dropped while the puck was blown up; seed " << seed;
         }
         if (chance(0.002) && game.apply(GameEvent::play())) ++plays;
