@@ -10,10 +10,7 @@ namespace zonkball {
 MdiForm::MdiForm(Board& board, BoardHost& host, ModuleState& module) : board_(board), host_(host), module_(module) {}
 
 void MdiForm::MDIForm_Load() {
-    placement.Top = readSetting(host_, Keys::MdiTop);
-    placement.Left = readSetting(host_, Keys::MdiLeft);
-    placement.Height = readSetting(host_, Keys::MdiHeight);
-    placement.Width = readSetting(host_, Keys::MdiWidth);
+    readPlacement(host_, Keys::MdiPlacement, placement);
     const std::uint8_t state = readSetting(host_, Keys::MdiWindowState);
     // Closed minimised, it opens normal; a state it does not know is normal too.
     placement.WindowState = state == 2 ? 2 : 0;
@@ -93,10 +90,7 @@ void MdiForm::SaveMDISettings() {
     // Where it opened, the window keeps the placement that was stored, even
     // one that had to be moved or shrunk to show on this screen.
     if (restored_ && samePlace(normal, shown_)) normal = stored_;
-    saveSetting(host_, Keys::MdiTop, normal.Top);
-    saveSetting(host_, Keys::MdiLeft, normal.Left);
-    saveSetting(host_, Keys::MdiHeight, normal.Height);
-    saveSetting(host_, Keys::MdiWidth, normal.Width);
+    savePlacement(host_, Keys::MdiPlacement, normal);
     saveSetting(host_, Keys::MdiWindowState, placement.WindowState);
 }
 

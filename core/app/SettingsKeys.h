@@ -19,6 +19,7 @@
 
 #include "app/NumberText.h"
 #include "board/BoardHost.h"
+#include "board/Controls.h"
 
 namespace zonkball {
 
@@ -93,21 +94,33 @@ inline constexpr auto PingoloWidth = setting<float>(PingoloSection, "Width", "40
 inline constexpr auto PingoloWindowState = setting<std::int16_t>(PingoloSection, "Windowstate", "0");
 inline constexpr auto Highscore = setting<double>(PingoloSection, "Highscore", "0");
 inline constexpr auto Highscorer = setting<std::string>(PingoloSection, "Highscorer", "Tumblewick");
-// The name last given in the high-score entry (none before the first: the
-// best ten then take the player's login name), and the best ten: each entry's
-// text and its recording's name, a key a rank (app/BestScores.h).
+// The name last given in the high-score entry (before the first, the best
+// ten take the player's login name, which only the run knows: bestScoreName
+// reads it with that in place of this default), and the best ten: each
+// entry's text and its recording's name, a key a rank (app/BestScores.h).
 inline constexpr auto EnteredName = setting<std::string>(ScoresSection, "EnteredName", "");
 inline constexpr auto BestEntry = setting<std::string>(ScoresSection, "Best", "", 10);
 inline constexpr auto BestGame = setting<std::string>(ScoresSection, "Game", "", 10);
 }  // namespace Keys
 
+// A window's placement (twips): the four keys it is read from and saved to.
+struct PlacementKeys {
+    Setting<float> top, left, height, width;
+};
+
+namespace Keys {
+inline constexpr PlacementKeys MdiPlacement{MdiTop, MdiLeft, MdiHeight, MdiWidth};
+inline constexpr PlacementKeys PingoloPlacement{PingoloTop, PingoloLeft, PingoloHeight, PingoloWidth};
+}  // namespace Keys
+
 // Every key the game stores.
 inline constexpr SettingKey SettingKeys[] = {
-    Keys::HelpTop,       Keys::HelpLeft,      Keys::MdiTop,       Keys::MdiLeft,
-    Keys::MdiHeight,     Keys::MdiWidth,      Keys::MdiWindowState, Keys::Sound,
-    Keys::FullScreen,    Keys::RecordGames,   Keys::PingoloTop,   Keys::PingoloLeft,
-    Keys::PingoloHeight, Keys::PingoloWidth,  Keys::PingoloWindowState, Keys::Highscore,
-    Keys::Highscorer,    Keys::EnteredName,   Keys::BestEntry,    Keys::BestGame,
+    Keys::HelpTop,       Keys::HelpLeft,
+    Keys::MdiTop,        Keys::MdiLeft,      Keys::MdiHeight,     Keys::MdiWidth,     Keys::MdiWindowState,
+    Keys::Sound,         Keys::FullScreen,   Keys::RecordGames,
+    Keys::PingoloTop,    Keys::PingoloLeft,  Keys::PingoloHeight, Keys::PingoloWidth, Keys::PingoloWindowState,
+    Keys::Highscore,     Keys::Highscorer,
+    Keys::EnteredName,   Keys::BestEntry,    Keys::BestGame,
 };
 
 namespace detail {
@@ -230,6 +243,23 @@ T readSetting(Store& store, const Setting<T>& key) {
 template <SectionedStore Store, class T>
 void saveSetting(Store& store, const Setting<T>& key, const SettingArg<T>& value) {
     store.SaveSetting(key.section, key.name, settingText<T>(value));
+}
+
+// A window's stored placement (its state is a key of its own), and the
+// placement saved: top, left, height, width, the order they have in the file.
+template <SectionedStore Store>
+void readPlacement(Store& store, const PlacementKeys& keys, WindowPlacement& placement) {
+    placement.Top = readSetting(store, keys.top);
+    placement.Left = readSetting(store, keys.left);
+    placement.Height = readSetting(store, keys.height);
+    placement.Width = readSetting(store, keys.width);
+}
+template <SectionedStore Store>
+void savePlacement(Store& store, const PlacementKeys& keys, const WindowPlacement& placement) {
+    saveSetting(store, keys.top, placement.Top);
+    saveSetting(store, keys.left, placement.Left);
+    saveSetting(store, keys.height, placement.Height);
+    saveSetting(store, keys.width, placement.Width);
 }
 
 // The same inside one update of the key's section (BoardHost::updateSettings).

@@ -19,10 +19,7 @@ void Board::playCue(Cue cue) {
 
 void Board::Form_Load() {
     // The board's own placement, then the best score and its holder.
-    placement.Top = readSetting(host, Keys::PingoloTop);
-    placement.Left = readSetting(host, Keys::PingoloLeft);
-    placement.Height = readSetting(host, Keys::PingoloHeight);
-    placement.Width = readSetting(host, Keys::PingoloWidth);
+    readPlacement(host, Keys::PingoloPlacement, placement);
     placement.WindowState = readSetting(host, Keys::PingoloWindowState);
     module.Highscore = readSetting(host, Keys::Highscore);
     module.Highscorer = readSetting(host, Keys::Highscorer);
@@ -120,10 +117,8 @@ void Board::Form_QueryUnload() {
 void Board::SavePingoloSettings() {
     // Closed minimised or maximised, the board keeps its last normal placement.
     const bool normal = placement.WindowState == 0;
-    saveSetting(host, Keys::PingoloTop, normal ? placement.Top : NormalTop);
-    saveSetting(host, Keys::PingoloLeft, normal ? placement.Left : NormalLeft);
-    saveSetting(host, Keys::PingoloHeight, normal ? placement.Height : NormalHeight);
-    saveSetting(host, Keys::PingoloWidth, normal ? placement.Width : NormalWidth);
+    savePlacement(host, Keys::PingoloPlacement,
+                  normal ? placement : WindowPlacement{NormalLeft, NormalTop, NormalWidth, NormalHeight});
     saveSetting(host, Keys::PingoloWindowState, placement.WindowState);
     saveHighScore(module, host);
 }
