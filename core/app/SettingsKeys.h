@@ -8,7 +8,6 @@
 // shell's store takes its list of the game's sections from this table too.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstddef>
