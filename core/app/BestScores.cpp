@@ -9,6 +9,9 @@
 
 namespace zonkball {
 
+static_assert(inSection(Keys::BestEntry, ScoresSection) && inSection(Keys::BestGame, ScoresSection) &&
+              inSection(Keys::EnteredName, ScoresSection));
+
 namespace {
 
 std::string keyOf(std::size_t rank) { return rankedName(Keys::BestEntry, rank); }

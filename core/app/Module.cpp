@@ -28,6 +28,8 @@ void acceptHighScore(ModuleState& module, BoardHost& host, const std::string& na
     host.ShowHighScoreCaption();
 }
 
+static_assert(inSection(Keys::Highscorer, Keys::Highscore.section), "the best and its holder are saved together");
+
 void saveHighScore(ModuleState& module, BoardHost& host) {
     host.updateSettings(Keys::Highscore.section, [&module](SettingsUpdate& store) {
         // A stored score that does not read as a number (or none) is no best

@@ -3,6 +3,8 @@
 
 namespace zonkball {
 
+static_assert(inSection(Keys::Sound, OptionsSection) && inSection(Keys::FullScreen, OptionsSection));
+
 PlayerOptions readPlayerOptions(SettingsUpdate& options) {
     PlayerOptions read;
     read.sound = readSetting(options, Keys::Sound);

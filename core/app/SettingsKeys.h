@@ -261,6 +261,12 @@ void savePlacement(Store& store, const PlacementKeys& keys, const WindowPlacemen
     saveSetting(store, keys.width, placement.Width);
 }
 
+// Whether a key is one of `section`: what is read or written inside one
+// update of a section must be (a static_assert where it is done).
+constexpr bool inSection(const SettingKey& key, const char* section) {
+    return std::string_view(key.section) == section;
+}
+
 // The same inside one update of the key's section (BoardHost::updateSettings).
 template <class T>
 T readSetting(SettingsUpdate& section, const Setting<T>& key) {
