@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "SettingsFile.h"
 #include "SettingsStore.h"
 
 namespace zonkball {
@@ -169,8 +170,8 @@ void label(benchmark::State& state) {
 
 // A key of each of the game's sections, as the game reads them at start.
 void readAsTheGameStarts(SettingsStore& store) {
-    for (const char* section : {"MDI", "Pingolo", "Options", "Help", "Scores"})
-        benchmark::DoNotOptimize(store.GetSetting(section, "Top", "0"));
+    for (std::string_view section : GameSections)
+        benchmark::DoNotOptimize(store.GetSetting(std::string(section).c_str(), "Top", "0"));
 }
 
 // The game's start: the store made over the file, its keys read.
@@ -196,7 +197,7 @@ void BM_SaveOneSetting(benchmark::State& state) {
         auto store = std::make_unique<SettingsStore>(freshCopy(state.range(0), state.range(1)));
         readAsTheGameStarts(*store);
         state.ResumeTiming();
-        store->SaveSetting("Options", "Sound", ++round % 2 ? "0" : "1");
+        saveSetting(*store, Keys::Sound, ++round % 2 == 0);
         state.PauseTiming();
         store.reset();
         state.ResumeTiming();
@@ -214,7 +215,7 @@ void BM_SaveOneSettingOverANewFile(benchmark::State& state) {
         readAsTheGameStarts(*store);
         freshCopy(state.range(0), state.range(1));
         state.ResumeTiming();
-        store->SaveSetting("Options", "Sound", ++round % 2 ? "0" : "1");
+        saveSetting(*store, Keys::Sound, ++round % 2 == 0);
         state.PauseTiming();
         store.reset();
         state.ResumeTiming();

@@ -27,10 +27,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/SettingsKeys.h"
+
 namespace zonkball {
 
-// The sections the game keeps its settings in.
-inline constexpr std::string_view GameSections[] = {"Help", "MDI", "Options", "Pingolo", "Scores"};
+// The sections the game keeps its settings in: those of its table of keys.
+inline constexpr const auto& GameSections = SettingSections;
 
 inline bool isGameSection(std::string_view name) {
     for (std::string_view section : GameSections)

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "app/Cues.h"
-#include "app/NumberText.h"
+#include "app/SettingsKeys.h"
 #include "board/Numbers.h"
 #include "SettingsStore.h"
 #include "PictureStore.h"
@@ -116,8 +116,8 @@ frmHelp::frmHelp(const PictureStore& pictures, SettingsStore& settings, std::fun
     connect(cmdClose_, &QPushButton::clicked, this, &frmHelp::cmdClose_Click);
 
     // Where it was last closed (twips, on the screen).
-    loadedTop_ = singleFromText(settings_.GetSetting("Help", "Top", "400"), 400);
-    loadedLeft_ = singleFromText(settings_.GetSetting("Help", "Left", "200"), 200);
+    loadedTop_ = readSetting(settings_, Keys::HelpTop);
+    loadedLeft_ = readSetting(settings_, Keys::HelpLeft);
     move(px(loadedLeft_), px(loadedTop_));
     setWindowIcon(pictures.icon());
     setGameRunning_(false);
@@ -143,8 +143,8 @@ void frmHelp::cmdClose_Click() {
     setGameRunning_(true);
     {
         SettingsStore::Batch batch(settings_);  // one write of the file
-        settings_.SaveSetting("Help", "Top", singleText(twips(at.y(), loadedTop_)));
-        settings_.SaveSetting("Help", "Left", singleText(twips(at.x(), loadedLeft_)));
+        saveSetting(settings_, Keys::HelpTop, twips(at.y(), loadedTop_));
+        saveSetting(settings_, Keys::HelpLeft, twips(at.x(), loadedLeft_));
     }
     done(QDialog::Accepted);
 }

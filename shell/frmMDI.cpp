@@ -17,6 +17,7 @@
 
 #include "app/BestScores.h"
 #include "app/Options.h"
+#include "app/SettingsKeys.h"
 #include "DialogFrame.h"
 #include "board/Numbers.h"
 #include "frmAbout.h"
@@ -141,7 +142,7 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
         });
         return names;
     };
-    mnuRecordGames_->setChecked(settings_.GetSetting("Options", "RecordGames", "1") != "0");
+    mnuRecordGames_->setChecked(readSetting(settings_, Keys::RecordGames));
     recording_->setEnabled(mnuRecordGames_->isChecked());
     connect(mnuRecordGames_, &QAction::toggled, this, &frmMDI::mnuRecordGames_Click);
     // A game in progress is not left for a recording.
@@ -216,7 +217,7 @@ QString frmMDI::recordingOf(const BestScore& entry) const {
 
 void frmMDI::mnuRecordGames_Click(bool on) {
     recording_->setEnabled(on);
-    settings_.SaveSetting("Options", "RecordGames", on ? "1" : "0");
+    saveSetting(settings_, Keys::RecordGames, on);
 }
 
 frmMDI::~frmMDI() = default;
@@ -475,7 +476,7 @@ void frmMDI::applicationStateChanged(Qt::ApplicationState state) {
 void frmMDI::toggleSound() {
     module_.soundOn = !module_.soundOn;
     if (!module_.soundOn && cues_) cues_->silence();
-    settings_.SaveSetting(OptionsSection, SoundKey, optionText(module_.soundOn));
+    saveSetting(settings_, Keys::Sound, module_.soundOn);
     mnuSound_->setChecked(module_.soundOn);
 }
 
@@ -498,7 +499,7 @@ void frmMDI::setFullScreen(bool on) {
             else
                 showNormal();
         }
-        settings_.SaveSetting(OptionsSection, FullScreenKey, optionText(on));
+        saveSetting(settings_, Keys::FullScreen, on);
     }
     mirrorGameMenu();
 }

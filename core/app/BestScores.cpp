@@ -9,12 +9,15 @@
 
 namespace zonkball {
 
+static_assert(inSection(Keys::BestEntry, ScoresSection) && inSection(Keys::BestGame, ScoresSection) &&
+              inSection(Keys::EnteredName, ScoresSection));
+
 namespace {
 
-std::string keyOf(std::size_t rank) { return "Best" + std::to_string(rank); }
+std::string keyOf(std::size_t rank) { return rankedName(Keys::BestEntry, rank); }
 // The recording of the entry of that rank: a key of its own, so that the
 // entry's text stays as it always was.
-std::string gameKeyOf(std::size_t rank) { return "Game" + std::to_string(rank); }
+std::string gameKeyOf(std::size_t rank) { return rankedName(Keys::BestGame, rank); }
 
 // "score level date name": three fields ended by a space each, then the name.
 bool parseEntry(const std::string& text, BestScore& entry) {
@@ -47,8 +50,8 @@ std::vector<BestScore> readBestScores(SettingsUpdate& scores) {
     std::vector<BestScore> table;
     for (std::size_t rank = 1; rank <= BestScoreCount; ++rank) {
         BestScore entry;
-        if (!parseEntry(scores.read(keyOf(rank).c_str(), ""), entry)) continue;
-        entry.game = scores.read(gameKeyOf(rank).c_str(), "");
+        if (!parseEntry(scores.read(keyOf(rank).c_str(), Keys::BestEntry.defaultText), entry)) continue;
+        entry.game = scores.read(gameKeyOf(rank).c_str(), Keys::BestGame.defaultText);
         table.push_back(std::move(entry));
     }
     // A store edited by hand may have them out of order.
@@ -66,7 +69,7 @@ std::size_t enterBestScore(std::vector<BestScore>& table, BestScore entry) {
 }
 
 std::string bestScoreName(SettingsUpdate& scores, const std::string& loginName) {
-    return scores.read(EnteredNameKey, loginName);
+    return scores.read(Keys::EnteredName.name, loginName);
 }
 
 std::size_t recordBestScore(SettingsUpdate& scores, const BestScore& entry) {

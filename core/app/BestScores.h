@@ -11,14 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "app/SettingsKeys.h"
 #include "board/BoardHost.h"
 
 namespace zonkball {
 
-inline constexpr const char* ScoresSection = "Scores";
-// The name last given in the high-score entry; finished games go in under it.
-inline constexpr const char* EnteredNameKey = "EnteredName";
-inline constexpr std::size_t BestScoreCount = 10;
+// The entries are Keys::BestEntry and Keys::BestGame, a key a rank; the name
+// last given in the high-score entry, which finished games go in under, is
+// Keys::EnteredName.
+inline constexpr std::size_t BestScoreCount = Keys::BestEntry.ranks;
+static_assert(Keys::BestGame.ranks == BestScoreCount);
 
 struct BestScore {
     std::string name;

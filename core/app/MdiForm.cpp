@@ -2,7 +2,7 @@
 #include "app/MdiForm.h"
 
 #include "app/Cues.h"
-#include "app/NumberText.h"
+#include "app/SettingsKeys.h"
 #include "board/Numbers.h"
 
 namespace zonkball {
@@ -10,11 +10,8 @@ namespace zonkball {
 MdiForm::MdiForm(Board& board, BoardHost& host, ModuleState& module) : board_(board), host_(host), module_(module) {}
 
 void MdiForm::MDIForm_Load() {
-    placement.Top = singleFromText(host_.GetSetting("MDI", "Top", "300"), 300);
-    placement.Left = singleFromText(host_.GetSetting("MDI", "Left", "300"), 300);
-    placement.Height = singleFromText(host_.GetSetting("MDI", "Height", "6000"), 6000);
-    placement.Width = singleFromText(host_.GetSetting("MDI", "Width", "7000"), 7000);
-    const std::uint8_t state = uint8FromText(host_.GetSetting("MDI", "Windowstate", "0"), 0);
+    readPlacement(host_, Keys::MdiPlacement, placement);
+    const std::uint8_t state = readSetting(host_, Keys::MdiWindowState);
     // Closed minimised, it opens normal; a state it does not know is normal too.
     placement.WindowState = state == 2 ? 2 : 0;
 }
@@ -93,11 +90,8 @@ void MdiForm::SaveMDISettings() {
     // Where it opened, the window keeps the placement that was stored, even
     // one that had to be moved or shrunk to show on this screen.
     if (restored_ && samePlace(normal, shown_)) normal = stored_;
-    host_.SaveSetting("MDI", "Top", singleText(normal.Top));
-    host_.SaveSetting("MDI", "Left", singleText(normal.Left));
-    host_.SaveSetting("MDI", "Height", singleText(normal.Height));
-    host_.SaveSetting("MDI", "Width", singleText(normal.Width));
-    host_.SaveSetting("MDI", "Windowstate", integerText(placement.WindowState));
+    savePlacement(host_, Keys::MdiPlacement, normal);
+    saveSetting(host_, Keys::MdiWindowState, placement.WindowState);
 }
 
 void MdiForm::mnuNewGame_Click() {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/NumberText.h"
+#include "app/SettingsKeys.h"
 #include "board/BoardHost.h"
 
 namespace zonkball {
@@ -23,22 +24,25 @@ void acceptHighScore(ModuleState& module, BoardHost& host, const std::string& na
     module.Highscore = module.Score;
     module.Highscorer = name;
     saveHighScore(module, host);
-    host.SaveSetting(ScoresSection, EnteredNameKey, name);
+    saveSetting(host, Keys::EnteredName, name);
     host.ShowHighScoreCaption();
 }
 
+static_assert(inSection(Keys::Highscorer, Keys::Highscore.section), "the best and its holder are saved together");
+
 void saveHighScore(ModuleState& module, BoardHost& host) {
-    host.updateSettings("Pingolo", [&module](SettingsUpdate& store) {
-        // A stored score that does not read as a number is no best at all.
+    host.updateSettings(Keys::Highscore.section, [&module](SettingsUpdate& store) {
+        // A stored score that does not read as a number (or none) is no best
+        // at all: here the default does not stand in for it.
         const double stored =
-            doubleFromText(store.read("Highscore", ""), -std::numeric_limits<double>::infinity());
+            doubleFromText(store.read(Keys::Highscore.name, ""), -std::numeric_limits<double>::infinity());
         if (stored >= module.Highscore) {
             module.Highscore = stored;
-            module.Highscorer = store.read("Highscorer", "Tumblewick");
+            module.Highscorer = readSetting(store, Keys::Highscorer);
             return;
         }
-        store.write("Highscore", doubleText(module.Highscore));
-        store.write("Highscorer", module.Highscorer);
+        writeSetting(store, Keys::Highscore, module.Highscore);
+        writeSetting(store, Keys::Highscorer, module.Highscorer);
     });
 }
 

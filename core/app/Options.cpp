@@ -3,19 +3,12 @@
 
 namespace zonkball {
 
-namespace {
-
-bool flag(SettingsUpdate& options, const char* key, bool fallback) {
-    const std::string text = options.read(key, optionText(fallback));
-    return text == "1" ? true : text == "0" ? false : fallback;
-}
-
-}  // namespace
+static_assert(inSection(Keys::Sound, OptionsSection) && inSection(Keys::FullScreen, OptionsSection));
 
 PlayerOptions readPlayerOptions(SettingsUpdate& options) {
     PlayerOptions read;
-    read.sound = flag(options, SoundKey, read.sound);
-    read.fullScreen = flag(options, FullScreenKey, read.fullScreen);
+    read.sound = readSetting(options, Keys::Sound);
+    read.fullScreen = readSetting(options, Keys::FullScreen);
     return read;
 }
 

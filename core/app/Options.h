@@ -3,23 +3,18 @@
 // whether the game makes sound, and whether it runs full screen.
 #pragma once
 
+#include "app/SettingsKeys.h"
 #include "board/BoardHost.h"
 
 namespace zonkball {
-
-inline constexpr const char* OptionsSection = "Options";
-inline constexpr const char* SoundKey = "Sound";
-inline constexpr const char* FullScreenKey = "FullScreen";
 
 struct PlayerOptions {
     bool sound = true;
     bool fullScreen = false;
 };
 
-// Reads the section "Options": each choice reads "1" or "0"; anything else
-// gives its default.
+// Reads the section "Options" (Keys::Sound, Keys::FullScreen): each choice
+// reads "1" or "0"; anything else gives its default.
 PlayerOptions readPlayerOptions(SettingsUpdate& options);
-// The stored text of a choice.
-inline const char* optionText(bool on) { return on ? "1" : "0"; }
 
 }  // namespace zonkball

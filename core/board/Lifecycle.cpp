@@ -3,7 +3,7 @@
 // per-puck set-up.
 #include <cmath>
 
-#include "app/NumberText.h"
+#include "app/SettingsKeys.h"
 #include "board/Board.h"
 #include "board/Numbers.h"
 
@@ -19,13 +19,10 @@ void Board::playCue(Cue cue) {
 
 void Board::Form_Load() {
     // The board's own placement, then the best score and its holder.
-    placement.Top = singleFromText(host.GetSetting("Pingolo", "Top", "400"), 400);
-    placement.Left = singleFromText(host.GetSetting("Pingolo", "Left", "100"), 100);
-    placement.Height = singleFromText(host.GetSetting("Pingolo", "Height", "4000"), 4000);
-    placement.Width = singleFromText(host.GetSetting("Pingolo", "Width", "4000"), 4000);
-    placement.WindowState = int16FromText(host.GetSetting("Pingolo", "Windowstate", "0"), 0);
-    module.Highscore = doubleFromText(host.GetSetting("Pingolo", "Highscore", "0"), 0);
-    module.Highscorer = host.GetSetting("Pingolo", "Highscorer", "Tumblewick");
+    readPlacement(host, Keys::PingoloPlacement, placement);
+    placement.WindowState = readSetting(host, Keys::PingoloWindowState);
+    module.Highscore = readSetting(host, Keys::Highscore);
+    module.Highscorer = readSetting(host, Keys::Highscorer);
     // The window sets the cross-hair pointer and the icon before it calls in.
     module.BoardLoaded = true;
     LoadSprites();
@@ -120,11 +117,9 @@ void Board::Form_QueryUnload() {
 void Board::SavePingoloSettings() {
     // Closed minimised or maximised, the board keeps its last normal placement.
     const bool normal = placement.WindowState == 0;
-    host.SaveSetting("Pingolo", "Top", singleText(normal ? placement.Top : NormalTop));
-    host.SaveSetting("Pingolo", "Left", singleText(normal ? placement.Left : NormalLeft));
-    host.SaveSetting("Pingolo", "Height", singleText(normal ? placement.Height : NormalHeight));
-    host.SaveSetting("Pingolo", "Width", singleText(normal ? placement.Width : NormalWidth));
-    host.SaveSetting("Pingolo", "Windowstate", integerText(placement.WindowState));
+    savePlacement(host, Keys::PingoloPlacement,
+                  normal ? placement : WindowPlacement{NormalLeft, NormalTop, NormalWidth, NormalHeight});
+    saveSetting(host, Keys::PingoloWindowState, placement.WindowState);
     saveHighScore(module, host);
 }
 

@@ -178,6 +178,10 @@ TEST_F(HelpWindow, OpeningStopsTheGamePlaysItsCueAndPlacesItWhereItWasLeft) {
         EXPECT_EQ(help->pos(), QPoint(13, 27));  // 200, 400 twips
         help->cmdClose()->click();
     }
+    // Left where it opened, it stores the designed place itself, not the
+    // twips of its pixels.
+    EXPECT_EQ(settings.GetSetting("Help", "Top", ""), "400");
+    EXPECT_EQ(settings.GetSetting("Help", "Left", ""), "200");
     settings.SaveSetting("Help", "Top", "1500");
     settings.SaveSetting("Help", "Left", "3000");
     auto help = open();
