@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DesignedControls.h"
 
+#include "board/Controls.h"
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -10,6 +12,12 @@
 #include "Fonts.h"
 
 namespace zonkball {
+
+std::int16_t windowStateCode(Qt::WindowStates state) {
+    if (state & Qt::WindowMinimized) return WindowStates::Minimized;
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) return WindowStates::Maximized;
+    return WindowStates::Normal;
+}
 
 QRect twipsRect(double left, double top, double width, double height) {
     return QRect(px(left), px(top), px(width), px(height));

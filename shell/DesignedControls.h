@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFlags>
+#include <cstdint>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -16,6 +18,10 @@ class QTableWidget;
 class QWidget;
 
 namespace zonkball {
+
+// A window's state as its placement holds it (WindowStates): full screen
+// is laid out, and stored, as maximised.
+std::int16_t windowStateCode(Qt::WindowStates state);
 
 // A rectangle designed in twips, in the window's pixels.
 QRect twipsRect(double left, double top, double width, double height);

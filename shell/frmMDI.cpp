@@ -18,6 +18,7 @@
 #include "app/BestScores.h"
 #include "app/Options.h"
 #include "app/SettingsKeys.h"
+#include "DesignedControls.h"
 #include "DialogFrame.h"
 #include "board/Numbers.h"
 #include "frmAbout.h"
@@ -254,7 +255,7 @@ void frmMDI::showRestored() {
     inLayout_ = true;
     move(frame.topLeft());
     resize(frame.size());
-    if (p.WindowState == 2)
+    if (p.WindowState == WindowStates::Maximized)
         showMaximized();
     else
         show();
@@ -314,10 +315,10 @@ void frmMDI::readPlacement() {
     MdiForm& f = form();
     WindowPlacement& p = f.placement;
     // Full screen is no normal placement: it is laid out as a maximised window is.
-    p.WindowState = isMinimized() ? 1 : isMaximized() || isFullScreen() ? 2 : 0;
+    p.WindowState = windowStateCode(windowState());
     // Normal again, the window keeps the twips of its last normal placement
     // where it stands on the same pixels.
-    if (p.WindowState == 0 && f.normalRecorded) {
+    if (p.WindowState == WindowStates::Normal && f.normalRecorded) {
         p.Left = f.NormalLeft;
         p.Top = f.NormalTop;
         p.Width = f.NormalWidth;
@@ -494,7 +495,7 @@ void frmMDI::setFullScreen(bool on) {
             // out or record, so the layout waits until the size has changed.
             const WindowPlacement before = form().leaveFullScreen();
             leavingFullScreen_ = frameGeometry();
-            if (before.WindowState == 2)
+            if (before.WindowState == WindowStates::Maximized)
                 showMaximized();
             else
                 showNormal();

@@ -305,8 +305,7 @@ void frmPingolo::resizeEvent(QResizeEvent* event) {
     p.Top = twips(frame.y(), p.Top);
     p.Width = twips(frame.width(), p.Width);
     p.Height = twips(frame.height(), p.Height);
-    const Qt::WindowStates state = frameWidget->windowState();
-    p.WindowState = state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0;
+    p.WindowState = windowStateCode(frameWidget->windowState());
     apply(GameEvent::resize(float(width()), float(height())));
 }
 

@@ -13,18 +13,18 @@ void MdiForm::MDIForm_Load() {
     readPlacement(host_, Keys::MdiPlacement, placement);
     const std::uint8_t state = readSetting(host_, Keys::MdiWindowState);
     // Closed minimised, it opens normal; a state it does not know is normal too.
-    placement.WindowState = state == 2 ? 2 : 0;
+    placement.WindowState = state == WindowStates::Maximized ? WindowStates::Maximized : WindowStates::Normal;
 }
 
 void MdiForm::MDIForm_Resize() {
     WindowPlacement& p = placement;
-    if (p.WindowState == 0) {
+    if (p.WindowState == WindowStates::Normal) {
         if (p.Width < MinimumMdiWidth) p.Width = MinimumMdiWidth;
         if (p.Height < MinimumMdiHeight) p.Height = MinimumMdiHeight;
     }
     // Minimised, the game stands still; any other resize starts the timer,
     // also in the attract state.
-    board_.Timer1.Enabled = p.WindowState != 1;
+    board_.Timer1.Enabled = p.WindowState != WindowStates::Minimized;
 
     ScoreWidth = Sng(double(p.Width) - 500);
     boardPlacement.Left = 100;
@@ -32,7 +32,7 @@ void MdiForm::MDIForm_Resize() {
     boardPlacement.Width = Sng(double(p.Width) - 380) > 0 ? Sng(double(p.Width) - 380) : 2;
     boardPlacement.Height = Sng(double(p.Height) - 1300) > 0 ? Sng(double(p.Height) - 1300) : 2;
 
-    if (p.WindowState == 0) {
+    if (p.WindowState == WindowStates::Normal) {
         NormalTop = p.Top;
         NormalLeft = p.Left;
         NormalHeight = p.Height;
@@ -84,7 +84,7 @@ bool samePlace(const WindowPlacement& a, const WindowPlacement& b) {
 void MdiForm::SaveMDISettings() {
     // Closed minimised or maximised, it keeps the last normal placement (or,
     // if it was never normal in this run, the one it has).
-    const bool useNormal = placement.WindowState != 0 && normalRecorded;
+    const bool useNormal = placement.WindowState != WindowStates::Normal && normalRecorded;
     WindowPlacement normal = placement;
     if (useNormal) normal = WindowPlacement{NormalLeft, NormalTop, NormalWidth, NormalHeight};
     // Where it opened, the window keeps the placement that was stored, even

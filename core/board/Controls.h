@@ -112,11 +112,18 @@ void visitFields(BoardExtents& e, Visit&& visit) {
     visit("ScaleHeight", e.ScaleHeight);
 }
 
-// A window's placement in twips and its state (0 normal, 1 minimised,
-// 2 maximised), as its container sees it.
+// A window's state as its placement holds it and the settings store it.
+struct WindowStates {
+    static constexpr std::int16_t Normal = 0;
+    static constexpr std::int16_t Minimized = 1;
+    static constexpr std::int16_t Maximized = 2;
+};
+
+// A window's placement in twips and its state (WindowStates), as its
+// container sees it.
 struct WindowPlacement {
     float Left = 0, Top = 0, Width = 0, Height = 0;
-    std::int16_t WindowState = 0;
+    std::int16_t WindowState = WindowStates::Normal;
 };
 
 template <typename Visit>

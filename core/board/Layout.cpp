@@ -30,7 +30,7 @@ void Board::Form_Resize() {
     PlaceButtons();
     PlaceInsertCoin();
     placeAbovePlay(lblPaused);  // where the game-over message would stand
-    if (placement.WindowState == 0) {
+    if (placement.WindowState == WindowStates::Normal) {
         NormalTop = placement.Top;
         NormalLeft = placement.Left;
         NormalHeight = placement.Height;

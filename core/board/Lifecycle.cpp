@@ -116,7 +116,7 @@ void Board::Form_QueryUnload() {
 
 void Board::SavePingoloSettings() {
     // Closed minimised or maximised, the board keeps its last normal placement.
-    const bool normal = placement.WindowState == 0;
+    const bool normal = placement.WindowState == WindowStates::Normal;
     savePlacement(host, Keys::PingoloPlacement,
                   normal ? placement : WindowPlacement{NormalLeft, NormalTop, NormalWidth, NormalHeight});
     saveSetting(host, Keys::PingoloWindowState, placement.WindowState);
