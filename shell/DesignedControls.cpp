@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DesignedControls.h"
 
-#include "board/Controls.h"
+#include "base/Controls.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QPushButton>
 
-#include "board/Numbers.h"
 #include "Fonts.h"
+#include "base/Numbers.h"
 
 namespace zonkball {
 

@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "app/BestScores.h"
-#include "board/Numbers.h"
+#include "base/Numbers.h"
 #include "board/TickSchedule.h"
 #include "frmHighscore.h"
 #include "play/Recorder.h"

@@ -11,13 +11,13 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/Module.h"
-#include "board/BoardHost.h"
-#include "board/RandomSource.h"
 #include "PictureStore.h"
 #include "SettingsStore.h"
 #include "SoundCues.h"
 #include "Surface.h"
+#include "base/BoardHost.h"
+#include "base/Module.h"
+#include "base/RandomSource.h"
 
 class QAction;
 class QWidget;

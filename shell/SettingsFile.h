@@ -27,7 +27,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/SettingsKeys.h"
+#include "base/SettingsKeys.h"
 
 namespace zonkball {
 

@@ -220,7 +220,7 @@ namespace {
 
 // A section the file is not read for, key by key, would not read back at
 // the next start: a new one comes with its keys in the table of keys
-// (app/SettingsKeys.h), which GameSections is made from.
+// (base/SettingsKeys.h), which GameSections is made from.
 void mustBeTheGames(const char* section) {
     if (!isGameSection(section)) qFatal("the settings section \"%s\" is not in GameSections", section);
 }

@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "SettingsFile.h"
-#include "board/BoardHost.h"
+#include "base/BoardHost.h"
 
 namespace zonkball {
 

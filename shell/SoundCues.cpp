@@ -17,7 +17,7 @@
 #include <utility>
 #include <sndfile.h>
 
-#include "app/Cues.h"
+#include "base/Cues.h"
 
 #ifndef ZONKBALL_SOUNDS_FROM_BIN
 #define ZONKBALL_SOUNDS_FROM_BIN "../share/zonkball/sounds"

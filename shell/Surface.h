@@ -21,7 +21,7 @@ class QPainter;
 #include <unordered_map>
 #include <vector>
 
-#include "board/Controls.h"
+#include "base/Controls.h"
 
 namespace zonkball {
 

@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Cues.h"
-#include "board/Numbers.h"
 #include "DesignedControls.h"
 #include "Fonts.h"
 #include "SystemInfo.h"
+#include "base/Cues.h"
+#include "base/Numbers.h"
 
 static void initUiResources() { Q_INIT_RESOURCE(ui); }
 

@@ -8,9 +8,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/NumberText.h"
 #include "DesignedControls.h"
 #include "Fonts.h"
+#include "base/NumberText.h"
 
 namespace zonkball {
 

@@ -8,13 +8,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/Cues.h"
-#include "app/SettingsKeys.h"
-#include "board/Numbers.h"
-#include "SettingsStore.h"
-#include "PictureStore.h"
 #include "DesignedControls.h"
 #include "Fonts.h"
+#include "PictureStore.h"
+#include "SettingsStore.h"
+#include "base/Cues.h"
+#include "base/Numbers.h"
+#include "base/SettingsKeys.h"
 
 namespace zonkball {
 

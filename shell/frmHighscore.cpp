@@ -11,12 +11,12 @@
 #include <QSvgRenderer>
 #include <QWindow>
 
-#include "app/Module.h"
-#include "app/NumberText.h"
-#include "board/Numbers.h"
 #include "DesignedControls.h"
 #include "Fonts.h"
 #include "FrameWatch.h"
+#include "base/Module.h"
+#include "base/NumberText.h"
+#include "base/Numbers.h"
 
 static void initUiResources() { Q_INIT_RESOURCE(ui); }
 

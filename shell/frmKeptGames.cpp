@@ -7,10 +7,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/NumberText.h"
-#include "board/TickSchedule.h"
 #include "DesignedControls.h"
 #include "Fonts.h"
+#include "base/NumberText.h"
+#include "board/TickSchedule.h"
 
 namespace zonkball {
 

@@ -15,17 +15,17 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "app/BestScores.h"
-#include "app/Options.h"
-#include "app/SettingsKeys.h"
 #include "DesignedControls.h"
 #include "DialogFrame.h"
-#include "board/Numbers.h"
+#include "FrameWatch.h"
+#include "app/BestScores.h"
+#include "app/Options.h"
+#include "base/Numbers.h"
+#include "base/SettingsKeys.h"
 #include "frmAbout.h"
 #include "frmBestScores.h"
-#include "frmKeptGames.h"
 #include "frmHelp.h"
-#include "FrameWatch.h"
+#include "frmKeptGames.h"
 #include "frmKeys.h"
 
 namespace zonkball {

@@ -24,10 +24,10 @@
 #include <unistd.h>
 #include <string>
 
-#include "app/NumberText.h"
-#include "board/Numbers.h"
 #include "DesignedControls.h"
 #include "Fonts.h"
+#include "base/NumberText.h"
+#include "base/Numbers.h"
 
 namespace zonkball {
 

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "board/Numbers.h"
 #include "DesignedControls.h"
 #include "Fonts.h"
+#include "base/Numbers.h"
 
 namespace zonkball {
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "app/Module.h"
+#include "base/Module.h"
 
 class QLabel;
 

@@ -8,17 +8,17 @@
 #include <cstdlib>
 #include <QCommandLineParser>
 
-#include "app/Module.h"
 #include "ClosedPipes.h"
-#include "SoundCues.h"
-#include "frmAbout.h"
-#include "frmMDI.h"
 #include "Fonts.h"
-#include "SettingsStore.h"
 #include "PictureStore.h"
 #include "QuitSignals.h"
 #include "SessionBus.h"
+#include "SettingsStore.h"
+#include "SoundCues.h"
 #include "TickLog.h"
+#include "base/Module.h"
+#include "frmAbout.h"
+#include "frmMDI.h"
 
 namespace {
 

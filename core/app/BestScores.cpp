@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 
 namespace zonkball {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/SettingsKeys.h"
-#include "board/BoardHost.h"
+#include "base/BoardHost.h"
+#include "base/SettingsKeys.h"
 
 namespace zonkball {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MdiForm.h"
 
-#include "app/Cues.h"
-#include "app/SettingsKeys.h"
-#include "board/Numbers.h"
+#include "base/Cues.h"
+#include "base/Numbers.h"
+#include "base/SettingsKeys.h"
 
 namespace zonkball {
 

@@ -5,9 +5,9 @@
 // turns its events into these handlers and applies the results.
 #pragma once
 
-#include "app/Module.h"
+#include "base/Controls.h"
+#include "base/Module.h"
 #include "board/Board.h"
-#include "board/Controls.h"
 
 namespace zonkball {
 

@@ -3,8 +3,8 @@
 // whether the game makes sound, and whether it runs full screen.
 #pragma once
 
-#include "app/SettingsKeys.h"
-#include "board/BoardHost.h"
+#include "base/BoardHost.h"
+#include "base/SettingsKeys.h"
 
 namespace zonkball {
 

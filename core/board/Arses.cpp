@@ -4,8 +4,8 @@
 // per-record routine, in homing mode, drives the Seekers.
 #include <array>
 
+#include "base/Numbers.h"
 #include "board/Board.h"
-#include "board/Numbers.h"
 
 namespace zonkball {
 

@@ -17,16 +17,16 @@
 //   Mines.cpp      the jester mines
 //   Seekers.cpp    the Seekers' launches and hunt
 //   Pause.cpp      the player's pause
-//   sprites/LoadSprites.cpp  binding the pictures to the records
+//   LoadSprites.cpp  binding the pictures to the records
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "app/Cues.h"
-#include "app/Module.h"
-#include "board/BoardHost.h"
-#include "board/Controls.h"
+#include "base/BoardHost.h"
+#include "base/Controls.h"
+#include "base/Cues.h"
+#include "base/Module.h"
 #include "board/Rules.h"
 #include "sprites/SpriteRecord.h"
 
@@ -218,7 +218,7 @@ public:
     ModuleState& module;
     ScorePanel& panel;
 
-    // The board's state, every field by name (see board/Controls.h), the
+    // The board's state, every field by name (see base/Controls.h), the
     // panel's shown values too. Not state: the pictures (bound to the same
     // records in every run), New Game's open question, the rules' version
     // (the recording names it) and the host.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A puck that an enemy destroys: it vanishes, a six-frame burst plays where
 // it was, it is parked far off the board, and the next puck is offered.
+#include "base/Numbers.h"
 #include "board/Board.h"
-#include "board/Numbers.h"
 
 namespace zonkball {
 

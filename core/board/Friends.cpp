@@ -3,8 +3,8 @@
 // energizes it; and the energized puck's clock.
 #include <cmath>
 
+#include "base/Numbers.h"
 #include "board/Board.h"
-#include "board/Numbers.h"
 
 namespace zonkball {
 

@@ -3,9 +3,9 @@
 // per-puck set-up.
 #include <cmath>
 
-#include "app/SettingsKeys.h"
+#include "base/Numbers.h"
+#include "base/SettingsKeys.h"
 #include "board/Board.h"
-#include "board/Numbers.h"
 
 namespace zonkball {
 

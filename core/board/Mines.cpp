@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Jester mines: a click drops one near the pointer; it falls, drifts, and
 // kills the arses it touches (the arses' own rule) until it leaves the board.
+#include "base/Numbers.h"
 #include "board/Board.h"
-#include "board/Numbers.h"
 
 namespace zonkball {
 

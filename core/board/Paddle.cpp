@@ -2,8 +2,8 @@
 // The paddle follows the pointer anywhere on the board. It is redrawn at
 // every mouse move and once per tick, erased with the eraser of the picture
 // that was painted last, so a change of length leaves nothing behind.
+#include "base/Numbers.h"
 #include "board/Board.h"
-#include "board/Numbers.h"
 
 namespace zonkball {
 

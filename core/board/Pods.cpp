@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Pointspod, a points getter that energizes the puck and cloaks itself,
 // and the Sidestopper, an iron rod that stops the puck dead.
+#include "base/Numbers.h"
 #include "board/Board.h"
-#include "board/Numbers.h"
 
 namespace zonkball {
 

@@ -5,8 +5,8 @@
 // sees the corrections made by the tests before it.
 #include <cmath>
 
+#include "base/Numbers.h"
 #include "board/Board.h"
-#include "board/Numbers.h"
 
 namespace zonkball {
 

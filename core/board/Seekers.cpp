@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Seeker Arses: while a puck is in play they arrive from the left on their
 // own clock and home in on the puck, through the arses' routine.
+#include "base/Numbers.h"
 #include "board/Board.h"
-#include "board/Numbers.h"
 
 namespace zonkball {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tick: one step of the whole game, in a fixed order. No step ends the
 // tick early; a step whose condition fails is skipped.
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "board/Board.h"
 
 namespace zonkball {

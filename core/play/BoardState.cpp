@@ -5,7 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "play/Numbers.h"
+#include "play/NumberWriting.h"
 
 namespace zonkball {
 

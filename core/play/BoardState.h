@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "app/Module.h"
+#include "base/Module.h"
 #include "board/Board.h"
 
 namespace zonkball {

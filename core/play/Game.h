@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "app/MdiForm.h"
-#include "app/Module.h"
+#include "base/Module.h"
 #include "board/Board.h"
 #include "play/GameEvent.h"
 

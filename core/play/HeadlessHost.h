@@ -21,9 +21,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/Module.h"
-#include "board/BoardHost.h"
-#include "board/RandomSource.h"
+#include "base/BoardHost.h"
+#include "base/Module.h"
+#include "base/RandomSource.h"
 
 namespace zonkball {
 

@@ -6,7 +6,7 @@
 
 #include "play/BoardState.h"
 #include "play/Game.h"
-#include "play/Numbers.h"
+#include "play/NumberWriting.h"
 
 namespace zonkball {
 

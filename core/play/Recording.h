@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/RandomSource.h"
+#include "base/RandomSource.h"
 #include "board/Rules.h"
 #include "play/GameEvent.h"
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "app/Module.h"
+#include "base/Module.h"
 #include "play/Game.h"
 #include "play/HeadlessHost.h"
 #include "play/StateLine.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "play/StateLine.h"
 #include "play/BoardState.h"
-#include "play/Numbers.h"
+#include "play/NumberWriting.h"
+#include "play/StateLine.h"
 
 #include <stdexcept>
 #include <string>

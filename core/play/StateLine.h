@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Module.h"
+#include "base/Module.h"
 #include "board/Board.h"
 
 namespace zonkball {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/HelpTexts.h"
 
-#include "board/Numbers.h"
+#include "base/Numbers.h"
 
 namespace zonkball {
 

@@ -26,10 +26,10 @@
 #include <optional>
 
 #include "QuitSignals.h"
-#include "app/NumberText.h"
-#include "frmMDI.h"
-#include "frmKeptGames.h"
+#include "base/NumberText.h"
 #include "frmBestScores.h"
+#include "frmKeptGames.h"
+#include "frmMDI.h"
 #include "support/MainWindowFixture.h"
 
 // Rectangles and texts in the failures' messages.

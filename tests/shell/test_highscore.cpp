@@ -12,10 +12,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/Module.h"
 #include "PictureStore.h"
-#include "support/FakeHost.h"
+#include "base/Module.h"
 #include "frmHighscore.h"
+#include "support/FakeHost.h"
 
 namespace zonkball {
 namespace {

@@ -17,8 +17,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/Cues.h"
 #include "SoundCues.h"
+#include "base/Cues.h"
 
 namespace zonkball {
 namespace {

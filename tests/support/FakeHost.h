@@ -13,10 +13,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Module.h"
+#include "base/BoardHost.h"
+#include "base/Module.h"
+#include "base/RandomSource.h"
 #include "board/Board.h"
-#include "board/BoardHost.h"
-#include "board/RandomSource.h"
 
 namespace zonkball::testing {
 

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Cues.h"
+#include "base/Cues.h"
 
 namespace {
 

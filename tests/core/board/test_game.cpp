@@ -3,7 +3,7 @@
 // board's layout as its size changes.
 #include <gtest/gtest.h>
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "support/FakeHost.h"
 
 namespace zonkball::testing {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <limits>
 #include <system_error>
 
-#include "board/Numbers.h"
+#include "base/Numbers.h"
 
 namespace zonkball {
 

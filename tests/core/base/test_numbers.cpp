@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "board/Numbers.h"
-#include "board/RandomSource.h"
+#include "base/Numbers.h"
+#include "base/RandomSource.h"
 #include "board/TickSchedule.h"
 
 namespace zonkball {

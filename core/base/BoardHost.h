@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "board/Controls.h"
+#include "base/Controls.h"
 #include "sprites/Pictures.h"
 
 namespace zonkball {

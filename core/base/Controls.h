@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "board/Numbers.h"
+#include "base/Numbers.h"
 
 namespace zonkball {
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Module.h"
+#include "base/Module.h"
 
-#include "app/BestScores.h"
 #include <limits>
 
-#include "app/NumberText.h"
-#include "app/SettingsKeys.h"
-#include "board/BoardHost.h"
+#include "base/BoardHost.h"
+#include "base/NumberText.h"
+#include "base/SettingsKeys.h"
 
 namespace zonkball {
 

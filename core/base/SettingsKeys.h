@@ -4,7 +4,7 @@
 // here. Whatever reads or writes a key goes through readSetting and
 // saveSetting (or writeSetting inside one update of its section), which turn
 // the stored text into the key's value and back by the number-text rules
-// (app/NumberText.h), so a key's name and default live nowhere else. The
+// (base/NumberText.h), so a key's name and default live nowhere else. The
 // shell's store takes its list of the game's sections from this table too.
 #pragma once
 
@@ -16,9 +16,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "app/NumberText.h"
-#include "board/BoardHost.h"
-#include "board/Controls.h"
+#include "base/BoardHost.h"
+#include "base/Controls.h"
+#include "base/NumberText.h"
 
 namespace zonkball {
 
