@@ -241,12 +241,7 @@ void frmMDI::showRestored() {
         frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
     }
     WindowPlacement shown = atLeastMinimum(p);
-    if (!compositorPlaces()) {
-        shown.Left = twips(frame.x(), shown.Left);
-        shown.Top = twips(frame.y(), shown.Top);
-    }
-    shown.Width = twips(frame.width(), shown.Width);
-    shown.Height = twips(frame.height(), shown.Height);
+    placeAtFrame(shown, frame.x(), frame.y(), frame.width(), frame.height(), !compositorPlaces());
     form().restoreAt(shown);
     // The stored placement is the outer frame's. The window manager's frame
     // is known only once the window is mapped, maybe later: until then the
@@ -324,12 +319,7 @@ void frmMDI::readPlacement() {
         p.Width = f.NormalWidth;
         p.Height = f.NormalHeight;
     }
-    if (!compositorPlaces()) {
-        p.Left = twips(frame.x(), p.Left);
-        p.Top = twips(frame.y(), p.Top);
-    }
-    p.Width = twips(frame.width(), p.Width);
-    p.Height = twips(frame.height(), p.Height);
+    placeAtFrame(p, frame.x(), frame.y(), frame.width(), frame.height(), !compositorPlaces());
 }
 
 void frmMDI::relayout() {

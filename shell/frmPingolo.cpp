@@ -301,10 +301,7 @@ void frmPingolo::resizeEvent(QResizeEvent* event) {
     const QRect frame = frameWidget->isWindow() ? frameWidget->frameGeometry() : frameWidget->geometry();
     WindowPlacement& p = board_.placement;
     // Twips that still land on the window's pixels are kept as they were set.
-    p.Left = twips(frame.x(), p.Left);
-    p.Top = twips(frame.y(), p.Top);
-    p.Width = twips(frame.width(), p.Width);
-    p.Height = twips(frame.height(), p.Height);
+    placeAtFrame(p, frame.x(), frame.y(), frame.width(), frame.height());
     p.WindowState = windowStateCode(frameWidget->windowState());
     apply(GameEvent::resize(float(width()), float(height())));
 }

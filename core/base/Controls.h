@@ -126,6 +126,19 @@ struct WindowPlacement {
     std::int16_t WindowState = WindowStates::Normal;
 };
 
+// The placement of a window whose frame stands at (x, y), `width` by
+// `height` pixels: each of its twips that still lands on the frame's pixel
+// is kept as it was (`twips`). With `withPlace` false its Left and Top stay
+// as they are (where a compositor places windows itself).
+inline void placeAtFrame(WindowPlacement& p, int x, int y, int width, int height, bool withPlace = true) {
+    if (withPlace) {
+        p.Left = twips(x, p.Left);
+        p.Top = twips(y, p.Top);
+    }
+    p.Width = twips(width, p.Width);
+    p.Height = twips(height, p.Height);
+}
+
 template <typename Visit>
 void visitFields(WindowPlacement& w, Visit&& visit) {
     visit("Left", w.Left);
