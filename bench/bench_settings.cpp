@@ -189,57 +189,49 @@ void BM_StartUp(benchmark::State& state) {
     label(state);
 }
 
-// One setting saved at once, as the Sound menu does, over the file as the store read it at start.
-void BM_SaveOneSetting(benchmark::State& state) {
+// Times `save(store, round)` alone, over a store that read its fresh copy
+// of the file as the game starts; `meanwhile` runs between the start and the
+// save, untimed. The store's teardown (it may let go of a large file) is not
+// timed either.
+template <typename Save, typename Meanwhile>
+void timeTheSave(benchmark::State& state, Save&& save, Meanwhile&& meanwhile) {
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto store = std::make_unique<SettingsStore>(freshCopy(state.range(0), state.range(1)));
         readAsTheGameStarts(*store);
+        meanwhile();
         state.ResumeTiming();
-        saveSetting(*store, Keys::Sound, ++round % 2 == 0);
+        save(*store, ++round);
         state.PauseTiming();
         store.reset();
         state.ResumeTiming();
     }
     label(state);
+}
+
+void saveTheSound(SettingsStore& store, int round) { saveSetting(store, Keys::Sound, round % 2 == 0); }
+
+// One setting saved at once, as the Sound menu does, over the file as the store read it at start.
+void BM_SaveOneSetting(benchmark::State& state) {
+    timeTheSave(state, saveTheSound, [] {});
 }
 
 // One setting saved after another copy of the game (or another program) put
 // a new file of the same size in place since the start: the save reads it again first.
 void BM_SaveOneSettingOverANewFile(benchmark::State& state) {
-    int round = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto store = std::make_unique<SettingsStore>(freshCopy(state.range(0), state.range(1)));
-        readAsTheGameStarts(*store);
-        freshCopy(state.range(0), state.range(1));
-        state.ResumeTiming();
-        saveSetting(*store, Keys::Sound, ++round % 2 == 0);
-        state.PauseTiming();
-        store.reset();
-        state.ResumeTiming();
-    }
-    label(state);
+    timeTheSave(state, saveTheSound, [&] { freshCopy(state.range(0), state.range(1)); });
 }
 
 // The close's save: both windows' keys and the best, one write.
 void BM_CloseSave(benchmark::State& state) {
-    int round = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto store = std::make_unique<SettingsStore>(freshCopy(state.range(0), state.range(1)));
-        readAsTheGameStarts(*store);
-        state.ResumeTiming();
-        {
-            SettingsStore::Batch batch(*store);
-            closeWrites(*store, ++round);
-        }
-        state.PauseTiming();
-        store.reset();
-        state.ResumeTiming();
-    }
-    label(state);
+    timeTheSave(
+        state,
+        [](SettingsStore& store, int round) {
+            SettingsStore::Batch batch(store);
+            closeWrites(store, round);
+        },
+        [] {});
 }
 
 void largeFiles(benchmark::internal::Benchmark* b) {

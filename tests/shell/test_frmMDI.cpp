@@ -315,11 +315,8 @@ TEST_F(MainWindow, NewGameDuringPlayAsksAndNoLeavesTheGame) {
     EXPECT_TRUE(module.GameOver);
 }
 
-TEST_F(MainWindow, ClosingDuringAnExplosionSavesAndEndsCleanly) {
-    auto w = open();
-    w->board().playButton()->click();
-    Board& b = w->board().board();
-    // The next tick loses the puck to a lone arse right on it.
+// The next tick loses the puck to a lone arse right on it.
+void loseThePuckAtTheNextTick(Board& b) {
     for (SpriteRecord& arse : b.Arse) arse.Visible = false;
     b.Arse[0].Visible = true;
     b.Arse[0].X = 200;
@@ -328,6 +325,13 @@ TEST_F(MainWindow, ClosingDuringAnExplosionSavesAndEndsCleanly) {
     b.shapePuck.Top = 156;
     b.XMove = b.YMove = 0;
     b.FrameCounter = 0;
+}
+
+TEST_F(MainWindow, ClosingDuringAnExplosionSavesAndEndsCleanly) {
+    auto w = open();
+    w->board().playButton()->click();
+    Board& b = w->board().board();
+    loseThePuckAtTheNextTick(b);
     module.Highscore = 0;
     module.Score = -1000;  // the kill brings it to 0: no name is asked for
     // A close and some clicks and moves arrive while the explosion waits.
@@ -355,14 +359,7 @@ TEST_F(MainWindow, AQuitInsideAnExplosionEndsItAtOnceAndKeepsTheSettingsAndTheGa
     auto w = open();
     w->board().playButton()->click();
     Board& b = w->board().board();
-    for (SpriteRecord& arse : b.Arse) arse.Visible = false;
-    b.Arse[0].Visible = true;
-    b.Arse[0].X = 200;
-    b.Arse[0].Y = 150;
-    b.shapePuck.Left = 208;
-    b.shapePuck.Top = 156;
-    b.XMove = b.YMove = 0;
-    b.FrameCounter = 0;
+    loseThePuckAtTheNextTick(b);
     const GameHost& host = w->board().host();
     long waitsAtQuit = -1;
     bool blownUpAtQuit = false, tickOver = false;
