@@ -4,6 +4,7 @@
 // Game::apply runs each one over the board and the main window's rules.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,9 @@ enum class EventKind : std::uint8_t {
     Answer,   // the answer to a Yes/No question (`flag`: Yes)
     Name,     // the high-score entry closed: `text` the holder, `best` the best score after it
 };
+
+// How many kinds there are: a kind added goes last, and this counts from it.
+inline constexpr std::size_t EventKinds = std::size_t(EventKind::Name) + 1;
 
 struct GameEvent {
     EventKind kind = EventKind::Tick;

@@ -2,9 +2,11 @@
 #include "play/Recorder.h"
 
 #include <cstring>
+#include <string_view>
 #include <nlohmann/json.hpp>
 
 #include "play/BoardState.h"
+#include "play/EventTable.h"
 #include "play/Game.h"
 #include "play/NumberWriting.h"
 
@@ -14,6 +16,63 @@ namespace {
 
 // The longest line an event can take, a high-score name aside.
 constexpr std::size_t LongestEventLine = 128;
+
+// The longest text of a value of that kind, a string aside: a number is
+// the shortest text that reads back to it, of a double at most 24
+// characters ("-2.2250738585072014e-308").
+constexpr std::size_t longestValue(FieldValue value) {
+    switch (value) {
+    case FieldValue::Single:
+    case FieldValue::Finite: return 24;
+    case FieldValue::WindowState: return 6;  // a std::int16_t: "-32768"
+    case FieldValue::Flag: return 5;         // "false"
+    case FieldValue::Text: break;
+    }
+    return 0;
+}
+
+// Every line without a string fits the room each event is given.
+constexpr bool linesFit() {
+    for (const EventType& type : EventTypes) {
+        if (type.hasText()) continue;
+        std::size_t length = std::string_view("{\"ev\":\"\"}\n").size() + std::string_view(type.name).size();
+        for (const EventField& f : type.fields())
+            length += std::string_view(",\"\":").size() + std::string_view(f.key).size() + longestValue(f.value);
+        if (length > LongestEventLine) return false;
+    }
+    return true;
+}
+static_assert(linesFit(), "an event's line may be longer than LongestEventLine");
+
+// The event's line, its newline included, by its kind's entry in the table,
+// through `put(data, size)`.
+template <typename Put>
+void writeEventLine(const GameEvent& e, Put&& put) {
+    const auto text = [&](std::string_view s) { put(s.data(), s.size()); };
+    const auto number = [&](auto value) {
+        char digits[32];
+        put(digits, std::size_t(writeNumber(digits, digits + sizeof digits, value) - digits));
+    };
+    const EventType& type = eventType(e.kind);
+    text("{\"ev\":\"");
+    text(type.name);
+    text("\"");
+    for (const EventField& f : type.fields()) {
+        text(",\"");
+        text(f.key);
+        text("\":");
+        switch (f.value) {
+        case FieldValue::Single: number(double(e.*f.single)); break;
+        case FieldValue::WindowState: number(int(e.*f.whole)); break;
+        case FieldValue::Flag: text(e.*f.flag ? "true" : "false"); break;
+        case FieldValue::Finite: number(e.*f.finite); break;
+        case FieldValue::Text:
+            text(nlohmann::json(e.*f.text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+            break;
+        }
+    }
+    text("}\n");
+}
 
 }  // namespace
 
@@ -64,16 +123,9 @@ void Recorder::reserve(std::size_t room) {
     if (capacity_ - used_ < room) flush();
 }
 
-void Recorder::append(const char* text) {
-    const std::size_t n = std::strlen(text);
-    std::memcpy(buffer_.get() + used_, text, n);
-    used_ += n;
-}
-
-template <typename Number>
-void Recorder::appendNumber(Number value) {
-    char* start = buffer_.get() + used_;
-    used_ = std::size_t(writeNumber(start, buffer_.get() + capacity_, value) - buffer_.get());
+void Recorder::append(const char* data, std::size_t size) {
+    std::memcpy(buffer_.get() + used_, data, size);
+    used_ += size;
 }
 
 void Recorder::standing(double score, std::int16_t level) {
@@ -84,56 +136,17 @@ void Recorder::standing(double score, std::int16_t level) {
 void Recorder::record(const GameEvent& e) {
     if (!inGame_) return;
     if (e.kind == EventKind::Tick) ++summary_.ticks;
-    if (e.kind == EventKind::Name) {
-        // Rare (once a game at most) and of any length: quoted whole.
-        const std::string name = nlohmann::json(e.text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (eventType(e.kind).hasText()) {
+        // Rare (a name, once a game at most) and of any length: made whole
+        // and written past the buffer.
+        std::string line;
+        writeEventLine(e, [&](const char* data, std::size_t size) { line.append(data, size); });
         flush();
-        std::string line = "{\"ev\":\"name\",\"name\":" + name + ",\"best\":";
-        zonkball::appendNumber(line, e.best);
-        line += "}\n";
         sink_.write(line.data(), line.size());
         return;
     }
     reserve(LongestEventLine);
-    // Coordinates are singles, written as the doubles they widen to: they
-    // read back exactly.
-    switch (e.kind) {
-    case EventKind::Tick: append("{\"ev\":\"tick\"}\n"); break;
-    case EventKind::Play: append("{\"ev\":\"play\"}\n"); break;
-    case EventKind::Drop: append("{\"ev\":\"drop\"}\n"); break;
-    case EventKind::NewGame: append("{\"ev\":\"newgame\"}\n"); break;
-    case EventKind::Move:
-    case EventKind::Down:
-        append(e.kind == EventKind::Move ? "{\"ev\":\"move\",\"x\":" : "{\"ev\":\"down\",\"x\":");
-        appendNumber(double(e.x));
-        append(",\"y\":");
-        appendNumber(double(e.y));
-        append("}\n");
-        break;
-    case EventKind::Resize:
-        append("{\"ev\":\"resize\",\"w\":");
-        appendNumber(double(e.x));
-        append(",\"h\":");
-        appendNumber(double(e.y));
-        append("}\n");
-        break;
-    case EventKind::Window:
-        append("{\"ev\":\"window\",\"state\":");
-        appendNumber(int(e.state));
-        append("}\n");
-        break;
-    case EventKind::Help: append(e.flag ? "{\"ev\":\"help\",\"open\":true}\n" : "{\"ev\":\"help\",\"open\":false}\n"); break;
-    case EventKind::Pause: append(e.flag ? "{\"ev\":\"pause\",\"on\":true}\n" : "{\"ev\":\"pause\",\"on\":false}\n"); break;
-    case EventKind::Clock:
-        append("{\"ev\":\"clock\",\"s\":");
-        appendNumber(e.seconds);
-        append("}\n");
-        break;
-    case EventKind::Answer:
-        append(e.flag ? "{\"ev\":\"answer\",\"yes\":true}\n" : "{\"ev\":\"answer\",\"yes\":false}\n");
-        break;
-    case EventKind::Name: break;
-    }
+    writeEventLine(e, [this](const char* data, std::size_t size) { append(data, size); });
 }
 
 }  // namespace zonkball

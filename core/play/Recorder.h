@@ -58,9 +58,7 @@ public:
 
 private:
     void reserve(std::size_t room);
-    void append(const char* text);
-    template <typename Number>
-    void appendNumber(Number value);
+    void append(const char* data, std::size_t size);
 
     RecordingSink& sink_;
     std::unique_ptr<char[]> buffer_;

@@ -9,7 +9,9 @@
 #include <vector>
 #include <nlohmann/json.hpp>
 
+#include "base/Controls.h"
 #include "play/BoardState.h"
+#include "play/EventTable.h"
 #include "play/Game.h"
 
 namespace zonkball {
@@ -25,33 +27,26 @@ std::optional<float> asFloat(const json& value) {
     return static_cast<float>(d);
 }
 
+// Every key of the object must be one that `known` takes.
+template <typename Known>
+void checkKeys(const json& object, Known&& known, const std::string& what) {
+    for (const auto& item : object.items())
+        if (!known(item.key())) throw RecordingError{"unknown field \"" + item.key() + "\" in " + what};
+}
+
 // Every key of the object must be one of `allowed`.
 void checkKeys(const json& object, std::initializer_list<const char*> allowed, const std::string& what) {
-    for (const auto& item : object.items()) {
-        bool known = false;
-        for (const char* key : allowed) known = known || item.key() == key;
-        if (!known) throw RecordingError{"unknown field \"" + item.key() + "\" in " + what};
-    }
+    checkKeys(object, [&](const std::string& key) {
+        for (const char* a : allowed)
+            if (key == a) return true;
+        return false;
+    }, what);
 }
 
 const json& field(const json& object, const char* key, const std::string& what) {
     const auto found = object.find(key);
     if (found == object.end()) throw RecordingError{what + " needs the field \"" + key + "\""};
     return *found;
-}
-
-float numberField(const json& object, const char* key, const std::string& what) {
-    const auto value = asFloat(field(object, key, what));
-    if (!value)
-        throw RecordingError{"the field \"" + std::string(key) + "\" of " + what +
-                             " must be a finite number in single range"};
-    return *value;
-}
-
-bool flagField(const json& object, const char* key, const std::string& what) {
-    const json& value = field(object, key, what);
-    if (!value.is_boolean()) throw RecordingError{"the field \"" + std::string(key) + "\" of " + what + " must be true or false"};
-    return value.get<bool>();
 }
 
 std::uint64_t wholeField(const json& value, const char* key, std::uint64_t most, std::uint64_t least = 0) {
@@ -142,64 +137,50 @@ void readHeader(ParsedLine& line, RecordingHeader& rec) {
     }
 }
 
+// An event's line, by its kind's entry in the table: its keys checked
+// first, then each field in the table's order, that it is there, then its
+// value.
 GameEvent readEvent(const json& object) {
     const json& ev = field(object, "ev", "an event");
     if (!ev.is_string()) throw RecordingError{"the field \"ev\" must be a string"};
     const std::string name = ev.get<std::string>();
     const std::string what = "event \"" + name + "\"";
+    const EventType* type = eventTypeNamed(name);
+    if (!type) throw RecordingError{"unknown event \"" + name + "\""};
+    checkKeys(object, [&](const std::string& key) { return key == "ev" || type->field(key); }, what);
     GameEvent e;
-    if (name == "tick" || name == "play" || name == "drop" || name == "newgame") {
-        checkKeys(object, {"ev"}, what);
-        e.kind = name == "tick" ? EventKind::Tick
-               : name == "play" ? EventKind::Play
-               : name == "drop" ? EventKind::Drop
-                                : EventKind::NewGame;
-    } else if (name == "move" || name == "down") {
-        checkKeys(object, {"ev", "x", "y"}, what);
-        e.kind = name == "move" ? EventKind::Move : EventKind::Down;
-        e.x = numberField(object, "x", what);
-        e.y = numberField(object, "y", what);
-    } else if (name == "resize") {
-        checkKeys(object, {"ev", "w", "h"}, what);
-        e.kind = EventKind::Resize;
-        e.x = numberField(object, "w", what);
-        e.y = numberField(object, "h", what);
-    } else if (name == "window") {
-        checkKeys(object, {"ev", "state"}, what);
-        e.kind = EventKind::Window;
-        e.state = std::int16_t(wholeField(field(object, "state", what), "state", 2));
-    } else if (name == "help") {
-        checkKeys(object, {"ev", "open"}, what);
-        e.kind = EventKind::Help;
-        e.flag = flagField(object, "open", what);
-    } else if (name == "pause") {
-        checkKeys(object, {"ev", "on"}, what);
-        e.kind = EventKind::Pause;
-        e.flag = flagField(object, "on", what);
-    } else if (name == "clock") {
-        checkKeys(object, {"ev", "s"}, what);
-        e.kind = EventKind::Clock;
-        const json& s = field(object, "s", what);
-        if (!s.is_number() || !std::isfinite(s.get<double>()))
-            throw RecordingError{"the field \"s\" of " + what + " must be a finite number"};
-        e.seconds = s.get<double>();
-    } else if (name == "answer") {
-        checkKeys(object, {"ev", "yes"}, what);
-        e.kind = EventKind::Answer;
-        e.flag = flagField(object, "yes", what);
-    } else if (name == "name") {
-        checkKeys(object, {"ev", "name", "best"}, what);
-        e.kind = EventKind::Name;
-        const json& text = field(object, "name", what);
-        if (!text.is_string()) throw RecordingError{"the field \"name\" of " + what + " must be a string"};
-        e.text = text.get<std::string>();
-        const json& best = field(object, "best", what);
-        if (!best.is_number() || !std::isfinite(best.get<double>()))
-            throw RecordingError{"the field \"best\" of " + what + " must be a finite number"};
-        e.best = best.get<double>();
-    } else {
-        throw RecordingError{"unknown event \"" + name + "\""};
+    e.kind = type->kind;
+    for (const EventField& f : type->fields()) {
+        const json& value = field(object, f.key, what);
+        const auto wrong = [&](const char* must) {
+            return RecordingError{"the field \"" + std::string(f.key) + "\" of " + what + " must be " + must};
+        };
+        switch (f.value) {
+        case FieldValue::Single: {
+            const std::optional<float> single = asFloat(value);
+            if (!single) throw wrong("a finite number in single range");
+            e.*f.single = *single;
+            break;
+        }
+        case FieldValue::WindowState:
+            e.*f.whole = std::int16_t(wholeField(value, f.key, WindowStates::Maximized));
+            break;
+        case FieldValue::Flag:
+            if (!value.is_boolean()) throw wrong("true or false");
+            e.*f.flag = value.get<bool>();
+            break;
+        case FieldValue::Finite:
+            if (!value.is_number() || !std::isfinite(value.get<double>())) throw wrong("a finite number");
+            e.*f.finite = value.get<double>();
+            break;
+        case FieldValue::Text:
+            if (!value.is_string()) throw wrong("a string");
+            e.*f.text = value.get<std::string>();
+            break;
+        }
     }
+    // A name read from a recording is the entry's outcome as recorded.
+    if (e.kind == EventKind::Name) e.flag = true;
     return e;
 }
 
