@@ -51,47 +51,55 @@ void expectSame(const GameEvent& got, const GameEvent& want) {
     EXPECT_EQ(got.text, want.text);
 }
 
+// Values for an event's members: each of its own, so that one read into
+// another's place shows.
+struct Values {
+    float a, b;
+    std::int16_t state;
+    bool flag;
+    double seconds, best;
+    std::string text;
+};
+
+// The kind of event as the game makes it, from those values.
+GameEvent made(EventKind kind, const Values& v) {
+    switch (kind) {
+    case EventKind::Tick: return GameEvent::tick();
+    case EventKind::Move: return GameEvent::move(v.a, v.b);
+    case EventKind::Down: return GameEvent::down(v.a, v.b);
+    case EventKind::Play: return GameEvent::play();
+    case EventKind::Drop: return GameEvent::drop();
+    case EventKind::NewGame: return GameEvent::newGame();
+    case EventKind::Resize: return GameEvent::resize(v.a, v.b);
+    case EventKind::Window: return GameEvent::window(v.state);
+    case EventKind::Help: return GameEvent::help(v.flag);
+    case EventKind::Pause: return GameEvent::pause(v.flag);
+    case EventKind::Clock: return GameEvent::clock(v.seconds);
+    case EventKind::Answer: return GameEvent::answer(v.flag);
+    case EventKind::Name: return GameEvent::name(v.text, v.best);
+    }
+    ADD_FAILURE() << "no event made of kind " << int(kind);
+    return GameEvent{};
+}
+
 TEST(EventLines, EveryKindReadsBackAsTheRecorderWroteIt) {
-    // Every member given a value of its own, twice over (each flag both
-    // ways); singles that only the doubles they widen to give back exactly.
-    GameEvent one;
-    one.x = 0.1f;
-    one.y = -604.3f;
-    one.state = 2;
-    one.flag = true;
-    one.seconds = 1234.000001;
-    one.best = 98765.5;
-    one.text = "Tumble \"wick\" \\ \xc3\xa9";
-    GameEvent other;
-    other.x = std::numeric_limits<float>::max();
-    other.y = std::numeric_limits<float>::denorm_min();
-    other.state = 1;
-    other.flag = false;
-    other.seconds = -0.25;
-    other.best = 1e300;
-    other.text = "";
-    for (GameEvent given : {one, other}) {
+    // Twice over, each flag both ways; singles of many digits, the largest
+    // and the smallest.
+    const Values sets[] = {
+        {0.1f, -604.3f, 2, true, 1234.000001, 98765.5, "Tumble \"wick\" \\ \xc3\xa9"},
+        {std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min(), 1, false, -0.25, 1e300, ""},
+    };
+    for (const Values& values : sets) {
         for (const EventType& type : EventTypes) {
             SCOPED_TRACE(type.name);
-            given.kind = type.kind;
+            const GameEvent given = made(type.kind, values);
             const std::string line = recorded({given});
             ASSERT_FALSE(line.empty());
             EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
             Recording read;
             ASSERT_NO_THROW(readRecordingLine(line.substr(0, line.size() - 1), false, read)) << line;
             ASSERT_EQ(read.events.size(), 1u) << line;
-            // What the table names is read back; the rest stays as a fresh event has it.
-            GameEvent want;
-            want.kind = type.kind;
-            for (const EventField& f : type.fields()) {
-                switch (f.value) {
-                case FieldValue::Single: want.*f.single = given.*f.single; break;
-                case FieldValue::WindowState: want.*f.whole = given.*f.whole; break;
-                case FieldValue::Flag: want.*f.flag = given.*f.flag; break;
-                case FieldValue::Finite: want.*f.finite = given.*f.finite; break;
-                case FieldValue::Text: want.*f.text = given.*f.text; break;
-                }
-            }
+            GameEvent want = given;
             // A name read from a recording is an outcome recorded.
             if (type.kind == EventKind::Name) want.flag = true;
             expectSame(read.events[0], want);
