@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameHost.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -33,14 +32,26 @@ QString loginName() {
     return qEnvironmentVariable("USER");
 }
 
+// Shows a message box in front of every window of the game and returns at
+// once; `closed` gets the button it was closed with. The box is deleted as
+// soon as the event loop comes round (as a box on the stack went with its
+// dialog): hidden, it would stay the application's active window.
+void showBox(QMessageBox* box, const QList<QAction*>& actions, std::function<void(int result)> closed) {
+    box->setWindowModality(Qt::ApplicationModal);
+    box->addActions(actions);
+    QObject::connect(box, &QMessageBox::finished, box, [box, closed = std::move(closed)](int result) {
+        QMetaObject::invokeMethod(box, [box] { delete box; }, Qt::QueuedConnection);
+        closed(result);
+    });
+    box->show();
+}
+
 }  // namespace
 
 GameHost::GameHost(ModuleState& module, const PictureStore& pictures, SettingsStore& settings, SoundCues* cues,
                    QWidget* view)
     : module_(module), pictures_(pictures), settings_(settings), cues_(cues), view_(view), surface_(QSize(DesignedBoardWidth, DesignedBoardHeight)) {
     clock_.start();
-    restTimer_.setSingleShot(true);
-    restTimer_.setTimerType(Qt::PreciseTimer);
 }
 
 void GameHost::PaintPicture(PictureRef picture, float x, float y) {
@@ -100,33 +111,6 @@ double GameHost::Timer() {
     return now;
 }
 
-void GameHost::DoEvents(double until) {
-    if (closing_) return;
-    ++nestedWaits_;
-    if (beforeEvents_) beforeEvents_();
-    if (playback_) {
-        // The window goes on showing (and hears Esc); the events the player
-        // handled in this wait come from the recording.
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (playback_ && playback_->live()) playback_->handlePending();
-        return;
-    }
-    // The explosion waits by calling this again and again until its time is
-    // up: each call handles what is pending, or sleeps until the next event
-    // arrives or the wait is up, whichever comes first. The event loop's
-    // timers count whole milliseconds, never past the deadline; what is left
-    // of the last one is slept.
-    const std::int64_t left = std::int64_t(until * double(NanosPerSecond)) - nanos();
-    if (left >= 1'000'000) {
-        restTimer_.start(int(left / 1'000'000));
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        restTimer_.stop();
-    } else {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (left > 0) QThread::usleep(std::uint64_t(left / 1000));
-    }
-}
-
 std::string GameHost::GetSetting(const char* section, const char* key, const std::string& defaultValue) {
     return settings_.GetSetting(section, key, defaultValue);
 }
@@ -141,67 +125,69 @@ void GameHost::updateSettings(const char* section, const std::function<void(Sett
     settings_.update(section, update);
 }
 
-void GameHost::showHighscoreDialog() {
-    // Closing, nobody is left to give a name: the best as the close saved it.
-    if (closing_) return;
-    ++nestedWaits_;
-    if (playback_) {
-        // The name as it was entered; a watched score is no one's best.
-        const std::optional<GameEvent> entered = playback_->live() ? playback_->readName() : std::nullopt;
-        module_.Highscore = entered ? entered->best : module_.Score;
-        if (entered) module_.Highscorer = entered->text;
-        return;
-    }
-    if (beforeEvents_) beforeEvents_();  // the final score and Play behind the entry
+void GameHost::showHighscoreEntry(std::function<void()> taken) {
     // One entry for the whole run: it offers the name typed last time.
     if (!highscore_) {
         highscore_ = new frmHighscore(module_, *this, pictures_.icon(), view_);
         highscore_->addActions(dialogActions_);
+        QObject::connect(highscore_, &frmHighscore::taken, [this] { highscoreClosed(); });
     }
-    SettingsStore::Watch watch(settings_);
-    highscore_->showModal();
-    if (recorder_) recorder_->record(GameEvent::name(module_.Highscorer, module_.Highscore));
-    const std::optional<SettingsStore::Failure>& failure = watch.failure();
-    if (!failure) return;
+    highscoreTaken_ = std::move(taken);
+    highscoreSave_.emplace(settings_);
+    highscore_->showEntry();
+}
+
+void GameHost::highscoreClosed() {
+    const std::optional<SettingsStore::Failure> failure = highscoreSave_ ? highscoreSave_->failure() : std::nullopt;
+    highscoreSave_.reset();
+    const std::function<void()> taken = std::exchange(highscoreTaken_, nullptr);
+    if (!taken) return;
     // A high score that did not reach the disk: the player is told, once a
-    // run, and the game goes on.
-    if (toldUnsavedHighScore_) {
-        settings_.reportOnStderr(*failure);
+    // run, and the game goes on when the message has been read.
+    if (!failure || toldUnsavedHighScore_ || closing_) {
+        if (failure) settings_.reportOnStderr(*failure);
+        taken();
         return;
     }
     toldUnsavedHighScore_ = true;
-    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
-                    QStringLiteral("The high score could not be saved in %1: %2.\n\n"
-                                   "It is kept until the game is closed.")
-                        .arg(QDir::toNativeSeparators(failure->file), failure->reason),
-                    QMessageBox::Ok, view_ ? view_->window() : nullptr);
-    box.addActions(dialogActions_);
-    box.exec();
+    auto* box = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                                QStringLiteral("The high score could not be saved in %1: %2.\n\n"
+                                               "It is kept until the game is closed.")
+                                    .arg(QDir::toNativeSeparators(failure->file), failure->reason),
+                                QMessageBox::Ok, view_ ? view_->window() : nullptr);
+    showBox(box, dialogActions_, [taken](int) { taken(); });
 }
 
 void GameHost::closeHighscoreEntry() {
     if (highscore_ && highscore_->isVisible()) highscore_->close();
 }
 
-bool GameHost::askYesNo(const std::string& question) {
-    if (closing_) return false;  // nobody is left to answer: the game stays as it is
-    ++nestedWaits_;
-    if (playback_) return playback_->live() ? playback_->readAnswer() : true;
-    if (beforeEvents_) beforeEvents_();
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(question),
-                    QMessageBox::Yes | QMessageBox::No, view_ ? view_->window() : nullptr);
-    box.addActions(dialogActions_);
-    const bool yes = box.exec() == QMessageBox::Yes;
-    if (recorder_) recorder_->record(GameEvent::answer(yes));
-    return yes;
+void GameHost::ask(const char* question, std::function<void(bool yes)> answered) {
+    dropQuestion();
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                                QString::fromUtf8(question), QMessageBox::Yes | QMessageBox::No,
+                                view_ ? view_->window() : nullptr);
+    question_ = box;
+    showBox(box, dialogActions_, [answered = std::move(answered)](int result) { answered(result == QMessageBox::Yes); });
+}
+
+void GameHost::dropQuestion() {
+    if (!question_) return;
+    QMessageBox* box = question_;
+    question_ = nullptr;
+    box->disconnect();
+    box->hide();
+    box->deleteLater();
 }
 
 void GameHost::gameFinished(double score, std::int16_t level) {
     if (playback_) return;  // a watched game is no one's score
     const std::string login = loginName().toStdString();
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    settings_.update(ScoresSection, [&](SettingsUpdate& scores) {
-        recordBestScore(scores, BestScore{bestScoreName(scores, login), score, level, today, recordedGame_});
+    // Copies: inside a batch of saves (a game that ends as the program
+    // closes) the update runs when the batch ends.
+    settings_.update(ScoresSection, [login, today, score, level, game = recordedGame_](SettingsUpdate& scores) {
+        recordBestScore(scores, BestScore{bestScoreName(scores, login), score, level, today, game});
     });
 }
 

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board's host in the running program: the back-buffer surface, the
 // monotonic clock, the random source, the cues, the settings store and the
-// dialogs the rules open. The board window owns one and shows its surface;
-// the main window's rules share it.
+// windows in which the player answers what the rules wait for (the Yes/No
+// question, the high-score entry). The board window owns one and shows its
+// surface; the main window's rules share it.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QList>
-#include <QTimer>
+#include <QMessageBox>
+#include <QPointer>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "PictureStore.h"
 #include "SettingsStore.h"
@@ -49,13 +52,15 @@ public:
     void seedRandom(std::uint32_t seed) { rnd_.seed(seed); }
     // The same clock's start on the system's monotonic clock, in nanoseconds.
     std::int64_t startNanos() const { return clock_.msecsSinceReference() * 1'000'000; }
-    // How many times a rule has waited in a nested event loop (DoEvents, a
-    // dialog) since the host was made.
-    long nestedWaits() const { return nestedWaits_; }
+    // How many times a rule has waited (an explosion's pause, a question,
+    // the high-score entry) since the host was made: the board window
+    // counts each wait as it serves it.
+    long waits() const { return waits_; }
+    void countWait() { ++waits_; }
 
     // The window has closed (its settings are saved, the program is about
     // to end): a rule still running, a close having come in the middle of
-    // its explosion, waits for nothing more and opens no dialog.
+    // its explosion, waits for nothing more and opens no window.
     void setClosing() { closing_ = true; }
     // The high-score entry, if it is open, closed as its close box closes
     // it: the best is taken with the name as typed. The main window's close
@@ -63,22 +68,29 @@ public:
     // first under the last holder's name.
     void closeHighscoreEntry();
 
+    // The question, with Yes and No, titled with the program's name, in
+    // front of every window of the game until it is answered; `answered`
+    // runs then (true for Yes). Returns at once.
+    void ask(const char* question, std::function<void(bool yes)> answered);
+    // The question left unanswered: the program is closing.
+    void dropQuestion();
+    // The high-score entry, in front of every window of the game until the
+    // name is given; `taken` runs once it is in (acceptHighScore: the best
+    // and its holder saved). A best that did not reach the disk is told to
+    // the player first. Returns at once.
+    void showHighscoreEntry(std::function<void()> taken);
+
     // The main window's actions that its dialogs (the high-score entry, the
     // question, the message) answer to as well: Quit, so that the player's
     // Quit keys end the game whatever window is in front.
     void setDialogActions(QList<QAction*> actions) { dialogActions_ = std::move(actions); }
 
-    // Runs before every nested event loop (DoEvents, the high-score entry,
-    // a question): the board window shows the models there, so that what
-    // the player sees while the rules wait is what they hold.
-    void setBeforeEvents(std::function<void()> show) { beforeEvents_ = std::move(show); }
-
     // Where the main window's caption goes: the main window shows it. The
     // caption shown last is handed on at once.
     void setCaptionShower(std::function<void(const std::string& caption)> show);
 
-    // With a recorder, every clock reading, answer and high-score name the
-    // rules are handed is recorded; null for none.
+    // With a recorder, every clock reading the rules are handed is
+    // recorded; null for none.
     void setRecorder(Recorder* recorder) { recorder_ = recorder; }
     Recorder* recorder() const { return recorder_; }
 
@@ -86,9 +98,9 @@ public:
     // game that makes the best ten keeps it.
     void setRecordedGame(std::string name) { recordedGame_ = std::move(name); }
 
-    // Watching a recorded game: the draws, the clock readings (at their
-    // recorded pace), the answers and the high-score name come from the
-    // playback, and nothing is saved: no setting, no best score, no caption.
+    // Watching a recorded game: the draws and the clock readings (at their
+    // recorded pace) come from the playback, and nothing is saved: no
+    // setting, no best score, no caption.
     // Null: the live game again.
     void follow(Playback* playback);
 
@@ -101,19 +113,18 @@ public:
     void Randomize() override;
     bool reseedRandom(std::uint32_t& seed) override;
     double Timer() override;
-    void DoEvents(double until) override;
     bool closing() const override { return closing_; }
     std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
     void SaveSetting(const char* section, const char* key, const std::string& value) override;
     void updateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) override;
-    void showHighscoreDialog() override;
     void ShowHighScoreCaption() override;
-    bool askYesNo(const std::string& question) override;
     // Enters the game in the best ten, under the name last given for a new
     // best (or the login name), with today's date.
     void gameFinished(double score, std::int16_t level) override;
 
 private:
+    // The entry has taken the name in.
+    void highscoreClosed();
     ModuleState& module_;
     const PictureStore& pictures_;
     SettingsStore& settings_;
@@ -122,13 +133,15 @@ private:
     Surface surface_;
     RandomSource rnd_;
     QElapsedTimer clock_;
-    QTimer restTimer_;  // wakes the explosion's wait when it is up
-    long nestedWaits_ = 0;
-    std::function<void()> beforeEvents_;
+    long waits_ = 0;
     std::function<void(const std::string&)> showCaption_;
     std::string caption_;  // the main window's caption, as the rules set it last
     std::function<std::int64_t()> clockSource_;
     frmHighscore* highscore_ = nullptr;  // made at the first high score, kept for the run
+    std::function<void()> highscoreTaken_;
+    // While the entry is open: whether its save of the best reaches the disk.
+    std::optional<SettingsStore::Watch> highscoreSave_;
+    QPointer<QMessageBox> question_;
     Recorder* recorder_ = nullptr;
     Playback* playback_ = nullptr;
     double watchClock_ = 0;       // the clock of a recording without readings

@@ -19,12 +19,12 @@ std::unique_ptr<TickLog> TickLog::fromEnvironment(frmPingolo& board) {
 }
 
 TickLog::TickLog(const char* path, frmPingolo& board)
-    : path_(path), board_(board), times_(Capacity), held_(Capacity), waitsAtLast_(board.host().nestedWaits()) {}
+    : path_(path), board_(board), times_(Capacity), held_(Capacity), waitsAtLast_(board.host().waits()) {}
 
 TickLog::~TickLog() {
     // The last tick has no next one: it is marked when it waited inside
     // itself (the program closed during its explosion or a dialog).
-    if (count_ > 0 && board_.host().nestedWaits() != waitsAtLast_) held_[count_ - 1] = 1;
+    if (count_ > 0 && board_.host().waits() != waitsAtLast_) held_[count_ - 1] = 1;
     if (std::FILE* out = std::fopen(path_.c_str(), "w")) {
         for (std::size_t i = 0; i < count_; ++i)
             std::fprintf(out, "%lld %d\n", static_cast<long long>(times_[i]), int(held_[i]));
@@ -42,7 +42,7 @@ void TickLog::mirrored() {
 void TickLog::delivered() {
     // What happened since the last delivery decides the mark of the tick
     // delivered then.
-    const long waits = board_.host().nestedWaits();
+    const long waits = board_.host().waits();
     const bool inPlay = lastEnabled_ && deliveredPeriod(lastInterval_) == MinimumTimerPeriod;
     if (count_ > 0 && (waits != waitsAtLast_ || timerChanged_ || !inPlay)) held_[count_ - 1] = 1;
     waitsAtLast_ = waits;

@@ -38,7 +38,7 @@ private:
     std::vector<std::int64_t> times_;
     std::vector<std::uint8_t> held_;
     std::size_t count_ = 0;
-    long waitsAtLast_ = 0;     // the host's nested waits at the last delivery
+    long waitsAtLast_ = 0;     // the host's waits at the last delivery
     bool timerChanged_ = false;  // the timer's model changed since the last delivery
     bool lastEnabled_ = false;
     std::int32_t lastInterval_ = 0;

@@ -58,7 +58,7 @@ frmHighscore::~frmHighscore() = default;
 
 QRect frmHighscore::imgQueenRect() { return twipsRect(960, 1320, 480, 570); }
 
-void frmHighscore::showModal() {
+void frmHighscore::showEntry() {
     if (!shownBefore_) {
         shownBefore_ = true;
         setWindowIcon(icon_);
@@ -67,8 +67,7 @@ void frmHighscore::showModal() {
         centring_ = true;
         centre();
     }
-    exec();
-    centring_ = false;
+    show();
 }
 
 QMargins frmHighscore::frame() const {
@@ -125,6 +124,8 @@ void frmHighscore::cmdOK_Click() {
     if (!isVisible()) return;
     acceptHighScore(module_, host_, txtHighscorer_->text().toStdString());
     hide();
+    centring_ = false;
+    Q_EMIT taken();
 }
 
 void frmHighscore::reject() { cmdOK_Click(); }

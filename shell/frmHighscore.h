@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The high-score entry: shown modally from inside the game's tick when a
-// game ends above the high score. It is only hidden after each entry, so
+// The high-score entry: shown, in front of every window of the game, while
+// the game's tick waits for a name after a game that ends above the high
+// score. It is only hidden after each entry, so
 // the next showing offers the name typed last time.
 #pragma once
 
@@ -24,8 +25,9 @@ public:
     frmHighscore(ModuleState& module, BoardHost& host, const QIcon& icon, QWidget* parent = nullptr);
     ~frmHighscore() override;
 
-    // Shows the entry and returns once it is hidden again, the name stored.
-    void showModal();
+    // Shows the entry, in front of every window of the game, and returns at
+    // once; `taken` follows when the name is stored and the entry hidden.
+    void showEntry();
 
     QLineEdit* txtHighscorer() const { return txtHighscorer_; }
     QPushButton* cmdOK() const { return cmdOK_; }
@@ -36,6 +38,9 @@ public:
     static QRect imgQueenRect();
 
     void cmdOK_Click();
+
+Q_SIGNALS:
+    void taken();
 
 public Q_SLOTS:
     // Esc, or the window closed by other means: the name is stored as with OK.

@@ -393,6 +393,9 @@ void frmMDI::closeEvent(QCloseEvent* event) {
         board_->board().Form_QueryUnload();
     }
     recording_->finish();
+    // A tick still in its explosion's pause, or waiting for a question's
+    // answer, runs out now, with nothing more recorded or saved.
+    board_->endWaits();
     QCoreApplication::quit();
 }
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSocketNotifier>
+#include <QThread>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -57,8 +58,6 @@ frmPingolo::~frmPingolo() {
 frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, SettingsStore& settings,
                        SoundCues* cues, QWidget* parent)
     : QWidget(parent), host_(module, pictures, settings, cues, this), game_(host_, module, panel) {
-    // The explosion's frames show while it waits.
-    host_.setBeforeEvents([this] { mirror(); });
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     resize(DesignedBoardWidth, DesignedBoardHeight);
@@ -105,6 +104,9 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
         if (::read(tickFd_, &expirations, sizeof expirations) != sizeof expirations) return;  // re-armed meanwhile
         timerDue();
     });
+    pauseEnd_.setSingleShot(true);
+    pauseEnd_.setTimerType(Qt::PreciseTimer);
+    connect(&pauseEnd_, &QTimer::timeout, this, &frmPingolo::endPause);
     watchMore_.setSingleShot(true);
     watchMore_.setInterval(0);
     connect(&watchMore_, &QTimer::timeout, this, [this] {
@@ -140,10 +142,12 @@ void frmPingolo::timerDue() {
         return;
     }
     Q_EMIT timerDelivered();
-    if (watching())
-        watchStep();
-    else
+    if (watching()) {
+        // A watched game that waits goes on as its recording paces it.
+        if (!game_.waiting()) watchStep();
+    } else {
         tick();
+    }
     if (!timerRunning_) return;
     // The next deadline of the schedule after the one just served; deadlines
     // that passed while the tick ran (or while a nested loop held it) are
@@ -168,15 +172,76 @@ void frmPingolo::disarmTimer() {
 }
 
 void frmPingolo::tick() {
-    // A tick that falls due while a tick waits in a nested event loop is
-    // skipped, never run inside it; a watched recording brings its own.
-    if (!watching() && game_.apply(GameEvent::tick())) mirror();
+    // A tick that falls due while a tick waits (its explosion, the
+    // high-score entry) is skipped; a watched recording brings its own.
+    if (watching() || !game_.apply(GameEvent::tick())) return;
+    serveWait();
+    mirror();
 }
 
 void frmPingolo::apply(const GameEvent& event) {
     // While a recording is watched, it alone moves the game.
-    if (!watching()) game_.apply(event);
+    if (!watching()) {
+        game_.apply(event);
+        serveWait();
+    }
     mirror();
+}
+
+// ---- What the game waits for ------------------------------------------------------
+
+void frmPingolo::serveWait() {
+    while (game_.waiting() && !watching()) {
+        const Wait& wait = game_.wait();
+        // Closing, nobody is left to answer: the tick runs out at once.
+        if (host_.closing()) {
+            game_.resume();
+            continue;
+        }
+        if (wait.serial == servedWait_) {
+            // Events came in the explosion's pause: once they are handled,
+            // the pause looks at the clock again.
+            if (wait.kind == WaitKind::Events) pauseEnd_.start(0);
+            return;
+        }
+        servedWait_ = wait.serial;
+        host_.countWait();
+        // What the player sees while the rules wait is what they hold: the
+        // explosion's frame, the final score and Play behind the entry.
+        mirror();
+        switch (wait.kind) {
+        case WaitKind::Events: {
+            // The event loop's timers count whole milliseconds, never past
+            // the end of the pause; what is left of the last one is slept.
+            const std::int64_t left = std::int64_t(wait.until * double(NanosPerSecond)) - host_.nanos();
+            pauseEnd_.start(left >= 1'000'000 ? int(left / 1'000'000) : 0);
+            return;
+        }
+        case WaitKind::Answer:
+            host_.ask(wait.question, [this](bool yes) { apply(GameEvent::answer(yes)); });
+            return;
+        case WaitKind::Name:
+            host_.showHighscoreEntry([this] {
+                apply(GameEvent::name(game_.module.Highscorer, game_.module.Highscore));
+            });
+            return;
+        }
+    }
+}
+
+void frmPingolo::endPause() {
+    if (watching() || !game_.waiting() || game_.wait().kind != WaitKind::Events) return;
+    const std::int64_t left = std::int64_t(game_.wait().until * double(NanosPerSecond)) - host_.nanos();
+    if (left > 0 && left < 1'000'000) QThread::usleep(std::uint64_t(left / 1000));
+    game_.resume();
+    serveWait();
+    mirror();
+}
+
+void frmPingolo::endWaits() {
+    host_.dropQuestion();
+    pauseEnd_.stop();
+    while (game_.waiting()) game_.resume();
 }
 
 void frmPingolo::pressShownButton() {
@@ -221,36 +286,44 @@ bool frmPingolo::watch(std::unique_ptr<PlayableRecording> recording, std::string
 void frmPingolo::stopWatching() {
     if (!watching()) return;
     escaped_ = stopRequested_ = true;
-    // Inside the recording's own events (a wait that runs the event loop)
-    // the playback is still in use: it ends when they have returned.
+    // Inside a step of the recording (a signal of the board's) the playback
+    // is still in use: it ends when the step has returned.
     if (!inWatchStep_) endWatching();
 }
 
 void frmPingolo::watchStep() {
     watchMore_.stop();
-    if (game_.inTick()) return;  // a tick of the recording is still waiting
     inWatchStep_ = true;
-    // A long run of events without a tick (a recording of nothing but
-    // moves, say) is played a slice at a time, the event loop coming round
-    // between them: the window repaints, and a signal to end or a click on
-    // Stop is taken at once.
+    // One tick of the recording at a time, with what it handled in its
+    // waits. A pause of its explosion shows its frame first and goes on once
+    // the event loop has come round (the clock readings keep the recorded
+    // pace). A long run of events without a tick (a recording of nothing but
+    // moves, say) is played a slice at a time: the window repaints, and a
+    // signal to end or a click on Stop is taken at once.
     QElapsedTimer slice;
     slice.start();
-    bool sliced = false;
+    bool more = false, ticked = false;
     for (int played = 1; !stopRequested_; ++played) {
-        const std::optional<GameEvent> e = playback_->nextEvent();
-        if (!e) {
+        if (game_.waiting() && game_.wait().kind == WaitKind::Events && game_.wait().serial != servedWait_) {
+            servedWait_ = game_.wait().serial;
+            host_.countWait();
+            more = true;
+            break;
+        }
+        const Playback::Step step = playback_->step();
+        if (step == Playback::Step::End) {
             stopRequested_ = true;
             break;
         }
-        if (game_.apply(*e) && e->kind == EventKind::Tick) break;
+        ticked = ticked || step == Playback::Step::Ticked;
+        if (ticked && !game_.waiting()) break;
         if (played % 256 == 0 && slice.elapsed() >= WatchSliceMs) {
-            sliced = true;
+            more = true;
             break;
         }
     }
     inWatchStep_ = false;
-    if (sliced && !stopRequested_) watchMore_.start();
+    if (more && !stopRequested_) watchMore_.start();
     if (stopRequested_)
         endWatching();
     else
@@ -259,6 +332,9 @@ void frmPingolo::watchStep() {
 
 void frmPingolo::endWatching() {
     watchMore_.stop();
+    // A recording stopped in the middle of its waits: they end at once, the
+    // recording's clock running out.
+    while (game_.waiting()) game_.resume();
     ModuleState& module = game_.module;
     // A recording that ends with its game leaves the board as it ended;
     // Esc, or a recording that stops in the middle of a game, starts over.
@@ -309,6 +385,7 @@ void frmPingolo::resizeEvent(QResizeEvent* event) {
 void frmPingolo::closeEvent(QCloseEvent* event) {
     host_.setClosing();
     board_.Form_QueryUnload();
+    endWaits();
     event->accept();
 }
 
@@ -328,6 +405,7 @@ void frmPingolo::mouseMoveEvent(QMouseEvent* event) {
     if (watching()) return;  // a watched recording alone moves the game
     const QPointF p = event->position();
     game_.apply(GameEvent::move(Sng(p.x()), Sng(p.y())));
+    serveWait();
     showSoon();
 }
 

@@ -53,6 +53,9 @@ public:
     void apply(const GameEvent& event);
     // Shows the effect of a handler that ran outside the window's own events.
     void mirror();
+    // The program is closing: whatever the game waits for ends at once (the
+    // question unanswered, the entry without a name), so the tick runs out.
+    void endWaits();
     // Space and Return: the button that shows (Play or Drop) is pressed as a
     // click presses it; with neither showing, nothing happens.
     void pressShownButton();
@@ -100,9 +103,17 @@ private:
     QRect puckRect() const;
     void mirrorControls();
     void fitLabelFont();
-    // The recording's events up to its next tick that runs.
+    // The recording's events up to its next tick that runs, and what that
+    // tick handled in its waits.
     void watchStep();
     void endWatching();
+    // After every event the game is given: what it waits for now is served
+    // once. An explosion's pause ends when its time is up, or once the events
+    // that came meanwhile have been handled; a question and the high-score
+    // entry open their windows and end with the player's answer.
+    void serveWait();
+    // The explosion's pause in front is up, or events came in it.
+    void endPause();
 
     GameHost host_;
     Game game_;
@@ -124,6 +135,8 @@ private:
     static constexpr qint64 WatchSliceMs = 8;
     QTimer watchMore_;
     bool escaped_ = false;
+    std::uint64_t servedWait_ = 0;  // the wait last served (its serial)
+    QTimer pauseEnd_;
     Recorder* liveRecorder_ = nullptr;  // the live game's, put back after
     double liveHighscore_ = 0;
     std::string liveHighscorer_;

@@ -94,16 +94,16 @@ void MdiForm::SaveMDISettings() {
     saveSetting(host_, Keys::MdiWindowState, placement.WindowState);
 }
 
-void MdiForm::mnuNewGame_Click() {
+Procedure MdiForm::mnuNewGame_Click() {
     if (module_.BoardLoaded && !module_.GameOver) {
         module_.SoundFile = cueFile(Cue::Catfish);
         PlaySoundFile(module_, host_);
         // The game waits for the answer: no tick runs while the question is
         // open, so a No goes on exactly where the game stood.
         board_.questionOpen = board_.rules.questionHoldsTimer();
-        const bool yes = host_.askYesNo("Chickening out of the current game?");
+        const bool yes = co_await board_.waits.question(NewGameQuestion);
         board_.questionOpen = false;
-        if (!yes) return;
+        if (!yes) co_return;
     }
     board_.ResetGame();
 }

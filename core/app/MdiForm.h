@@ -27,8 +27,10 @@ public:
     // and while the window's normal placement is still the one shown (the
     // player has not moved or resized it), closing stores what was stored.
     void restoreAt(const WindowPlacement& shown);
-    // "New Game": asks first only while a game is in progress.
-    void mnuNewGame_Click();
+    // "New Game": asks first only while a game is in progress, and waits
+    // for the answer (a No leaves the game as it stood).
+    static constexpr const char* NewGameQuestion = "Chickening out of the current game?";
+    Procedure mnuNewGame_Click();
 
     // Full screen: the window is laid out as for any other size, but what it
     // has then is no placement of its own. The window reports it as a state

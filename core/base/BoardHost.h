@@ -2,6 +2,9 @@
 // Everything the game's rules need from the world outside them. The board
 // window implements it with Qt; the tests implement it with a fake that
 // scripts the random draws and the clock and records paints and cues.
+// Nothing here waits: where the rules wait (an explosion's pause, a
+// question, the high-score entry) they stand still in the board's Waits and
+// the host answers with events (base/Waits.h, play/Game.h).
 #pragma once
 
 #include <cstdint>
@@ -52,10 +55,6 @@ public:
     virtual bool reseedRandom(std::uint32_t& /*seed*/) { return false; }
     // A monotonic clock in seconds.
     virtual double Timer() = 0;
-    // Lets the window system handle pending events, then returns. The caller
-    // waits for the clock to reach `until` (seconds, as Timer reads them), so
-    // the host may rest until an event arrives, but no later than that.
-    virtual void DoEvents(double until) = 0;
     // Whether the program is closing: its windows are gone and what the
     // player keeps has been saved. The rules then wait for nothing more (an
     // explosion's pauses end at once), so that what is left of the tick
@@ -83,13 +82,8 @@ public:
         update(direct);
     }
 
-    // Shows the high-score entry modally and returns when it has closed.
-    virtual void showHighscoreDialog() = 0;
     // Writes highScoreCaption() into the main window's caption.
     virtual void ShowHighScoreCaption() = 0;
-    // A question with Yes and No buttons, titled with the program's title;
-    // true for Yes.
-    virtual bool askYesNo(const std::string& question) = 0;
 
     // A game has ended (lost or won), after the high-score entry: its score
     // and the level reached, for the best ten. A host that keeps no table

@@ -58,20 +58,23 @@ constexpr std::array<LevelChange, 8> LevelChanges{{
 }};
 constexpr std::int16_t WinningKillCount = 155;
 
+// A plain, gray or swarm record one tick along its course.
+Procedure moveAlong(Board& board, SpriteRecord& rec, const Course& c) {
+    return board.MoveArse(rec, c.XFactor, c.YFactor, board.*c.XSpeed, board.*c.YSpeed, 0);
+}
+
 }  // namespace
 
 // ---- The arse step of the tick ---------------------------------------------
 
-void Board::arseStep() {
-    const auto move = [this](SpriteRecord& rec, const Course& c) {
-        MoveArse(rec, c.XFactor, c.YFactor, this->*c.XSpeed, this->*c.YSpeed, 0);
-    };
-    const auto moveSwarm = [&](int s) {
-        move(Arse[s], SwarmArseCourse);
-        move(Arse[s + 4], SwarmArse4Course);
-        move(GrayArse[s], SwarmGrayCourse);
-        move(GrayArse[s + 4], SwarmGray4Course);
-    };
+Procedure Board::moveSwarm(int s) {
+    co_await moveAlong(*this, Arse[s], SwarmArseCourse);
+    co_await moveAlong(*this, Arse[s + 4], SwarmArse4Course);
+    co_await moveAlong(*this, GrayArse[s], SwarmGrayCourse);
+    co_await moveAlong(*this, GrayArse[s + 4], SwarmGray4Course);
+}
+
+Procedure Board::arseStep() {
     const auto uncloakSwarm = [&](int s, const SpriteRecord& from) {
         for (SpriteRecord* rec : {&Arse[s], &Arse[s + 4], &GrayArse[s], &GrayArse[s + 4]}) {
             CopyPosition(*rec, from);
@@ -83,27 +86,27 @@ void Board::arseStep() {
     // one block lets the next block run in the same tick. Dead records are
     // moved too; that only moves and wraps them.
     if (LevelKind == 1)
-        for (int i = 0; i <= 7; ++i) move(Arse[i], WaveCourses[i]);
+        for (int i = 0; i <= 7; ++i) co_await moveAlong(*this, Arse[i], WaveCourses[i]);
     if (LevelKind == 2)
-        for (int i = 0; i <= 7; ++i) move(GrayArse[i], WaveCourses[i]);
+        for (int i = 0; i <= 7; ++i) co_await moveAlong(*this, GrayArse[i], WaveCourses[i]);
     if (LevelKind == 3) {
         if (QueenArse.Visible) {
-            move(QueenArse, QueenCourse);
+            co_await moveAlong(*this, QueenArse, QueenCourse);
             if (!QueenArse.Visible) {
                 // The Knight and the first swarm come out where the Knight waited.
                 KnightArse.Visible = true;
                 uncloakSwarm(0, KnightArse);
             }
         }
-        if (!QueenArse.Visible) moveSwarm(0);
+        if (!QueenArse.Visible) co_await moveSwarm(0);
         if (KnightArse.Visible) {
-            move(KnightArse, KnightCourse);
-            if (KnightArse.Visible) return;
+            co_await moveAlong(*this, KnightArse, KnightCourse);
+            if (KnightArse.Visible) co_return;
             // The second swarm comes out where the Queen died.
             uncloakSwarm(1, QueenArse);
             SecondSwarmOut = true;
         }
-        if (!KnightArse.Visible && SecondSwarmOut) moveSwarm(1);
+        if (!KnightArse.Visible && SecondSwarmOut) co_await moveSwarm(1);
     }
 }
 
@@ -114,7 +117,7 @@ bool Board::puckOverlaps(float x, float y, float width, float height) const {
            Sng(double(y) + height) > Sng(PuckTop);
 }
 
-void Board::MoveArse(SpriteRecord& rec, double XFactor, double YFactor, double& XSpeed, double& YSpeed,
+Procedure Board::MoveArse(SpriteRecord& rec, double XFactor, double YFactor, double& XSpeed, double& YSpeed,
                      std::uint8_t HomingMode) {
     if (rec.Visible) host.PaintPicture(rec.Mask, rec.X, rec.Y);
 
@@ -159,21 +162,21 @@ void Board::MoveArse(SpriteRecord& rec, double XFactor, double YFactor, double& 
         playCue(Cue::ArseDeath);
         if (!Energized) {
             Lives = std::int16_t(Lives - 1);
-            BlowUp(HomingMode == 0 && KillCount + 1 == WinningKillCount);
+            co_await BlowUp(HomingMode == 0 && KillCount + 1 == WinningKillCount);
         }
     }
 
     if (rec.Visible) host.PaintPicture(rec.Picture, rec.X, rec.Y);
 
-    if (ArseKilled) scoreKill(HomingMode);
+    if (ArseKilled) co_await scoreKill(HomingMode);
 }
 
 // ---- Kills, levels and the win -----------------------------------------------
 
-void Board::scoreKill(std::uint8_t HomingMode) {
+Procedure Board::scoreKill(std::uint8_t HomingMode) {
     // Once the game is over its score is final: what dies in the attract
     // screen dies for nothing (no points, no count, no level, no win).
-    if (module.GameOver && rules.finalScoreStays()) return;
+    if (module.GameOver && rules.finalScoreStays()) co_return;
     module.Score += 1000;
     if (HomingMode == 1) module.Score += 1500;  // a Seeker is worth 2500
     // A counted kill moves the counter by two, one on each side of the
@@ -185,7 +188,7 @@ void Board::scoreKill(std::uint8_t HomingMode) {
         if (Lives > 0) changeLevel(change.level, change.kind, change.energizedDuration);
         break;
     }
-    if (KillCount == WinningKillCount) win();
+    if (KillCount == WinningKillCount) co_await win();
     if (HomingMode == 0) ++KillCount;
     if (HomingMode == 1) SeekerTimer = 0;
 }
@@ -210,13 +213,13 @@ void Board::changeLevel(std::int16_t level, std::int16_t kind, std::int16_t ener
     EnergizedDuration = energizedDuration;
 }
 
-void Board::win() {
+Procedure Board::win() {
     showEndMessage("You Win !!");
     PuckInPlay = false;
     module.GameOver = true;
     ParkPuck();
     playCue(Cue::GoodJob);
-    offerHighScore();
+    co_await offerHighScore();
 }
 
 // ---- Level set-up ------------------------------------------------------------

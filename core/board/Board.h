@@ -18,6 +18,11 @@
 //   Seekers.cpp    the Seekers' launches and hunt
 //   Pause.cpp      the player's pause
 //   LoadSprites.cpp  binding the pictures to the records
+//
+// The procedures that can wait (an explosion's pauses, the high-score entry)
+// are coroutines (Procedure, base/Waits.h): they stand still in `waits` and
+// go on where they stopped when the host ends the wait. So do the ones that
+// call them, up to the tick.
 #pragma once
 
 #include <array>
@@ -27,6 +32,7 @@
 #include "base/Controls.h"
 #include "base/Cues.h"
 #include "base/Module.h"
+#include "base/Waits.h"
 #include "board/Rules.h"
 #include "sprites/SpriteRecord.h"
 
@@ -42,7 +48,8 @@ public:
     void Form_Load();
     void Form_Resize();
     void Form_QueryUnload();
-    void Timer1_Timer();
+    // The tick: it may wait (an explosion, the high-score entry) before it ends.
+    Procedure Timer1_Timer();
     void Form_MouseMove(std::int16_t button, std::int16_t shift, float x, float y);
     void Form_MouseDown(std::int16_t button, std::int16_t shift, float x, float y);
     void cmdPlay_Click();
@@ -64,9 +71,9 @@ public:
     void placeAbovePlay(ControlBox& label);
 
     // ---- Arses and levels ---------------------------------------------------
-    void arseStep();
-    void MoveArse(SpriteRecord& rec, double XFactor, double YFactor, double& XSpeed, double& YSpeed,
-                  std::uint8_t HomingMode);
+    Procedure arseStep();
+    Procedure MoveArse(SpriteRecord& rec, double XFactor, double YFactor, double& XSpeed, double& YSpeed,
+                       std::uint8_t HomingMode);
     void SetupLevel();
     void centerSprite(SpriteRecord& rec);
     void ReviveArses();
@@ -93,13 +100,13 @@ public:
     void MoveMine(SpriteRecord& mine);
 
     // ---- Seekers ------------------------------------------------------------------
-    void seekerStep();
+    Procedure seekerStep();
 
     // ---- Explosion -----------------------------------------------------------
     // `winFollows`: the kill that cost the puck is the game's winning one, so
     // the win, not a Drop button, comes next.
-    void BlowUp(bool winFollows);
-    void Timester(double& pausetime);
+    Procedure BlowUp(bool winFollows);
+    Procedure Timester(double& pausetime);
     void ParkPuck();
 
     // ---- Puck ------------------------------------------------------------
@@ -149,6 +156,10 @@ public:
     ControlBox lblPaused = designedControl(360, 3120, 2535, 495, false, "Paused");
     bool paused = false;
     bool questionOpen = false;  // New Game's question is waiting for its answer
+    // The procedures standing in their waits (an explosion's pause, a
+    // question, the high-score entry), the main window's rules' too: not
+    // part of the game's state, which is only ever saved outside them.
+    Waits waits;
     Rules rules;                // the version of the rules this board plays by
     std::string Caption;        // the board window's own caption
     WindowPlacement placement;  // the board window in the main window, twips
@@ -328,17 +339,20 @@ private:
     double shownScore_ = -1;
     std::int16_t shownLevel_ = -32768;
     std::int16_t shownReserve_ = -32768;
-    // Tick step 1: once the last puck is gone, the game over is announced once.
-    void gameOverCheck();
+    // Tick step 1: once the last puck is gone, the game over is announced
+    // once (true then: the high-score entry follows).
+    bool gameOverCheck();
     // What the game over and the win share: the message over the Play button...
     void showEndMessage(const char* caption);
     // ...and the high-score entry when the score beats the best, then the caption.
-    void offerHighScore();
+    Procedure offerHighScore();
     // Kill scoring, counting, the level change and the win, for a record that
     // died in MoveArse.
-    void scoreKill(std::uint8_t HomingMode);
+    Procedure scoreKill(std::uint8_t HomingMode);
     void changeLevel(std::int16_t level, std::int16_t kind, std::int16_t energizedDuration);
-    void win();
+    Procedure win();
+    // Both halves of a swarm along their courses.
+    Procedure moveSwarm(int half);
     // The puck's stored edges overlap the box: every operand in single precision.
     bool puckOverlaps(float x, float y, float width, float height) const;
     void launchSeeker(SpriteRecord& seeker);

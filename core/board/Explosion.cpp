@@ -6,7 +6,7 @@
 
 namespace zonkball {
 
-void Board::BlowUp(bool winFollows) {
+Procedure Board::BlowUp(bool winFollows) {
     PauseTime = 0.004;
     PuckBlownUp = true;  // no more hits, catches or mine drops until the next tick
     shapePuck.Visible = false;
@@ -14,14 +14,12 @@ void Board::BlowUp(bool winFollows) {
 
     // The puck stays where it was, so its box says where the burst goes:
     // each 32 x 32 frame is centred on it. First the frames, then their erasers.
-    const auto paintCentred = [&](PictureRef picture) {
+    for (int i = 0; i <= 11; ++i) {
         const float x = Sng(double(shapePuck.Left) + (double(shapePuck.Width) - ExplosionHeight) / 2);
         const float y = Sng(double(shapePuck.Top) + (double(shapePuck.Height) - ExplosionWidth) / 2);
-        host.PaintPicture(picture, x, y);
-        Timester(PauseTime);
-    };
-    for (int i = 0; i <= 5; ++i) paintCentred(ExplosionFrames[i]);
-    for (int i = 0; i <= 5; ++i) paintCentred(ExplosionMasks[i]);
+        host.PaintPicture(i <= 5 ? ExplosionFrames[i] : ExplosionMasks[i - 6], x, y);
+        co_await Timester(PauseTime);
+    }
 
     // The next puck, while pucks remain. When this kill wins the game, the
     // win that follows shows Play instead.
@@ -33,18 +31,19 @@ void Board::BlowUp(bool winFollows) {
     PuckInPlay = false;
 }
 
-void Board::Timester(double& pausetime) {
-    // Two waits on the clock, each letting pending events be handled until
-    // at least `pausetime` seconds have passed since it began. Between the
-    // events the host may rest, until the wait is up at the latest. A close
+Procedure Board::Timester(double& pausetime) {
+    // Two waits on the clock, each letting the events that arrive be handled
+    // until at least `pausetime` seconds have passed since it began: the
+    // tick stands still in `waits` and the host ends the wait once it has
+    // handled what came, or at the end of the pause at the latest. A close
     // that arrives among those events ends the waiting: nobody is left to
     // watch the burst, and the program ends once the tick is out.
     for (int wait = 0; wait < 2; ++wait) {
-        if (host.closing()) return;
+        if (host.closing()) co_return;
         const double start = host.Timer();
         while (host.Timer() - start < pausetime) {
-            host.DoEvents(start + pausetime);
-            if (host.closing()) return;
+            co_await waits.events(start + pausetime);
+            if (host.closing()) co_return;
         }
     }
 }

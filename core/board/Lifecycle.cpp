@@ -82,8 +82,8 @@ void Board::ResetGame() {
     setdropvars();
 }
 
-void Board::gameOverCheck() {
-    if (Lives != 0 || module.GameOver) return;
+bool Board::gameOverCheck() {
+    if (Lives != 0 || module.GameOver) return false;
     // Announced once: GameOver holds it off from now on. The first rules
     // marked it with -1 as well.
     if (!rules.finalScoreStays()) Lives = -1;
@@ -91,7 +91,7 @@ void Board::gameOverCheck() {
     shapePuck.Visible = false;
     module.GameOver = true;
     playCue(Cue::GameOver);
-    offerHighScore();
+    return true;
 }
 
 void Board::showEndMessage(const char* caption) {
@@ -102,9 +102,10 @@ void Board::showEndMessage(const char* caption) {
     cmdPlay.Visible = true;
 }
 
-void Board::offerHighScore() {
-    // Only a score strictly better than the best asks for a name.
-    if (module.Score > module.Highscore) host.showHighscoreDialog();
+Procedure Board::offerHighScore() {
+    // Only a score strictly better than the best asks for a name: the game
+    // waits while it is given (the host takes it in, acceptHighScore).
+    if (module.Score > module.Highscore) co_await waits.name();
     host.ShowHighScoreCaption();
     host.gameFinished(module.Score, Level);
 }

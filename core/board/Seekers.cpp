@@ -13,7 +13,7 @@ void Board::launchSeeker(SpriteRecord& seeker) {
     seeker.Visible = true;
 }
 
-void Board::seekerStep() {
+Procedure Board::seekerStep() {
     ++SeekerTimer;
     if (SeekerTimer > 200) {
         SeekerTimer = 0;
@@ -30,7 +30,7 @@ void Board::seekerStep() {
     // Homing ignores the course; it follows the puck even while it is hidden.
     double noSpeed = 0;
     for (SpriteRecord& seeker : Seeker)
-        if (seeker.Visible) MoveArse(seeker, 0, 0, noSpeed, noSpeed, 1);
+        if (seeker.Visible) co_await MoveArse(seeker, 0, 0, noSpeed, noSpeed, 1);
 }
 
 }  // namespace zonkball

@@ -29,12 +29,12 @@ void Board::writeScorePanel() {
     }
 }
 
-void Board::Timer1_Timer() {
+Procedure Board::Timer1_Timer() {
     // 1. Score panel; the puck has not been blown up in this tick yet; the
     //    game over, once the last puck is gone.
     writeScorePanel();
     PuckBlownUp = false;
-    gameOverCheck();
+    if (gameOverCheck()) co_await offerHighScore();
 
     // 2. The puck.
     if (shapePuck.Visible) puckStep();
@@ -48,7 +48,7 @@ void Board::Timer1_Timer() {
     // 6. The jester mines.
     mineStep();
     // 7. The arses: kills, levels and the win.
-    arseStep();
+    co_await arseStep();
     // 8. The Pointspod, then the Sidestopper.
     pointspodStep();
     sidestopperStep();
@@ -61,7 +61,7 @@ void Board::Timer1_Timer() {
     if (++EnergizedTicks > 200) EnergizedTicks = 0;
 
     // 11. The Seekers come last, over everything else.
-    seekerStep();
+    co_await seekerStep();
 }
 
 void Board::paintStill() {

@@ -14,7 +14,8 @@ void Game::setRecorder(Recorder* recorder) {
 }
 
 bool Game::apply(const GameEvent& e) {
-    if (depth_ >= MostNested) return false;
+    // What ends a wait is never refused for the waits' number.
+    if (board.waits.open() >= MostNested && e.kind != EventKind::Answer && e.kind != EventKind::Name) return false;
     switch (e.kind) {
     case EventKind::Tick:
         if (!board.timerRuns() || inTick_) return false;
@@ -23,36 +24,67 @@ bool Game::apply(const GameEvent& e) {
         if (!board.cmdPlay.Visible) return false;
         // Each game is recorded from its Play, with what the replay needs
         // to stand where this game stands now.
-        if (recorder_ && depth_ == 0 && !recorder_->inGame()) recorder_->beginGame(*this);
+        if (recorder_ && !waiting() && !recorder_->inGame()) recorder_->beginGame(*this);
         break;
     case EventKind::Drop:
         if (!board.cmdDrop.Visible) return false;
         break;
-    case EventKind::Clock:
     case EventKind::Answer:
+        if (!waiting() || wait().kind != WaitKind::Answer) return false;
+        break;
     case EventKind::Name:
+        if (!waiting() || wait().kind != WaitKind::Name) return false;
+        break;
+    case EventKind::Clock:
         return false;
     default:
         break;
     }
-    if (recorder_ && recorder_->inGame()) recorder_->record(e);
-    ++depth_;
+    // A name is recorded as the entry left the best, once it is taken.
+    if (e.kind != EventKind::Name && recorder_ && recorder_->inGame()) recorder_->record(e);
     run(e);
-    --depth_;
-    if (e.kind == EventKind::Tick && recorder_ && recorder_->inGame()) recorder_->standing(module.Score, board.Level);
-    // The game is over (lost, won or abandoned for a new one): its recording ends.
-    if (depth_ == 0 && recorder_ && recorder_->inGame() && module.GameOver) recorder_->endGame();
+    settle();
     return true;
 }
 
-bool Game::run(const GameEvent& e) {
+bool Game::resume() {
+    if (!waiting()) return false;
+    ended(board.waits.resume(false));
+    settle();
+    return true;
+}
+
+void Game::settle() {
+    // The game is over (lost, won or abandoned for a new one): its recording ends.
+    if (!waiting() && recorder_ && recorder_->inGame() && module.GameOver) recorder_->endGame();
+}
+
+void Game::ended(std::optional<int> begun) {
+    if (begun != TickBegun) return;
+    inTick_ = false;
+    if (onTickEnded) onTickEnded();
+    if (recorder_ && recorder_->inGame()) recorder_->standing(module.Score, board.Level);
+}
+
+void Game::takeName(const GameEvent& e) {
+    if (e.flag) {
+        // The entry's outcome as the host (or the recording) has it: the host
+        // took the name in itself, and the store may have held a better
+        // score of another copy of the game, which then stays the best.
+        module.Highscore = e.best;
+        module.Highscorer = e.text;
+    } else {
+        acceptHighScore(module, host, e.text);
+    }
+    if (recorder_ && recorder_->inGame()) recorder_->record(GameEvent::name(module.Highscorer, module.Highscore));
+}
+
+void Game::run(const GameEvent& e) {
     switch (e.kind) {
     case EventKind::Tick:
         if (onTickBegins) onTickBegins();
         inTick_ = true;
-        board.Timer1_Timer();
-        inTick_ = false;
-        if (onTickEnded) onTickEnded();
+        ended(board.waits.begin(board.Timer1_Timer(), TickBegun));
         break;
     case EventKind::Move: board.Form_MouseMove(0, 0, e.x, e.y); break;
     case EventKind::Down: board.Form_MouseDown(1, 0, e.x, e.y); break;
@@ -61,7 +93,7 @@ bool Game::run(const GameEvent& e) {
         board.resume();  // the Drop button takes a paused game up again
         board.cmdDrop_Click();
         break;
-    case EventKind::NewGame: mdi.mnuNewGame_Click(); break;
+    case EventKind::NewGame: ended(board.waits.begin(mdi.mnuNewGame_Click(), NewGameBegun)); break;
     case EventKind::Resize:
         board.extents.ScaleWidth = e.x;
         board.extents.ScaleHeight = e.y;
@@ -84,10 +116,13 @@ bool Game::run(const GameEvent& e) {
         else
             board.resume();
         break;
-    default:
-        return false;
+    case EventKind::Answer: ended(board.waits.resume(e.flag)); break;
+    case EventKind::Name:
+        takeName(e);
+        ended(board.waits.resume());
+        break;
+    case EventKind::Clock: break;
     }
-    return true;
 }
 
 }  // namespace zonkball

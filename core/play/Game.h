@@ -4,10 +4,13 @@
 // attached, each game from Play to its end is recorded as it is applied.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 
 #include "app/MdiForm.h"
 #include "base/Module.h"
+#include "base/Waits.h"
 #include "board/Board.h"
 #include "play/GameEvent.h"
 
@@ -22,22 +25,35 @@ public:
     Game& operator=(const Game&) = delete;
 
     // Runs the event; false when it could not happen and nothing ran: a tick
-    // while the timer is off or while a tick is already running further
-    // down the stack (inside the explosion's wait or a dialog), Play or
-    // Drop while the button is hidden. The host's readings (Clock, Answer,
-    // Name) are not events: they are refused too. So is any event that
-    // would run more than MostNested deep: events run inside the waits of
-    // the events below them (the explosion's, New Game's question), and a
-    // recording may nest them without end where a player never can.
+    // while the timer is off or while a tick stands in a wait (an
+    // explosion's pause, the high-score entry), Play or Drop while the
+    // button is hidden, an answer or a name that nothing waits for. Clock
+    // readings are the host's, not events: they are refused too. So is any
+    // event while MostNested procedures stand in their waits: events arrive
+    // inside the waits of those before them (the explosion's, New Game's
+    // question), and a recording may nest them without end where a player
+    // never can.
     bool apply(const GameEvent& event);
-    static constexpr int MostNested = 64;
+    static constexpr std::size_t MostNested = Waits::MostOpen;
+
+    // Where the game stands still until the host answers (base/Waits.h): an
+    // explosion's pause, which the host ends with resume() once it has
+    // handled the events that came meanwhile or the pause is up; New Game's
+    // question, which an Answer ends; the high-score entry, which a Name
+    // ends. A wait opened inside another is in front until it has ended.
+    bool waiting() const { return board.waits.waiting(); }
+    const Wait& wait() const { return board.waits.current(); }
+    // Ends the wait in front without an answer: a pause goes on, a question
+    // is answered No and a high-score entry takes no name (what a closing
+    // program does). Nothing is recorded. False when nothing waits.
+    bool resume();
 
     // Null: nothing is recorded. A recording in progress ends when the
     // recorder is taken away.
     void setRecorder(Recorder* recorder);
     Recorder* recorder() const { return recorder_; }
 
-    // True while a tick runs.
+    // True from the start of a tick to its end, its waits included.
     bool inTick() const { return inTick_; }
 
     // Run just before and just after every tick that runs, wherever it runs:
@@ -53,10 +69,19 @@ public:
     MdiForm mdi;
 
 private:
-    bool run(const GameEvent& event);
+    // The procedures the game begins, as Waits names them.
+    enum Begun : int { TickBegun, NewGameBegun };
+    void run(const GameEvent& event);
+    // What follows when a procedure has ended (none: it waits).
+    void ended(std::optional<int> begun);
+    // The high-score entry has closed: the best and its holder as it left them.
+    void takeName(const GameEvent& name);
+    // After every event and every wait ended: a game that is over, with no
+    // wait left open, ends its recording.
+    void settle();
+
     Recorder* recorder_ = nullptr;
     bool inTick_ = false;
-    int depth_ = 0;
 };
 
 }  // namespace zonkball

@@ -22,10 +22,13 @@ enum class EventKind : std::uint8_t {
     Window,   // the main window's size or state changed; `state`: 0 normal, 1 minimised, 2 maximised
     Help,     // the help window opened (`flag` true) or closed
     Pause,    // the player paused the game (`flag` true) or took it up again
-    // What the host hands the rules while they wait, in the order it was handed:
-    Clock,    // one reading of the clock, `seconds`
-    Answer,   // the answer to a Yes/No question (`flag`: Yes)
-    Name,     // the high-score entry closed: `text` the holder, `best` the best score after it
+    // The host's reading of its clock, in the order it was read (recorded,
+    // never applied):
+    Clock,    // `seconds`
+    // What ends a wait of the rules (base/Waits.h):
+    Answer,   // the answer to the Yes/No question (`flag`: Yes)
+    Name,     // the high-score entry closed: `text` the name; with `flag`, the
+              // entry's outcome: `text` the holder and `best` the best score after it
 };
 
 // How many kinds there are: a kind added goes last, and this counts from it.
@@ -60,14 +63,23 @@ struct GameEvent {
         return e;
     }
     static GameEvent answer(bool yes) { return withFlag(EventKind::Answer, yes); }
-    static GameEvent name(std::string name, double best) {
-        GameEvent e = of(EventKind::Name);
-        e.text = std::move(name);
+    // The entry's outcome, as it is recorded: the holder and the best after it.
+    static GameEvent name(std::string holder, double best) {
+        GameEvent e = withFlag(EventKind::Name, true);
+        e.text = std::move(holder);
         e.best = best;
         return e;
     }
+    // The name given in the entry, for the rules to take in (acceptHighScore).
+    static GameEvent enteredName(std::string name) {
+        GameEvent e = of(EventKind::Name);
+        e.text = std::move(name);
+        return e;
+    }
 
-    // What the host hands over rather than an event to apply.
+    // What the host hands the rules rather than what the player does: the
+    // clock, and what ends the rules' waits. A recording's playback gives
+    // them where the rules ask for them.
     bool isHostReading() const { return kind == EventKind::Clock || kind == EventKind::Answer || kind == EventKind::Name; }
 
 private:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/HeadlessHost.h"
 
+#include "play/Game.h"
 #include "play/Recorder.h"
 #include "play/Recording.h"
 
@@ -28,13 +29,6 @@ double HeadlessHost::Timer() {
     return now;
 }
 
-void HeadlessHost::DoEvents(double) {
-    if (replaying())
-        playback_->handlePending();
-    else if (onDoEvents)
-        onDoEvents();
-}
-
 std::string HeadlessHost::GetSetting(const char* section, const char* key, const std::string& defaultValue) {
     const auto found = settings_.find({section, key});
     return found == settings_.end() ? defaultValue : found->second;
@@ -44,24 +38,21 @@ void HeadlessHost::SaveSetting(const char* section, const char* key, const std::
     settings_[{section, key}] = value;
 }
 
-void HeadlessHost::showHighscoreDialog() {
-    // A copy: acceptHighScore assigns the name to the very field it came from.
-    const std::string name = module_.Highscorer;
-    const std::optional<GameEvent> recorded = replaying() ? playback_->readName() : std::nullopt;
-    acceptHighScore(module_, *this, recorded ? recorded->text : name);
-    // The store may have held a better score of another copy of the game,
-    // which then stays the best: as it was when recorded.
-    if (recorded) {
-        module_.Highscore = recorded->best;
-        module_.Highscorer = recorded->text;
+bool HeadlessHost::apply(Game& game, const GameEvent& event) {
+    // Only the waits this event opens: it may come inside one (a pause's `inPause`).
+    const std::size_t below = game.board.waits.open();
+    const bool applied = game.apply(event);
+    while (game.board.waits.open() > below) {
+        switch (game.wait().kind) {
+        case WaitKind::Events:
+            if (inPause) inPause();
+            game.resume();
+            break;
+        case WaitKind::Answer: game.apply(GameEvent::answer(true)); break;
+        case WaitKind::Name: game.apply(GameEvent::enteredName(module_.Highscorer)); break;
+        }
     }
-    if (recorder_) recorder_->record(GameEvent::name(module_.Highscorer, module_.Highscore));
-}
-
-bool HeadlessHost::askYesNo(const std::string&) {
-    const bool yes = replaying() ? playback_->readAnswer() : true;
-    if (recorder_) recorder_->record(GameEvent::answer(yes));
-    return yes;
+    return applied;
 }
 
 std::vector<std::string> HeadlessHost::takeCues() {

@@ -3,15 +3,16 @@
 // monkey test and the benchmarks. Nothing is painted or heard; settings
 // start empty and keep this run's writes in memory.
 //
-// Free running, the random draws come from a seeded RandomSource, the clock
-// moves a fixed step on every reading (so the explosion's pauses end at
-// once), `onDoEvents` runs whatever should arrive while the rules wait, the
-// high-score entry accepts the holder's name as it stands and every question
-// is answered Yes. With a recorder, the readings it hands over are recorded.
+// Free running, the random draws come from a seeded RandomSource and the
+// clock moves a fixed step on every reading (so the explosion's pauses end
+// at once); apply() answers whatever the game then waits for: in a pause
+// `inPause` runs whatever should arrive meanwhile, the high-score entry
+// takes the holder's name as it stands and every question is answered Yes.
+// With a recorder, the clock readings it hands over are recorded.
 //
-// Following a playback, the draws come from the recording; a recording of
-// the live game also gives the clock readings, the events handled inside
-// the waits, the answers and the name, as recorded.
+// Following a playback, the draws come from the recording, and so do the
+// clock readings of a recording of the live game (the playback answers the
+// game's waits itself: Playback::step).
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,8 @@
 
 namespace zonkball {
 
+class Game;
+struct GameEvent;
 class Playback;
 class Recorder;
 
@@ -46,12 +49,13 @@ public:
     void Randomize() override {}
     bool reseedRandom(std::uint32_t& seed) override;
     double Timer() override;
-    void DoEvents(double until) override;
     std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
     void SaveSetting(const char* section, const char* key, const std::string& value) override;
-    void showHighscoreDialog() override;
     void ShowHighScoreCaption() override {}
-    bool askYesNo(const std::string& question) override;
+
+    // Applies the event to the game, then answers what it waits for, as
+    // above, until the waits it opened have ended. What Game::apply returned.
+    bool apply(Game& game, const GameEvent& event);
 
     void follow(Playback* playback) { playback_ = playback; }
     void setRecorder(Recorder* recorder) { recorder_ = recorder; }
@@ -61,7 +65,8 @@ public:
     bool keepCues = false;
     std::vector<std::string> takeCues();
 
-    std::function<void()> onDoEvents;
+    // Runs in each of the explosion's pauses, before it goes on.
+    std::function<void()> inPause;
     RandomSource& random() { return rnd_; }
 
 private:

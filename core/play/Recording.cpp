@@ -349,26 +349,33 @@ double Playback::readClock() {
     return lastClock_;
 }
 
-void Playback::handlePending() {
-    while (const GameEvent* e = peek()) {
-        if (e->isHostReading()) return;
-        const GameEvent event = take();  // applying it may read on
-        if (game_) game_->apply(event);
+Playback::Step Playback::step() {
+    if (!game_) return Step::End;
+    if (game_->waiting()) return serveWait();
+    const std::optional<GameEvent> e = nextEvent();
+    if (!e) return Step::End;
+    return game_->apply(*e) && e->kind == EventKind::Tick ? Step::Ticked : Step::Played;
+}
+
+Playback::Step Playback::serveWait() {
+    // The events handled while the game waited come first, as they came.
+    if (live())
+        if (const GameEvent* e = peek(); e && !e->isHostReading()) {
+            const GameEvent event = take();
+            game_->apply(event);
+            return Step::InWait;
+        }
+    const GameEvent* e = live() ? peek() : nullptr;
+    switch (game_->wait().kind) {
+    case WaitKind::Events: game_->resume(); break;
+    case WaitKind::Answer:
+        game_->apply(e && e->kind == EventKind::Answer ? take() : GameEvent::answer(true));
+        break;
+    case WaitKind::Name:
+        game_->apply(e && e->kind == EventKind::Name ? take() : GameEvent::enteredName(game_->module.Highscorer));
+        break;
     }
-}
-
-bool Playback::readAnswer() {
-    handlePending();
-    const GameEvent* e = peek();
-    if (!e || e->kind != EventKind::Answer) return true;
-    return take().flag;
-}
-
-std::optional<GameEvent> Playback::readName() {
-    handlePending();
-    const GameEvent* e = peek();
-    if (!e || e->kind != EventKind::Name) return std::nullopt;
-    return take();
+    return Step::WaitEnded;
 }
 
 }  // namespace zonkball

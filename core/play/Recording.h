@@ -175,8 +175,9 @@ private:
 // the reason for the others.
 std::string lineProblem(LineSource::Read read, std::size_t limit);
 
-// Plays a recording's events into a game, and answers its host's questions
-// from it.
+// Plays a recording into a game, a step at a time, and answers for the
+// host: the random draws, the clock readings (a recording of the live game
+// has them) and whatever the game waits for (base/Waits.h).
 class Playback {
 public:
     Playback(const RecordingHeader& header, EventSource& events);
@@ -184,31 +185,43 @@ public:
 
     // The board as a replay starts it: as created and first shown
     // (Form_Load, the designed 795 x 604 px), then where the recording began,
-    // playing by the rules it was recorded under.
+    // playing by the rules it was recorded under. The steps play into `game`.
     // False, with a message, when the recorded state cannot be restored.
     bool start(Game& game, std::string& error);
 
     bool live() const { return header_.live; }
+    // Whether every line has been played.
     bool atEnd() { return !peek(); }
-    // The next event to apply at the top level; a reading left over there
-    // (the rules did not ask for it) is passed over. A copy: applying it
-    // may read further events.
-    std::optional<GameEvent> nextEvent();
 
-    // The host's side, while the rules wait:
+    enum class Step {
+        Ticked,     // the next event was a tick, and it ran (it may wait before it ends)
+        Played,     // the next event was another, applied (or refused, as the game refuses it)
+        InWait,     // an event handled while the game waits
+        WaitEnded,  // the wait in front ended: an explosion's pause, a question, the high-score entry
+        End,        // the recording has run out and nothing waits
+    };
+    // One step. While the game waits: the event the recording handled in
+    // that wait, or else what ends it: for a pause, the game goes on (and
+    // reads the clock: the recording's next reading, or past the last one a
+    // time that ends any wait); for a question, the recorded answer (Yes
+    // when none was recorded); for the high-score entry, the recorded
+    // outcome (when none was recorded, the name as it stands is taken).
+    // Otherwise the next event; a reading left over there (the rules did
+    // not ask for it) is passed over. A recording of a script (not of the
+    // live game) has no readings: its waits end at once.
+    Step step();
+
+    // The host's side, while the rules run:
     float nextDraw();
     // The next clock reading; past the last one, a time that ends any wait.
     double readClock();
-    // Applies the events handled in the wait, up to the next reading.
-    void handlePending();
-    // The question's answer (Yes when none was recorded).
-    bool readAnswer();
-    // The high-score entry's outcome (a Name event), or none when none was recorded.
-    std::optional<GameEvent> readName();
 
 private:
     const GameEvent* peek();
     GameEvent take();
+    // The next event to apply at the top level (a copy: applying it may read further).
+    std::optional<GameEvent> nextEvent();
+    Step serveWait();
 
     const RecordingHeader& header_;
     std::optional<RecordedEvents> own_;  // the source, for a recording in memory

@@ -35,10 +35,7 @@ bool replayRecording(const RecordingHeader& header, EventSource& events,
         const std::string state = stateLine(game.board, module, host.takeCues());
         if (going) going = line(state);
     };
-    while (going) {
-        const std::optional<GameEvent> e = playback.nextEvent();
-        if (!e) break;
-        game.apply(*e);
+    while (going && playback.step() != Playback::Step::End) {
     }
     return true;
 }

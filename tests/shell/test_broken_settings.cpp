@@ -20,6 +20,7 @@
 
 #include "frmMDI.h"
 #include "support/BrokenSettings.h"
+#include "support/Settle.h"
 
 namespace zonkball {
 namespace {
@@ -113,7 +114,10 @@ TEST(BrokenSettings, EveryFileGivesAPlayableGameOnTheScreen) {
         EXPECT_GT(b.BoardHeight(), 0);
         // And the game plays: a few ticks of a started game.
         window.board().playButton()->click();
-        for (int i = 0; i < 5; ++i) window.board().tick();
+        for (int i = 0; i < 5; ++i) {
+            window.board().tick();
+            ASSERT_TRUE(testing::settle(window.board()));
+        }
         EXPECT_FALSE(module.GameOver);
         if (c.node != Node::File) {
             EXPECT_EQ(module.Highscore, 0);  // the defaults

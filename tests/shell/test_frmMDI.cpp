@@ -30,7 +30,9 @@
 #include "frmBestScores.h"
 #include "frmKeptGames.h"
 #include "frmMDI.h"
+#include "support/FakeHost.h"
 #include "support/MainWindowFixture.h"
+#include "support/Settle.h"
 
 // Rectangles and texts in the failures' messages.
 void PrintTo(const QRect& r, std::ostream* os) { *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height(); }
@@ -304,10 +306,12 @@ TEST_F(MainWindow, NewGameDuringPlayAsksAndNoLeavesTheGame) {
     module.Score = 3000;
     answerNextQuestion(QMessageBox::No);
     w->newGameAction()->trigger();
+    ASSERT_TRUE(testing::settle(w->board()));
     EXPECT_FALSE(module.GameOver);
     EXPECT_EQ(module.Score, 3000);
     answerNextQuestion(QMessageBox::Yes);
     w->newGameAction()->trigger();
+    ASSERT_TRUE(testing::settle(w->board()));
     EXPECT_TRUE(module.GameOver);
     EXPECT_FALSE(w->board().board().Timer1.Enabled);
     // In the attract state it resets at once: no question is waiting to be answered.
@@ -315,23 +319,12 @@ TEST_F(MainWindow, NewGameDuringPlayAsksAndNoLeavesTheGame) {
     EXPECT_TRUE(module.GameOver);
 }
 
-// The next tick loses the puck to a lone arse right on it.
-void loseThePuckAtTheNextTick(Board& b) {
-    for (SpriteRecord& arse : b.Arse) arse.Visible = false;
-    b.Arse[0].Visible = true;
-    b.Arse[0].X = 200;
-    b.Arse[0].Y = 150;
-    b.shapePuck.Left = 208;
-    b.shapePuck.Top = 156;
-    b.XMove = b.YMove = 0;
-    b.FrameCounter = 0;
-}
 
 TEST_F(MainWindow, ClosingDuringAnExplosionSavesAndEndsCleanly) {
     auto w = open();
     w->board().playButton()->click();
     Board& b = w->board().board();
-    loseThePuckAtTheNextTick(b);
+    testing::loseThePuckAtTheNextTick(b);
     module.Highscore = 0;
     module.Score = -1000;  // the kill brings it to 0: no name is asked for
     // A close and some clicks and moves arrive while the explosion waits.
@@ -343,6 +336,7 @@ TEST_F(MainWindow, ClosingDuringAnExplosionSavesAndEndsCleanly) {
         w->close();
     });
     w->board().tick();
+    ASSERT_TRUE(testing::settle(w->board()));
     EXPECT_EQ(during, 1);  // it all happened inside the explosion
     EXPECT_FALSE(b.Mines[0].Visible || b.Mines[1].Visible || b.Mines[2].Visible);  // no mine while blown up
     EXPECT_FLOAT_EQ(b.MouseX, 100);  // the paddle followed the pointer meanwhile
@@ -359,26 +353,28 @@ TEST_F(MainWindow, AQuitInsideAnExplosionEndsItAtOnceAndKeepsTheSettingsAndTheGa
     auto w = open();
     w->board().playButton()->click();
     Board& b = w->board().board();
-    loseThePuckAtTheNextTick(b);
+    testing::loseThePuckAtTheNextTick(b);
     const GameHost& host = w->board().host();
     long waitsAtQuit = -1;
-    bool blownUpAtQuit = false, tickOver = false;
+    bool blownUpAtQuit = false, waitingAtQuit = false;
     QTimer::singleShot(0, [&] {
         QTimer::singleShot(0, [&] {
             blownUpAtQuit = b.PuckBlownUp;
-            waitsAtQuit = host.nestedWaits();
+            waitingAtQuit = w->board().game().waiting();
+            waitsAtQuit = host.waits();
             w->quitAction()->trigger();
         });
         w->board().tick();
-        tickOver = true;
     });
     // Should the explosion not end, the test does.
     QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_TRUE(tickOver);
     EXPECT_TRUE(blownUpAtQuit);
-    // Not one more of its twelve pauses once the window had closed.
-    EXPECT_EQ(host.nestedWaits(), waitsAtQuit);
+    EXPECT_TRUE(waitingAtQuit);
+    // The tick ran out, with not one more of its twelve pauses once the
+    // window had closed.
+    EXPECT_FALSE(w->board().game().inTick());
+    EXPECT_EQ(host.waits(), waitsAtQuit);
     EXPECT_FALSE(w->isVisible());
     QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
     for (const char* key : {"MDI/Width", "MDI/Windowstate", "Pingolo/Width", "Pingolo/Highscore"})
@@ -416,7 +412,8 @@ TEST_F(MainWindow, WhileTheNameIsAskedForNoTickRunsAndTheNameIsStoredBeforeItClo
         QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Zonkball", "Zonkball");
         storedBeforeClose = stored.value("Pingolo/Highscorer").toString();
     });
-    w->board().tick();  // opens the dialog and waits in it
+    w->board().tick();  // opens the dialog: the tick waits for it
+    ASSERT_TRUE(testing::settle(w->board()));
     EXPECT_EQ(ticksInside, 0);
     EXPECT_EQ(storedBeforeClose, "Nested");  // on the disk as the dialog closed
     EXPECT_EQ(module.Highscorer, "Nested");
@@ -472,6 +469,7 @@ TEST_F(MainWindow, TheWindowsShowTheGameOverBeforeTheNameIsAskedFor) {
         QTest::keyClick(entry->findChild<QLineEdit*>(), Qt::Key_Return);
     });
     w->board().tick();
+    ASSERT_TRUE(testing::settle(w->board()));
     EXPECT_EQ(panelInside, "66600");
     EXPECT_TRUE(playInside);
     EXPECT_TRUE(insertCoinInside);
@@ -495,6 +493,7 @@ void endWithNewBest(frmMDI& w, ModuleState& module, double score, QStringList& m
     });
     answering.start(10);
     w.board().tick();
+    EXPECT_TRUE(testing::settle(w.board()));
     answering.stop();
 }
 
@@ -674,11 +673,15 @@ TEST_F(MainWindow, RecordGamesIsOnAtFirstAndKeptInOptions) {
 TEST_F(MainWindow, WatchLastGameWaitsForTheGameToEndAndEscStopsIt) {
     auto w = open();
     w->board().playButton()->click();
-    for (int i = 0; i < 40; ++i) w->board().tick();
+    for (int i = 0; i < 40; ++i) {
+        w->board().tick();
+        ASSERT_TRUE(testing::settle(w->board()));  // a puck lost: its explosion
+    }
     EXPECT_FALSE(w->watchLastGameAction()->isEnabled());  // not in the middle of a game
     w->recordGamesAction()->trigger();  // the game's recording ends here, kept
     answerNextQuestion(QMessageBox::Yes);
     w->mnuNewGame_Click();
+    ASSERT_TRUE(testing::settle(w->board()));
     ASSERT_TRUE(w->watchLastGameAction()->isEnabled());
     const QString kept = w->recording().files().lastFile();
     ASSERT_FALSE(kept.isEmpty());
@@ -699,13 +702,17 @@ TEST_F(MainWindow, AWatchedGameSaysSoShowsStopAndPlaysFromTheBestTenAndTheList) 
     auto w = open();
     // A game to the best ten (any score makes an empty ten), recorded.
     w->board().playButton()->click();
-    for (int i = 0; i < 30; ++i) w->board().tick();
+    for (int i = 0; i < 30; ++i) {
+        w->board().tick();
+        ASSERT_TRUE(testing::settle(w->board()));  // a puck lost: its explosion
+    }
     module.Score = 4200;
     w->board().board().Lives = 0;  // the last puck gone: the next tick ends the game
     QTimer::singleShot(0, [] {
         if (QWidget* entry = QApplication::activeModalWidget()) entry->close();  // Congrats: the name as it stands
     });
     w->board().tick();
+    ASSERT_TRUE(testing::settle(w->board()));
     ASSERT_TRUE(module.GameOver);
     const QString kept = w->recording().files().lastFile();
     ASSERT_FALSE(kept.isEmpty());

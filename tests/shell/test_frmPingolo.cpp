@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "frmPingolo.h"
+#include "support/Settle.h"
 
 namespace zonkball {
 namespace {
@@ -116,6 +117,7 @@ TEST_F(BoardWindow, ATimerEventDueWhileATickWaitsIsSkipped) {
         QTest::keyClick(entry->findChild<QLineEdit*>(), Qt::Key_Return);
     });
     window.tick();
+    ASSERT_TRUE(testing::settle(window));
     EXPECT_GE(deliveredInside, 1);
     EXPECT_FALSE(tickedInside);
     EXPECT_TRUE(module.GameOver);

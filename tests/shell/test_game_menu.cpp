@@ -27,6 +27,7 @@
 #include "frmAbout.h"
 #include "frmMDI.h"
 #include "support/MainWindowFixture.h"
+#include "support/Settle.h"
 #include "GameHost.h"
 #include "play/BoardState.h"
 
@@ -363,6 +364,7 @@ TEST_F(GameMenu, CtrlNAndF1OpenNewGameAndTheHelpWindow) {
         }
     });
     press(*w, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(testing::settle(w->board()));
     EXPECT_EQ(question, "Chickening out of the current game?");
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));

@@ -15,6 +15,8 @@
 #include "PictureStore.h"
 #include "base/Module.h"
 #include "frmHighscore.h"
+
+#include <QEventLoop>
 #include "support/FakeHost.h"
 
 namespace zonkball {
@@ -27,8 +29,8 @@ protected:
         module.Score = 123450;
         module.Highscore = 5000;
     }
-    // Shows the entry modally and runs `answer` inside its loop; should the
-    // answer not close it, the test still ends.
+    // Shows the entry and runs `answer` while it is open, until the name
+    // is taken; should the answer not close it, the test still ends.
     static void showAndAnswer(frmHighscore& d, const std::function<void(frmHighscore&)>& answer) {
         QTimer answering, guard;
         answering.setSingleShot(true);
@@ -43,7 +45,12 @@ protected:
         });
         answering.start(0);
         guard.start(3000);
-        d.showModal();
+        QEventLoop shown;
+        const QMetaObject::Connection taken = QObject::connect(&d, &frmHighscore::taken, &shown, &QEventLoop::quit);
+        QObject::connect(&guard, &QTimer::timeout, &shown, &QEventLoop::quit);
+        d.showEntry();
+        shown.exec();
+        QObject::disconnect(taken);
         EXPECT_FALSE(d.isVisible());
     }
     void showAndAnswer(const std::function<void(frmHighscore&)>& answer) { showAndAnswer(dialog, answer); }

@@ -18,6 +18,7 @@
 
 #include "frmKeys.h"
 #include "frmMDI.h"
+#include "support/FakeHost.h"
 #include "support/MainWindowFixture.h"
 
 namespace zonkball {
@@ -86,7 +87,7 @@ TEST_F(Keys, SpaceAndReturnPressTheButtonThatShows) {
         EXPECT_EQ(b.shapePuck.Top, puckTop);
 
         // The puck is lost: Drop shows, and the key drops the next one.
-        b.BlowUp(false);
+        testing::runToEnd(b, b.BlowUp(false));
         w->board().mirror();
         ASSERT_TRUE(w->board().dropButton()->isVisible());
         ASSERT_FALSE(b.shapePuck.Visible);

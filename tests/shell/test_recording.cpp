@@ -119,16 +119,20 @@ protected:
     // A tick of the scripted game: every fourth tick the pointer goes
     // somewhere (so the moves inside an explosion steer the paddle for the
     // ticks after it), Drop is clicked when it shows, now and then a mine is
-    // dropped, then the tick. Nothing here runs the event loop, so the
-    // window's own timer adds no ticks of the machine's pace: the test's
-    // ticks alone move the game.
+    // dropped, then the tick. The event loop runs only while the tick waits
+    // (its explosion, the high-score entry), and the window's own timer
+    // delivers no tick then: the test's ticks alone move the game.
     void step(int i) {
         const QPoint p(30 + (i * 53) % 740, 200 + (i * 29) % 380);
         if (i % 4 == 0) movePointer(*window, p);
         if (i % 97 == 0) QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, p);
         if (window->dropButton()->isVisible()) QTest::mouseClick(window->dropButton(), Qt::LeftButton);
+        tick();
+    }
+    void tick() {
         now += 15'625'000;
         window->tick();
+        while (window->game().waiting()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 
     static PictureStore* pictures;
@@ -265,7 +269,7 @@ TEST_F(Recorded, AFolderThatCannotBeWrittenStopsTheRecordingWithOneLineNotTheGam
         for (int i = 0; i < 10; ++i) step(i);
         EXPECT_NE(window->board().FrameCounter, frame);  // the game goes on
         window->board().Lives = 0;  // the last puck gone: the next tick ends the game
-        window->tick();
+        tick();
         ASSERT_TRUE(module.GameOver);
     }
     const std::string err = ::testing::internal::GetCapturedStderr();
@@ -373,8 +377,7 @@ TEST_F(Recorded, AWatchedGameThatEndsEntersNoBestTen) {
     int i = 0;
     for (; kept.empty() && i < 40000; ++i) {
         if (window->dropButton()->isVisible()) QTest::mouseClick(window->dropButton(), Qt::LeftButton);
-        now += 15'625'000;
-        window->tick();
+        tick();
     }
     ASSERT_EQ(kept.size(), 1u) << "the game did not end in " << i << " ticks";
     const auto bestTen = [this] {

@@ -42,13 +42,6 @@ float FakeHost::Rnd() {
     return value;
 }
 
-void FakeHost::DoEvents(double until) {
-    ++doEvents;
-    doEventsUntil.push_back(until);
-    clock += clockStepPerDoEvents;
-    if (onDoEvents) onDoEvents();
-}
-
 std::string FakeHost::GetSetting(const char* section, const char* key, const std::string& defaultValue) {
     auto it = settings.find(std::string(section) + "/" + key);
     return it == settings.end() ? defaultValue : it->second;
@@ -58,21 +51,58 @@ void FakeHost::SaveSetting(const char* section, const char* key, const std::stri
     settings[std::string(section) + "/" + key] = value;
 }
 
-void FakeHost::showHighscoreDialog() {
-    ++highscoreDialogs;
-    log.push_back("highscore dialog");
-    if (onHighscoreDialog) onHighscoreDialog();
-}
-
 void FakeHost::ShowHighScoreCaption() {
     captions.push_back(module ? highScoreCaption(*module) : std::string());
 }
 
-bool FakeHost::askYesNo(const std::string& question) {
-    questions.push_back(question);
-    log.push_back("ask " + question);
-    if (onQuestion) onQuestion();
-    return answer;
+void runToEnd(Board& board, Procedure procedure) {
+    Waits& waits = board.waits;
+    const std::size_t below = waits.open();
+    constexpr int Ours = -1;
+    if (waits.begin(std::move(procedure), Ours)) return;
+    auto* fake = dynamic_cast<FakeHost*>(&board.host);
+    if (!fake) {
+        // Another host: the pauses end on its own clock, questions are
+        // answered Yes and the entry takes no name.
+        while (waits.open() > below) waits.resume(true);
+        return;
+    }
+    FakeHost& host = *fake;
+    while (waits.open() > below) {
+        const Wait& wait = waits.current();
+        switch (wait.kind) {
+        case WaitKind::Events:
+            ++host.pauses;
+            host.pauseEnds.push_back(wait.until);
+            host.clock += host.clockStepPerPause;
+            if (host.onPause) host.onPause();
+            waits.resume();
+            break;
+        case WaitKind::Answer:
+            host.questions.push_back(wait.question);
+            host.log.push_back(std::string("ask ") + wait.question);
+            if (host.onQuestion) host.onQuestion();
+            waits.resume(host.answer);
+            break;
+        case WaitKind::Name:
+            ++host.highscoreDialogs;
+            host.log.push_back("highscore dialog");
+            if (host.onHighscoreDialog) host.onHighscoreDialog();
+            waits.resume();
+            break;
+        }
+    }
+}
+
+void loseThePuckAtTheNextTick(Board& b) {
+    for (SpriteRecord& arse : b.Arse) arse.Visible = false;
+    b.Arse[0].Visible = true;
+    b.Arse[0].X = 200;
+    b.Arse[0].Y = 150;
+    b.shapePuck.Left = 208;
+    b.shapePuck.Top = 156;
+    b.XMove = b.YMove = 0;
+    b.FrameCounter = 0;
 }
 
 // Int(Rnd * 6 + 1) of these is 1, 2, 3, 4, 5, 6: every speed differs from

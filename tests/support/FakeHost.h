@@ -36,16 +36,10 @@ public:
     float Rnd() override;
     void Randomize() override { ++randomizes; }
     double Timer() override { return clock; }
-    // Counts the call, keeps `until`, moves the clock on, runs onDoEvents.
-    void DoEvents(double until) override;
     std::string GetSetting(const char* section, const char* key, const std::string& defaultValue) override;
     void SaveSetting(const char* section, const char* key, const std::string& value) override;
-    // Records the showing and runs onHighscoreDialog, if set, as the dialog.
-    void showHighscoreDialog() override;
     // Records the caption as the main window would show it.
     void ShowHighScoreCaption() override;
-    // Records the question, runs onQuestion while it is open, and gives `answer`.
-    bool askYesNo(const std::string& question) override;
     // Records the finished game's score and level.
     void gameFinished(double score, std::int16_t level) override { finishedGames.push_back({score, level}); }
 
@@ -64,9 +58,11 @@ public:
     std::optional<RandomSource> afterScript;
     int draws = 0;
     double clock = 0;
-    double clockStepPerDoEvents = 0.001;
-    std::vector<double> doEventsUntil;  // the `until` of every DoEvents call
-    std::function<void()> onDoEvents;
+    // What runToEnd does in each of the explosion's pauses: counts it, keeps
+    // its end, moves the clock on, runs onPause.
+    double clockStepPerPause = 0.001;
+    std::vector<double> pauseEnds;  // the `until` of every pause
+    std::function<void()> onPause;
 
     std::vector<Paint> paints;  // empty picture slots are never recorded
     std::vector<PictureRef> emptyPaints;
@@ -77,8 +73,12 @@ public:
     ModuleState* module = nullptr;                 // for the captions
     std::vector<std::string> captions;
     std::vector<std::string> questions;
+    // A question: recorded (and logged), onQuestion runs while it is open,
+    // then `answer` is given.
     bool answer = true;
     std::function<void()> onQuestion;
+    // The high-score entry: counted (and logged), onHighscoreDialog runs as
+    // the entry, if set.
     int highscoreDialogs = 0;
     std::vector<std::pair<double, std::int16_t>> finishedGames;
     std::function<void()> onHighscoreDialog;
@@ -86,8 +86,17 @@ public:
     // "cls", "cue drop.wav".
     std::vector<std::string> log;
     int randomizes = 0;
-    int doEvents = 0;
+    int pauses = 0;
 };
+
+// Runs a procedure of the rules to its end, answering each of its waits as
+// the board's FakeHost says, as the program's windows would answer them
+// (with another host: the pauses end on its clock, a question is answered
+// Yes, the entry takes no name).
+void runToEnd(Board& board, Procedure procedure);
+
+// The next tick loses the puck to a lone arse right on it.
+void loseThePuckAtTheNextTick(Board& board);
 
 // A board with its host, module state and panel, created as the window
 // creates it (Form_Load), with the random draws it needs scripted.
@@ -110,6 +119,8 @@ struct BoardFixture {
     void clearArses();
     // Moves the paddle as a mouse move to (x, y) would.
     void movePaddle(float x, float y) { board.Form_MouseMove(0, 0, x, y); }
+    // One tick, run to its end.
+    void tick() { runToEnd(board, board.Timer1_Timer()); }
 };
 
 // A game just started with Play, every arse cleared away and the random draws

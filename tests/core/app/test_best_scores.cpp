@@ -139,8 +139,8 @@ TEST(BestScores, EveryEndOfAGameIsReportedOnceWithItsScoreAndLevel) {
         g.board.Level = 4;
         g.module.Score = 3200;
         g.board.Lives = 0;
-        g.board.Timer1_Timer();
-        g.board.Timer1_Timer();
+        runToEnd(g.board, g.board.Timer1_Timer());
+        runToEnd(g.board, g.board.Timer1_Timer());
         EXPECT_EQ(g.host.finishedGames, (std::vector<std::pair<double, std::int16_t>>{{3200, 4}}));
     }
     // Won, after the high-score entry has taken the name.
@@ -159,7 +159,7 @@ TEST(BestScores, EveryEndOfAGameIsReportedOnceWithItsScoreAndLevel) {
         b.FrameCounter = 0;
         b.Speed2 = b.Speed4 = 0;
         g.host.onHighscoreDialog = [&] { acceptHighScore(g.module, g.host, "Winner"); };
-        b.arseStep();
+        runToEnd(b, b.arseStep());
         ASSERT_EQ(b.Label7.Caption, "You Win !!");
         ASSERT_EQ(g.host.finishedGames.size(), 1u);
         EXPECT_EQ(g.host.finishedGames[0].first, g.module.Score);

@@ -171,7 +171,7 @@ TEST_F(MdiTest, NewGameAsksOnlyWhileAGameIsInProgress) {
     f.play();
     f.module.Score = 4000;
     f.host.answer = false;
-    mdi.mnuNewGame_Click();
+    runToEnd(f.board, mdi.mnuNewGame_Click());
     EXPECT_EQ(f.host.cues, std::vector<std::string>{"catfish.wav"});
     EXPECT_EQ(f.host.questions, std::vector<std::string>{"Chickening out of the current game?"});
     EXPECT_EQ(f.module.Score, 4000);  // No: untouched
@@ -179,7 +179,7 @@ TEST_F(MdiTest, NewGameAsksOnlyWhileAGameIsInProgress) {
     EXPECT_TRUE(f.board.Timer1.Enabled);
 
     f.host.answer = true;
-    mdi.mnuNewGame_Click();
+    runToEnd(f.board, mdi.mnuNewGame_Click());
     EXPECT_TRUE(f.module.GameOver);
     EXPECT_EQ(f.module.Score, 0);
     EXPECT_FALSE(f.board.Timer1.Enabled);
@@ -187,7 +187,7 @@ TEST_F(MdiTest, NewGameAsksOnlyWhileAGameIsInProgress) {
     // In the attract state: no question, no catfish.
     f.host.clearRecords();
     f.host.questions.clear();
-    mdi.mnuNewGame_Click();
+    runToEnd(f.board, mdi.mnuNewGame_Click());
     EXPECT_TRUE(f.host.questions.empty());
     EXPECT_EQ(f.host.cues, std::vector<std::string>{"begin.wav"});
 }
@@ -206,15 +206,25 @@ TEST(NewGameQuestion, TheGameWaitsForTheAnswerAndANoGoesOnWhereItStood) {
         ASSERT_TRUE(game.apply(GameEvent::play()));
         for (int i = 0; i < 20; ++i) game.apply(GameEvent::tick());
 
-        std::string asked;
-        int ticksRun = 0;
-        f.host.answer = false;
-        f.host.onQuestion = [&] {
-            asked = stateText(game.board, game.module, game.panel);
-            for (int i = 0; i < 30; ++i) ticksRun += game.apply(GameEvent::tick());
-        };
+        // The question is a wait of the game's: the answer is an event.
         ASSERT_TRUE(game.apply(GameEvent::newGame()));
-        ASSERT_EQ(f.host.questions.size(), 1u);
+        ASSERT_TRUE(game.waiting());
+        ASSERT_EQ(game.wait().kind, WaitKind::Answer);
+        EXPECT_STREQ(game.wait().question, "Chickening out of the current game?");
+        EXPECT_FALSE(game.apply(GameEvent::enteredName("nobody asked")));  // nothing else ends it
+        const std::string asked = stateText(game.board, game.module, game.panel);
+        int ticksRun = 0;
+        for (int i = 0; i < 30; ++i) {
+            ticksRun += game.apply(GameEvent::tick());
+            // A puck lost in one of them: its explosion's pauses end before the answer can come.
+            while (game.wait().kind == WaitKind::Events) {
+                f.host.clock += 0.001;
+                game.resume();
+            }
+        }
+        ASSERT_TRUE(game.apply(GameEvent::answer(false)));
+        EXPECT_FALSE(game.waiting());
+        EXPECT_FALSE(game.apply(GameEvent::answer(true)));  // answered once
         const std::string answered = stateText(game.board, game.module, game.panel);
         if (version == Rules::Oldest) {
             EXPECT_EQ(ticksRun, 30);

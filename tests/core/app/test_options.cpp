@@ -37,10 +37,10 @@ TEST(Options, WithTheSoundOffNoCueReachesTheSoundLayer) {
     f.module.soundOn = false;
     MdiForm mdi(f.board, f.host, f.module);
     f.play();
-    for (int i = 0; i < 400; ++i) f.board.Timer1_Timer();  // bounces, pods, whatever comes
-    f.board.BlowUp(false);
+    for (int i = 0; i < 400; ++i) runToEnd(f.board, f.board.Timer1_Timer());  // bounces, pods, whatever comes
+    runToEnd(f.board, f.board.BlowUp(false));
     f.board.cmdDrop_Click();
-    mdi.mnuNewGame_Click();  // the catfish before the question
+    runToEnd(f.board, mdi.mnuNewGame_Click());  // the catfish before the question
     f.board.ResetGame();
     EXPECT_TRUE(f.host.cues.empty());
     EXPECT_FALSE(f.host.questions.empty());  // the question is still asked

@@ -18,7 +18,7 @@ protected:
         b.shapePuck.Visible = false;
     }
     // One call of the arse routine on a scratch record, straight course.
-    void move(SpriteRecord& rec, double xf = 0, double yf = 0) { b.MoveArse(rec, xf, yf, b.Speed1, b.Speed2, 0); }
+    void move(SpriteRecord& rec, double xf = 0, double yf = 0) { runToEnd(b, b.MoveArse(rec, xf, yf, b.Speed1, b.Speed2, 0)); }
     SpriteRecord record(float x, float y, bool visible = true) {
         SpriteRecord rec = b.Arse[0];
         rec.X = x;
@@ -33,7 +33,7 @@ TEST_F(ArseTest, AStraightCourseWithItsJitter) {
     f.host.afterScript.reset();
     f.host.script({0.5f, 0.25f});
     SpriteRecord rec = record(100, 100);
-    b.MoveArse(rec, -1.2, 1.2, b.Speed5, b.Speed6, 0);  // speeds 5 and 6
+    runToEnd(b, b.MoveArse(rec, -1.2, 1.2, b.Speed5, b.Speed6, 0));  // speeds 5 and 6
     EXPECT_FLOAT_EQ(rec.X, float(100 - 1.2 * 5 + 0.5 * 3));
     EXPECT_FLOAT_EQ(rec.Y, float(100 + 1.2 * 6 + 0.25 * 3));
     EXPECT_EQ(f.host.log, (Strings{"paint imgArsemask", "paint imgClub"}));
@@ -62,7 +62,7 @@ TEST_F(ArseTest, EachArseOfAWaveKeepsItsOwnCourse) {
             wave[s].Y = 250;
             wave[s].Visible = true;
         }
-        b.arseStep();
+        runToEnd(b, b.arseStep());
         for (int s = 0; s < 8; ++s) {
             EXPECT_FLOAT_EQ(wave[s].X, float(300 + courses[s].xFactor * (b.*courses[s].xSpeed))) << kind << ":" << s;
             EXPECT_FLOAT_EQ(wave[s].Y, float(250 + courses[s].yFactor * (b.*courses[s].ySpeed))) << kind << ":" << s;
@@ -224,7 +224,7 @@ TEST_F(ArseTest, ALevelChangeInTheArseStepMovesAndDrawsTheNewWaveInTheSameTick) 
     f.mineOn(b.Arse[3]);
     const float centreX = b.GrayArse[0].X, centreY = b.GrayArse[0].Y;
     f.host.clearRecords();
-    b.arseStep();
+    runToEnd(b, b.arseStep());
     EXPECT_EQ(b.Level, 2);
     EXPECT_EQ(std::count(f.host.log.begin(), f.host.log.end(), "paint imgDiamond"), 8);
     EXPECT_FLOAT_EQ(b.GrayArse[0].X, float(centreX + 0.7 * b.Speed1));
@@ -239,7 +239,7 @@ TEST_F(ArseTest, TheQueensDeathLetsOutTheKnightAndHisSwarmWhereHeWaited) {
     b.QueenArse.Y = 100;
     const float knightX = b.KnightArse.X, knightY = b.KnightArse.Y;
     f.mineOn(b.QueenArse);
-    b.arseStep();
+    runToEnd(b, b.arseStep());
     EXPECT_FALSE(b.QueenArse.Visible);
     const float queenX = b.QueenArse.X, queenY = b.QueenArse.Y;  // where she died
     EXPECT_TRUE(b.KnightArse.Visible);
@@ -267,7 +267,7 @@ TEST_F(ArseTest, TheQueensDeathLetsOutTheKnightAndHisSwarmWhereHeWaited) {
     f.mineOn(b.KnightArse);
     b.Mines[0].X += float(2 * s3);  // where he will be after his move
     b.Mines[0].Y -= float(2 * s4);
-    b.arseStep();
+    runToEnd(b, b.arseStep());
     EXPECT_FALSE(b.KnightArse.Visible);
     EXPECT_TRUE(b.SecondSwarmOut);
     for (const SpriteRecord* rec : {&b.Arse[1], &b.Arse[5], &b.GrayArse[1], &b.GrayArse[5]}) EXPECT_TRUE(rec->Visible);
@@ -321,7 +321,7 @@ TEST_F(ArseTest, HomingClosesAFifteenthOfTheDistanceToThePuck) {
     seeker.Y = 100;
     seeker.Visible = true;
     const int draws = f.host.draws;
-    b.MoveArse(seeker, 0, 0, b.Speed1, b.Speed1, 1);
+    runToEnd(b, b.MoveArse(seeker, 0, 0, b.Speed1, b.Speed1, 1));
     EXPECT_FLOAT_EQ(seeker.X, 10);
     EXPECT_FLOAT_EQ(seeker.Y, 96);
     EXPECT_EQ(f.host.draws, draws);
@@ -337,7 +337,7 @@ TEST_F(ArseTest, ASeekerKillScoresTwentyFiveHundredAndIsNotCounted) {
     b.shapePuck.Left = 200;
     b.shapePuck.Top = 200;
     f.mineOn(seeker);
-    b.MoveArse(seeker, 0, 0, b.Speed1, b.Speed1, 1);
+    runToEnd(b, b.MoveArse(seeker, 0, 0, b.Speed1, b.Speed1, 1));
     EXPECT_FALSE(seeker.Visible);
     EXPECT_EQ(f.module.Score, 2500);
     EXPECT_EQ(b.KillCount, 14);

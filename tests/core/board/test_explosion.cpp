@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(ExplosionTest, SixFramesThenSixErasersCentredOnThePuck) {
-    b.BlowUp(false);
+    runToEnd(b, b.BlowUp(false));
     std::vector<Paint> expected;
     for (int i = 0; i <= 5; ++i) expected.push_back({imgExplosion(i), 88, 38});
     for (int i = 0; i <= 5; ++i) expected.push_back({imgExplosionmask(i), 88, 38});
@@ -34,7 +34,7 @@ TEST_F(ExplosionTest, SixFramesThenSixErasersCentredOnThePuck) {
 }
 
 TEST_F(ExplosionTest, ThePuckIsParkedFarAboveTheBoard) {
-    b.BlowUp(false);
+    runToEnd(b, b.BlowUp(false));
     EXPECT_FALSE(b.shapePuck.Visible);
     EXPECT_EQ(b.shapePuck.Left, 10);
     EXPECT_EQ(b.shapePuck.Top, -10000);
@@ -61,7 +61,7 @@ TEST_F(ExplosionTest, DropIsOfferedOnlyWhilePucksRemainAndNoWinFollows) {
         b.cmdPlay.Visible = c.playShown;
         b.Lives = c.lives;
         f.placePuck(100, 50);
-        b.BlowUp(c.winFollows);
+        runToEnd(b, b.BlowUp(c.winFollows));
         EXPECT_EQ(b.cmdDrop.Visible, c.drop);
         if (c.drop) {
             EXPECT_FLOAT_EQ(b.cmdDrop.Left, 325);
@@ -72,10 +72,10 @@ TEST_F(ExplosionTest, DropIsOfferedOnlyWhilePucksRemainAndNoWinFollows) {
 
 TEST_F(ExplosionTest, MouseMovesDuringThePauseRedrawThePaddle) {
     int moves = 0;
-    f.host.onDoEvents = [&] {
+    f.host.onPause = [&] {
         if (moves < 3) f.movePaddle(200.0f + 10 * moves++, 300);
     };
-    b.BlowUp(false);
+    runToEnd(b, b.BlowUp(false));
     EXPECT_EQ(moves, 3);
     EXPECT_FLOAT_EQ(b.MouseX, 220);
     // The paddle's paints come between the explosion's frames.
@@ -87,21 +87,21 @@ TEST_F(ExplosionTest, MouseMovesDuringThePauseRedrawThePaddle) {
 
 TEST_F(ExplosionTest, TimesterWaitsTwiceOnTheClockWhileHandlingEvents) {
     f.host.clock = 100;
-    f.host.clockStepPerDoEvents = 0.003;
+    f.host.clockStepPerPause = 0.003;
     double pause = 0.004;
-    b.Timester(pause);
+    runToEnd(b, b.Timester(pause));
     // Each wait lasts until 4 ms have passed: two steps of 3 ms. The host is
     // told when the wait under way ends, so that it may rest until then:
     // the first wait began at 100, the second at 100.006.
-    EXPECT_EQ(f.host.doEvents, 4);
-    ASSERT_EQ(f.host.doEventsUntil.size(), 4u);
+    EXPECT_EQ(f.host.pauses, 4);
+    ASSERT_EQ(f.host.pauseEnds.size(), 4u);
     const double until[] = {100.004, 100.004, 100.010, 100.010};
-    for (int i = 0; i < 4; ++i) EXPECT_NEAR(f.host.doEventsUntil[i], until[i], 1e-9) << "call " << i;
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(f.host.pauseEnds[i], until[i], 1e-9) << "call " << i;
     EXPECT_DOUBLE_EQ(pause, 0.004);
-    f.host.doEvents = 0;
+    f.host.pauses = 0;
     double none = 0;
-    b.Timester(none);
-    EXPECT_EQ(f.host.doEvents, 0);
+    runToEnd(b, b.Timester(none));
+    EXPECT_EQ(f.host.pauses, 0);
 }
 
 }  // namespace

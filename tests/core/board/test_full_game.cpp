@@ -39,7 +39,7 @@ TEST(FullGame, NineLevelsToTheWin) {
         SpriteRecord* target = firstLiveEnemy(b);
         if (target && !b.Mines[0].Visible) f.mineOn(*target);
         const std::size_t colours = f.host.backColors.size();
-        b.Timer1_Timer();
+        runToEnd(b, b.Timer1_Timer());
         ++ticks;
         if (b.Level != levels.back()) levels.push_back(b.Level);
         backgrounds.insert(backgrounds.end(), f.host.backColors.begin() + colours, f.host.backColors.end());
@@ -65,7 +65,7 @@ TEST(FullGame, NineLevelsToTheWin) {
     EXPECT_EQ(cues.back(), "goodjob.wav");
 
     // The game is over: the board ticks on in the attract state, and nothing changes level.
-    for (int i = 0; i < 50; ++i) b.Timer1_Timer();
+    for (int i = 0; i < 50; ++i) runToEnd(b, b.Timer1_Timer());
     EXPECT_EQ(b.Level, 9);
     EXPECT_EQ(b.KillCount, 156);
 }

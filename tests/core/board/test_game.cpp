@@ -50,7 +50,7 @@ TEST_F(GameTest, PlayStartsAFreshGame) {
     for (int i = 0; i <= 7; ++i) EXPECT_TRUE(b.Arse[i].Visible) << i;
     EXPECT_TRUE(b.Timer1.Enabled);
     EXPECT_EQ(b.Timer1.Interval, 1);
-    b.Timer1_Timer();
+    runToEnd(b, b.Timer1_Timer());
     EXPECT_EQ(f.panel.lblLives, "2");
     EXPECT_EQ(f.panel.lblLevel, "1");
     EXPECT_EQ(f.panel.lblScore, "0");
@@ -81,7 +81,7 @@ TEST_F(GameTest, LosingTheLastPuckAnnouncesTheGameOverOnceInTheNextTick) {
         g.board.FrameCounter = 0;
         g.module.Score = c.score - 1000;  // the kill itself scores 1000
 
-        g.board.Timer1_Timer();  // the puck is lost
+        runToEnd(g.board, g.board.Timer1_Timer());  // the puck is lost
         EXPECT_EQ(g.board.Lives, 0);
         EXPECT_FALSE(g.board.cmdDrop.Visible);
         EXPECT_FALSE(g.module.GameOver);
@@ -89,7 +89,7 @@ TEST_F(GameTest, LosingTheLastPuckAnnouncesTheGameOverOnceInTheNextTick) {
         EXPECT_EQ(g.panel.lblLives, "0");
 
         g.host.captions.clear();
-        g.board.Timer1_Timer();  // announced
+        runToEnd(g.board, g.board.Timer1_Timer());  // announced
         EXPECT_EQ(g.module.Score, c.score);
         EXPECT_EQ(g.board.Lives, announcedLives);
         EXPECT_TRUE(g.module.GameOver);
@@ -101,7 +101,7 @@ TEST_F(GameTest, LosingTheLastPuckAnnouncesTheGameOverOnceInTheNextTick) {
         EXPECT_EQ(g.host.highscoreDialogs, c.dialogs);
         EXPECT_EQ(g.host.captions.size(), 1u);
 
-        for (int i = 0; i < 3; ++i) g.board.Timer1_Timer();  // never again
+        for (int i = 0; i < 3; ++i) runToEnd(g.board, g.board.Timer1_Timer());  // never again
         EXPECT_EQ(count(g.host.cues, "gameover.wav"), 1);
         EXPECT_EQ(g.host.highscoreDialogs, c.dialogs);
         EXPECT_EQ(g.panel.lblLives, "0");
@@ -143,7 +143,7 @@ TEST(FinalScore, WhatDiesOnceTheGameIsOverScoresNothing) {
         }
         const double before = g.module.Score;
         const std::int16_t lives = g.board.Lives;
-        g.board.Timer1_Timer();
+        runToEnd(g.board, g.board.Timer1_Timer());
 
         ASSERT_TRUE(g.module.GameOver);
         EXPECT_FALSE(late.Visible);  // it still dies
@@ -157,7 +157,7 @@ TEST(FinalScore, WhatDiesOnceTheGameIsOverScoresNothing) {
         } else {
             EXPECT_EQ(g.module.Score, final + 1000);
         }
-        g.board.Timer1_Timer();  // the attract ticks after it: the panel shows the final score
+        runToEnd(g.board, g.board.Timer1_Timer());  // the attract ticks after it: the panel shows the final score
         if (version == Rules::Newest) EXPECT_EQ(g.panel.lblScore, integerText(int(final)));
     }
 }
@@ -175,7 +175,7 @@ TEST_F(GameTest, ANameGivenForAHighScoreIsStoredAtOnceAndShownInTheCaption) {
         shown = f.module.Highscore;
         acceptHighScore(f.module, f.host, "Ada Lovelace");
     };
-    b.Timer1_Timer();
+    runToEnd(b, b.Timer1_Timer());
     EXPECT_EQ(f.host.highscoreDialogs, 1);
     EXPECT_EQ(shown, 12345);
     EXPECT_EQ(f.module.Highscore, 12345);
@@ -238,7 +238,7 @@ TEST_F(GameTest, SavingTheHighScoreNeverReplacesABetterStoredOne) {
 TEST_F(GameTest, DropBringsTheNextPuck) {
     f.play();
     puckMeetsArse();
-    b.Timer1_Timer();
+    runToEnd(b, b.Timer1_Timer());
     ASSERT_TRUE(b.cmdDrop.Visible);
     EXPECT_EQ(b.Lives, 2);
     f.host.clearRecords();
@@ -261,7 +261,7 @@ TEST_F(GameTest, NewGameLeavesTheAttractStateWithTheTimerOff) {
     EXPECT_TRUE(b.cmdPlay.Visible);
     EXPECT_FALSE(b.shapePuck.Visible);
     EXPECT_EQ(f.host.cues, Strings{"begin.wav"});
-    b.Timer1_Timer();  // the next tick, once the timer runs again
+    runToEnd(b, b.Timer1_Timer());  // the next tick, once the timer runs again
     EXPECT_EQ(f.panel.lblScore, "0");
     EXPECT_EQ(f.panel.lblLevel, "1");
     EXPECT_EQ(f.panel.lblLives, "2");

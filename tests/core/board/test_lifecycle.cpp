@@ -89,7 +89,7 @@ TEST(Lifecycle, ANewGameHasThreePucksOnTheFirstLevelAtNoScore) {
     f.host.afterScript = RandomSource(11);
     f.play();
     Board& b = f.board;
-    b.Timer1_Timer();
+    runToEnd(b, b.Timer1_Timer());
     EXPECT_EQ(f.panel.lblScore, "0");
     EXPECT_EQ(f.panel.lblLevel, "1");
     EXPECT_EQ(f.panel.lblLives, "2");  // the pucks after the one in play
@@ -105,8 +105,8 @@ TEST(Lifecycle, ANewGameHasThreePucksOnTheFirstLevelAtNoScore) {
         b.Arse[0].Y = 200;
         f.placePuck(308, 208);
         b.FrameCounter = 0;
-        b.Timer1_Timer();
-        b.Timer1_Timer();  // the game over, if it is over, is announced here
+        runToEnd(b, b.Timer1_Timer());
+        runToEnd(b, b.Timer1_Timer());  // the game over, if it is over, is announced here
         EXPECT_EQ(b.cmdDrop.Visible, lost < 3);
         EXPECT_EQ(f.module.GameOver, lost == 3);
         if (lost < 3) {

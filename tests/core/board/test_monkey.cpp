@@ -66,7 +66,8 @@ std::string replayed(const std::string& text) {
     Game game(host, module, panel);
     std::string error;
     EXPECT_TRUE(playback.start(game, error)) << error;
-    while (const std::optional<GameEvent> e = playback.nextEvent()) game.apply(*e);
+    while (playback.step() != Playback::Step::End) {
+    }
     return stateText(game.board, module, panel);
 }
 
@@ -99,15 +100,15 @@ TEST(Monkey, TwoHundredThousandTicksOfRandomPlayKeepTheGameSound) {
     // Mouse moves and clicks in the middle of an explosion: handled, but no
     // mine may drop while the puck is blown up.
     long nested = 0;
-    host.onDoEvents = [&] {
+    host.inPause = [&] {
         ++nested;
-        if (chance(0.001)) game.apply(GameEvent::newGame());  // a menu command in the middle of an explosion
-        if (chance(0.002)) game.apply(GameEvent::pause(true));
-        if (chance(0.3)) game.apply(GameEvent::move(coordinate(b.BoardWidth()), coordinate(b.BoardHeight())));
+        if (chance(0.001)) host.apply(game, GameEvent::newGame());  // a menu command in the middle of an explosion
+        if (chance(0.002)) host.apply(game, GameEvent::pause(true));
+        if (chance(0.3)) host.apply(game, GameEvent::move(coordinate(b.BoardWidth()), coordinate(b.BoardHeight())));
         if (chance(0.1)) {
             int before = 0, after = 0;
             for (int i = 0; i < Board::MineSlots; ++i) before += b.Mines[i].Visible;
-            game.apply(GameEvent::down(coordinate(b.BoardWidth()), coordinate(b.BoardHeight())));
+            host.apply(game, GameEvent::down(coordinate(b.BoardWidth()), coordinate(b.BoardHeight())));
             for (int i = 0; i < Board::MineSlots; ++i) after += b.Mines[i].Visible;
             EXPECT_FALSE(b.PuckBlownUp && after > before) << "a mine dropped during an explosion; seed " << seed;
         }
@@ -117,35 +118,35 @@ TEST(Monkey, TwoHundredThousandTicksOfRandomPlayKeepTheGameSound) {
     int deepest = 0;
     while (ticks < Ticks) {
         // Some input between two ticks.
-        if (chance(0.5)) game.apply(GameEvent::move(coordinate(b.BoardWidth()), coordinate(b.BoardHeight())));
+        if (chance(0.5)) host.apply(game, GameEvent::move(coordinate(b.BoardWidth()), coordinate(b.BoardHeight())));
         if (chance(0.02)) {
             const bool blownUp = b.PuckBlownUp;
             int before = 0;
             for (int i = 0; i < Board::MineSlots; ++i) before += b.Mines[i].Visible;
-            game.apply(GameEvent::down(coordinate(b.BoardWidth()), coordinate(b.BoardHeight())));
+            host.apply(game, GameEvent::down(coordinate(b.BoardWidth()), coordinate(b.BoardHeight())));
             int after = 0;
             for (int i = 0; i < Board::MineSlots; ++i) after += b.Mines[i].Visible;
             ASSERT_FALSE(blownUp && after > before) << "a mine dropped while the puck was blown up; seed " << seed;
         }
-        if (chance(0.002) && game.apply(GameEvent::play())) ++plays;
-        if (chance(0.01) && game.apply(GameEvent::drop())) ++drops;
-        if (chance(0.0002)) game.apply(GameEvent::newGame());
+        if (chance(0.002) && host.apply(game, GameEvent::play())) ++plays;
+        if (chance(0.01) && host.apply(game, GameEvent::drop())) ++drops;
+        if (chance(0.0002)) host.apply(game, GameEvent::newGame());
         if (chance(0.0005)) {
             const bool tiny = chance(0.3);
-            game.apply(GameEvent::resize(tiny ? 2 : float(std::uniform_int_distribution<int>(2, 4000)(input)),
+            host.apply(game, GameEvent::resize(tiny ? 2 : float(std::uniform_int_distribution<int>(2, 4000)(input)),
                                          tiny ? 2 : float(std::uniform_int_distribution<int>(2, 3000)(input))));
         }
         // The player's pause now and then: no tick runs while it lasts; moves
         // and clicks come as ever, and a click only takes the game up again.
-        if (chance(0.001)) game.apply(GameEvent::pause(true));
+        if (chance(0.001)) host.apply(game, GameEvent::pause(true));
         if (b.paused) {
-            ASSERT_FALSE(game.apply(GameEvent::tick())) << "a tick ran while paused; seed " << seed;
-            if (chance(0.2)) game.apply(GameEvent::pause(false));
+            ASSERT_FALSE(host.apply(game, GameEvent::tick())) << "a tick ran while paused; seed " << seed;
+            if (chance(0.2)) host.apply(game, GameEvent::pause(false));
             continue;
         }
-        if (!b.Timer1.Enabled) game.apply(GameEvent::window(0));  // restored: the timer runs again
+        if (!b.Timer1.Enabled) host.apply(game, GameEvent::window(0));  // restored: the timer runs again
 
-        ASSERT_TRUE(game.apply(GameEvent::tick()));
+        ASSERT_TRUE(host.apply(game, GameEvent::tick()));
         ++ticks;
         explosions += b.PuckBlownUp;
         deepest = std::max<int>(deepest, b.Level);

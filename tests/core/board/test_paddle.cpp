@@ -53,7 +53,7 @@ TEST(Paddle, TheEraserIsThatOfThePictureDrawnLast) {
 TEST(Paddle, BeforeAnyMouseMoveTheTickDrawsItAtTheOrigin) {
     BoardFixture f;
     f.host.afterScript = RandomSource(1);
-    f.board.Timer1_Timer();
+    runToEnd(f.board, f.board.Timer1_Timer());
     std::vector<Paint> paddle;
     for (const Paint& p : f.host.paints)
         if (p.picture == P::imgPaddle0 || p.picture == P::imgPaddlemask0) paddle.push_back(p);

@@ -27,14 +27,14 @@ TEST_F(PauseTest, OnlyAGameInProgressPauses) {
         {"awaiting drop",
          [](BoardFixture& g) {
              g.play();
-             g.board.BlowUp(false);
+             runToEnd(g.board, g.board.BlowUp(false));
          },
          true},
         {"game over",
          [](BoardFixture& g) {
              g.play();
              g.board.Lives = 0;
-             g.board.Timer1_Timer();
+             runToEnd(g.board, g.board.Timer1_Timer());
          },
          false},
     };
@@ -104,7 +104,7 @@ TEST(PausedGame, TicksWaitAndTheDropButtonTakesItUpAgain) {
     Board& b = game.board;
     b.Form_Load();
     ASSERT_TRUE(game.apply(GameEvent::play()));
-    b.BlowUp(false);  // the puck lost: Drop waits
+    runToEnd(b, b.BlowUp(false));  // the puck lost: Drop waits
     ASSERT_TRUE(b.cmdDrop.Visible);
     ASSERT_TRUE(game.apply(GameEvent::pause(true)));
     const std::uint8_t frame = b.FrameCounter;

@@ -22,7 +22,7 @@ protected:
         std::vector<int> ticks;
         for (int t = 1; t <= n; ++t) {
             f.host.cues.clear();
-            b.seekerStep();
+            runToEnd(b, b.seekerStep());
             if (!f.host.cues.empty() && f.host.cues.front() == "seeker3.wav") ticks.push_back(t);
         }
         return ticks;
@@ -43,7 +43,7 @@ TEST_F(SeekersTest, ALaunchEntersAtTheLeftAtARandomHeight) {
     b.shapePuck.Top = 100;
     f.host.afterScript.reset();
     f.host.script({0.25f});
-    b.seekerStep();
+    runToEnd(b, b.seekerStep());
     // Placed at (-15, 151), then its first homing move towards the puck.
     EXPECT_TRUE(b.Seeker[0].Visible);
     EXPECT_FLOAT_EQ(b.Seeker[0].X, float(-15 + (10 + 15) / 15.0));
@@ -72,7 +72,7 @@ TEST_F(SeekersTest, ASeekerThatTakesThePuckAtTheLastArseStillOffersDrop) {
     s.Visible = true;
     s.X = 296;
     s.Y = 296;
-    b.seekerStep();
+    runToEnd(b, b.seekerStep());
     EXPECT_FALSE(b.shapePuck.Visible);
     EXPECT_EQ(b.Lives, 2);
     EXPECT_TRUE(b.cmdDrop.Visible);
@@ -95,7 +95,7 @@ TEST_F(SeekersTest, TheLastArsesOwnKillOfThePuckLeadsToTheWinInstead) {
     b.Speed2 = b.Speed4 = 0;  // it stays where it is
     f.placePuck(300, 300);
     b.SetPuckEdges();
-    b.arseStep();
+    runToEnd(b, b.arseStep());
     EXPECT_FALSE(b.cmdDrop.Visible);
     EXPECT_TRUE(b.cmdPlay.Visible);
     EXPECT_EQ(b.Label7.Caption, "You Win !!");

@@ -18,7 +18,7 @@ protected:
 TEST_F(Tick, FrameCounterRunsZeroToThree) {
     std::vector<int> seen;
     for (int i = 0; i < 6; ++i) {
-        f.board.Timer1_Timer();
+        runToEnd(f.board, f.board.Timer1_Timer());
         seen.push_back(f.board.FrameCounter);
     }
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 0, 1, 2}));
@@ -26,18 +26,18 @@ TEST_F(Tick, FrameCounterRunsZeroToThree) {
 
 TEST_F(Tick, EnergizedClockCountsTwoHundredThenZero) {
     f.board.EnergizedTicks = 199;
-    f.board.Timer1_Timer();
+    runToEnd(f.board, f.board.Timer1_Timer());
     EXPECT_EQ(f.board.EnergizedTicks, 200);
-    f.board.Timer1_Timer();
+    runToEnd(f.board, f.board.Timer1_Timer());
     EXPECT_EQ(f.board.EnergizedTicks, 0);
     // A full period is 201 ticks.
-    for (int i = 0; i < 201; ++i) f.board.Timer1_Timer();
+    for (int i = 0; i < 201; ++i) runToEnd(f.board, f.board.Timer1_Timer());
     EXPECT_EQ(f.board.EnergizedTicks, 0);
 }
 
 TEST_F(Tick, FirstStepWritesThePanelAndClearsTheBlownUpFlag) {
     f.board.PuckBlownUp = true;
-    f.board.Timer1_Timer();
+    runToEnd(f.board, f.board.Timer1_Timer());
     EXPECT_FALSE(f.board.PuckBlownUp);
     // Before the first game everything shows 0.
     EXPECT_EQ(f.panel.lblScore, "0");
@@ -59,7 +59,7 @@ TEST_F(Tick, FirstStepWritesThePanelAndClearsTheBlownUpFlag) {
         f.module.Score = c.score;
         f.board.Level = c.level;
         f.board.Lives = c.lives;
-        f.board.Timer1_Timer();
+        runToEnd(f.board, f.board.Timer1_Timer());
         EXPECT_EQ(f.panel.lblScore, c.scoreText);
         EXPECT_EQ(f.panel.lblLevel, c.levelText);
         EXPECT_EQ(f.panel.lblLives, c.livesText);
@@ -68,7 +68,7 @@ TEST_F(Tick, FirstStepWritesThePanelAndClearsTheBlownUpFlag) {
 
 TEST_F(Tick, HiddenPuckStaysWhereItIs) {
     const ShapeControl before = f.board.shapePuck;
-    f.board.Timer1_Timer();
+    runToEnd(f.board, f.board.Timer1_Timer());
     EXPECT_FALSE(f.board.shapePuck.Visible);
     EXPECT_EQ(f.board.shapePuck.Left, before.Left);
     EXPECT_EQ(f.board.shapePuck.Top, before.Top);
@@ -93,7 +93,7 @@ TEST_F(Tick, TheStepsRunInTheirFixedOrder) {
     f.movePaddle(400, 300);
     f.placePuck(396, 291, 0, 3);  // lands on the paddle in this tick
     f.host.clearRecords();
-    b.Timer1_Timer();
+    runToEnd(b, b.Timer1_Timer());
     EXPECT_EQ(f.host.log, (std::vector<std::string>{
                               "cue paddlebounce.wav",                            // 2. the puck
                               "paint img75x75mask", "paint imgCatfish",          // 3. the Catfish
@@ -113,7 +113,7 @@ TEST_F(Tick, AResizeBetweenTicksMovesTheWallsForTheNextTick) {
     f.placePuck(395, 100, 1, 0);
     f.board.extents.ScaleWidth = 400;  // the board narrowed: the puck now sticks out
     f.host.clearRecords();
-    f.board.Timer1_Timer();
+    runToEnd(f.board, f.board.Timer1_Timer());
     EXPECT_EQ(f.host.cues, std::vector<std::string>{"sidebounce.wav"});
     EXPECT_LT(f.board.shapePuck.Left, 400 - 8);
 }

@@ -37,7 +37,8 @@ struct Replay {
     }
     // As zonkball-replay plays the events.
     void playAll() {
-        while (const auto e = playback.nextEvent()) game.apply(*e);
+        while (playback.step() != Playback::Step::End) {
+        }
     }
 
     Recording recording;
@@ -77,7 +78,10 @@ TEST(PlaybackClock, TheExplosionsWaitsEndPastTheLastReadingHoweverTheReadingsRan
         Replay replay(live(std::move(events)));
         double pause = 0.004;
         try {
-            replay.game.board.Timester(pause);
+            // The pause played as the replay plays any wait.
+            Board& board = replay.game.board;
+            (void)board.waits.begin(board.Timester(pause), -1);
+            while (board.waits.waiting()) replay.playback.step();
         } catch (const std::runtime_error& e) {
             ADD_FAILURE() << c.what << ": " << e.what();
             continue;
