@@ -17,7 +17,6 @@
 #include "board/TickSchedule.h"
 #include "frmHighscore.h"
 #include "play/Recorder.h"
-#include "play/Recording.h"
 
 namespace zonkball {
 
@@ -68,21 +67,13 @@ void GameHost::PlaySound(const std::string& fileName) {
     if (cues_) cues_->sndPlaySoundA(fileName.c_str(), SND_ASYNC);
 }
 
-void GameHost::follow(Playback* playback) {
-    playback_ = playback;
-    watchClock_ = 0;
-    lastReading_ = -1;
-}
-
-float GameHost::Rnd() { return playback_ ? playback_->nextDraw() : rnd_.next(); }
+float GameHost::Rnd() { return rnd_.next(); }
 
 void GameHost::Randomize() {
-    if (playback_) return;  // the recording decides every draw
     rnd_.seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() ^ nanos()));
 }
 
 bool GameHost::reseedRandom(std::uint32_t& seed) {
-    if (playback_) return false;
     // From the stream so far: a test that seeded the source decides the
     // recorded game's seed too, and two games begun on one clock reading
     // differ.
@@ -92,23 +83,23 @@ bool GameHost::reseedRandom(std::uint32_t& seed) {
 }
 
 double GameHost::Timer() {
-    if (playback_) {
-        if (!playback_->live()) return watchClock_ += 0.001;
-        const double reading = playback_->readClock();
-        // Handed over at the recorded pace: as long after the last reading
-        // as it came then (a long gap is a new wait, not slept through).
-        if (lastReading_ >= 0 && reading > lastReading_ && reading - lastReading_ < 0.25) {
-            const std::int64_t due = std::int64_t((reading - lastReading_) * double(NanosPerSecond)) -
-                                     sinceReading_.nsecsElapsed();
-            if (due > 0) QThread::usleep(std::uint64_t(due / 1000));
-        }
-        lastReading_ = reading;
-        sinceReading_.start();
-        return reading;
-    }
     const double now = double(nanos()) / NanosPerSecond;
     if (recorder_) recorder_->record(GameEvent::clock(now));
     return now;
+}
+
+void GameHost::startPacing() { lastReading_ = -1; }
+
+void GameHost::paceReading(double reading) {
+    // As long after the last reading as it came then (a long gap is a new
+    // wait, not slept through).
+    if (lastReading_ >= 0 && reading > lastReading_ && reading - lastReading_ < 0.25) {
+        const std::int64_t due =
+            std::int64_t((reading - lastReading_) * double(NanosPerSecond)) - sinceReading_.nsecsElapsed();
+        if (due > 0) QThread::usleep(std::uint64_t(due / 1000));
+    }
+    lastReading_ = reading;
+    sinceReading_.start();
 }
 
 std::string GameHost::GetSetting(const char* section, const char* key, const std::string& defaultValue) {
@@ -116,12 +107,10 @@ std::string GameHost::GetSetting(const char* section, const char* key, const std
 }
 
 void GameHost::SaveSetting(const char* section, const char* key, const std::string& value) {
-    if (playback_) return;
     settings_.SaveSetting(section, key, value);
 }
 
 void GameHost::updateSettings(const char* section, const std::function<void(SettingsUpdate&)>& update) {
-    if (playback_) return;
     settings_.update(section, update);
 }
 
@@ -181,7 +170,6 @@ void GameHost::dropQuestion() {
 }
 
 void GameHost::gameFinished(double score, std::int16_t level) {
-    if (playback_) return;  // a watched game is no one's score
     const std::string login = loginName().toStdString();
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
     // Copies: inside a batch of saves (a game that ends as the program
@@ -192,7 +180,6 @@ void GameHost::gameFinished(double score, std::int16_t level) {
 }
 
 void GameHost::ShowHighScoreCaption() {
-    if (playback_) return;
     caption_ = highScoreCaption(module_);
     if (showCaption_) showCaption_(caption_);
 }

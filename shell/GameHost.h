@@ -28,7 +28,6 @@ class QWidget;
 namespace zonkball {
 
 class frmHighscore;
-class Playback;
 class Recorder;
 
 class GameHost : public BoardHost {
@@ -98,11 +97,12 @@ public:
     // game that makes the best ten keeps it.
     void setRecordedGame(std::string name) { recordedGame_ = std::move(name); }
 
-    // Watching a recorded game: the draws and the clock readings (at their
-    // recorded pace) come from the playback, and nothing is saved: no
-    // setting, no best score, no caption.
-    // Null: the live game again.
-    void follow(Playback* playback);
+    // A recorded game watched in the window (through a PlaybackHost over
+    // this one) has its clock readings handed over at their recorded pace:
+    // paceReading sleeps until a reading is as far from the last one as it
+    // was when it was recorded; startPacing forgets the last.
+    void startPacing();
+    void paceReading(double reading);
 
     // BoardHost
     void PaintPicture(PictureRef picture, float x, float y) override;
@@ -143,8 +143,6 @@ private:
     std::optional<SettingsStore::Watch> highscoreSave_;
     QPointer<QMessageBox> question_;
     Recorder* recorder_ = nullptr;
-    Playback* playback_ = nullptr;
-    double watchClock_ = 0;       // the clock of a recording without readings
     double lastReading_ = -1;     // the last recorded reading handed over
     QElapsedTimer sinceReading_;  // real time since it was
     bool toldUnsavedHighScore_ = false;  // the player hears of it once a run

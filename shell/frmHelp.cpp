@@ -12,6 +12,7 @@
 #include "Fonts.h"
 #include "PictureStore.h"
 #include "SettingsStore.h"
+#include "base/Controls.h"
 #include "base/Cues.h"
 #include "base/Numbers.h"
 #include "base/SettingsKeys.h"
@@ -138,13 +139,14 @@ void frmHelp::cmdTips_Click() { setHelpText(helpTipsText()); }
 void frmHelp::cmdClose_Click() {
     if (closed_) return;
     closed_ = true;
-    const QPoint at = pos();
+    float left = loadedLeft_, top = loadedTop_;
+    placeAt(left, top, pos().x(), pos().y());
     hide();
     setGameRunning_(true);
     {
         SettingsStore::Batch batch(settings_);  // one write of the file
-        saveSetting(settings_, Keys::HelpTop, twips(at.y(), loadedTop_));
-        saveSetting(settings_, Keys::HelpLeft, twips(at.x(), loadedLeft_));
+        saveSetting(settings_, Keys::HelpTop, top);
+        saveSetting(settings_, Keys::HelpLeft, left);
     }
     done(QDialog::Accepted);
 }

@@ -2,7 +2,6 @@
 #include "frmPingolo.h"
 
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,20 +11,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QSocketNotifier>
 #include <QThread>
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <sys/eventfd.h>
-#include <sys/timerfd.h>
-#include <ctime>
-#include <unistd.h>
 #include <string>
 
 #include "DesignedControls.h"
+#include "RepaintQueue.h"
+#include "TickTimer.h"
+#include "Watching.h"
 #include "Fonts.h"
 #include "base/NumberText.h"
 #include "base/Numbers.h"
@@ -48,16 +41,16 @@ QPushButton* makeButton(QWidget* parent, const ControlBox& model, double points)
 
 }  // namespace
 
-frmPingolo::~frmPingolo() {
-    delete wake_;
-    if (wakeFd_ >= 0) ::close(wakeFd_);
-    delete tickNotifier_;
-    if (tickFd_ >= 0) ::close(tickFd_);
-}
+frmPingolo::~frmPingolo() = default;
 
 frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStore& pictures, SettingsStore& settings,
                        SoundCues* cues, QWidget* parent)
-    : QWidget(parent), host_(module, pictures, settings, cues, this), game_(host_, module, panel) {
+    : QWidget(parent),
+      host_(module, pictures, settings, cues, this),
+      game_(host_, module, panel),
+      timer_(new TickTimer([this] { return host_.nanos(); }, [this] { timerDue(); }, this)),
+      repaints_(new RepaintQueue(*this)),
+      watching_(new Watching(game_, host_, {[this] { mirror(); }, [this] { return size(); }}, this)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     resize(DesignedBoardWidth, DesignedBoardHeight);
@@ -89,44 +82,14 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     cmdStop_->hide();
     connect(cmdStop_, &QPushButton::clicked, this, &frmPingolo::stopWatching);
 
-    // The board's timer is a timerfd on the monotonic clock the host reads:
-    // armed to the nanosecond, so a tick lands on its deadline, and re-armed
-    // with one call (a QTimer counts whole milliseconds and is registered
-    // anew at every start).
-    tickFd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-    if (tickFd_ < 0) {
-        std::fprintf(stderr, "zonkball: the board's timer cannot be made: %s\n", std::strerror(errno));
-        std::exit(EXIT_FAILURE);
-    }
-    tickNotifier_ = new QSocketNotifier(tickFd_, QSocketNotifier::Read, this);
-    connect(tickNotifier_, &QSocketNotifier::activated, this, [this] {
-        std::uint64_t expirations = 0;
-        if (::read(tickFd_, &expirations, sizeof expirations) != sizeof expirations) return;  // re-armed meanwhile
-        timerDue();
-    });
     pauseEnd_.setSingleShot(true);
     pauseEnd_.setTimerType(Qt::PreciseTimer);
     connect(&pauseEnd_, &QTimer::timeout, this, &frmPingolo::endPause);
-    watchMore_.setSingleShot(true);
-    watchMore_.setInterval(0);
-    connect(&watchMore_, &QTimer::timeout, this, [this] {
-        if (watching()) watchStep();
-    });
+    connect(watching_, &Watching::ended, this, &frmPingolo::watchEnded);
     showTimer_.setSingleShot(true);
     showTimer_.setTimerType(Qt::PreciseTimer);
     connect(&showTimer_, &QTimer::timeout, this, &frmPingolo::mirror);
     repaint_.reserve(64);
-    pending_.reserve(PendingCapacity);
-    wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (wakeFd_ >= 0) {
-        wake_ = new QSocketNotifier(wakeFd_, QSocketNotifier::Read, this);
-        connect(wake_, &QSocketNotifier::activated, this, [this] {
-            std::uint64_t count = 0;
-            (void)!::read(wakeFd_, &count, sizeof count);
-            woken_ = false;
-            handOver();
-        });
-    }
 
     setCursor(Qt::CrossCursor);
     board_.Form_Load();
@@ -136,39 +99,13 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
 // ---- Events ------------------------------------------------------------------
 
 void frmPingolo::timerDue() {
-    // Early by the host's clock (a clock the tests hold): wait on.
-    if (timerRunning_ && nextDue_ > host_.nanos()) {
-        armTimer(nextDue_);
-        return;
-    }
     Q_EMIT timerDelivered();
     if (watching()) {
         // A watched game that waits goes on as its recording paces it.
-        if (!game_.waiting()) watchStep();
+        if (!game_.waiting()) watching_->step();
     } else {
         tick();
     }
-    if (!timerRunning_) return;
-    // The next deadline of the schedule after the one just served; deadlines
-    // that passed while the tick ran (or while a nested loop held it) are
-    // dropped, not made up for.
-    const std::int64_t now = host_.nanos();
-    armTimer(schedule_.nextDeadline(std::max(now, nextDue_)));
-}
-
-void frmPingolo::armTimer(std::int64_t deadline) {
-    nextDue_ = deadline;
-    // A deadline already passed is due at once (a zero would disarm).
-    const std::int64_t wait = std::max<std::int64_t>(deadline - host_.nanos(), 1);
-    itimerspec due{};
-    due.it_value.tv_sec = time_t(wait / 1'000'000'000);
-    due.it_value.tv_nsec = long(wait % 1'000'000'000);
-    timerfd_settime(tickFd_, 0, &due, nullptr);
-}
-
-void frmPingolo::disarmTimer() {
-    const itimerspec off{};
-    timerfd_settime(tickFd_, 0, &off, nullptr);
 }
 
 void frmPingolo::tick() {
@@ -257,110 +194,14 @@ void frmPingolo::pressShownButton() {
 // ---- Watching a recorded game ------------------------------------------------------
 
 bool frmPingolo::watch(std::unique_ptr<PlayableRecording> recording, std::string& error) {
-    if (watching()) {
-        stopWatching();
-        if (watching()) {
-            error = "a recording is still being watched";
-            return false;
-        }
-    }
-    // The live game's recording ends here; the watched game is not recorded.
-    liveRecorder_ = game_.recorder();
-    game_.setRecorder(nullptr);
-    host_.setRecorder(nullptr);
-    liveHighscore_ = game_.module.Highscore;
-    liveHighscorer_ = game_.module.Highscorer;
-    watched_ = std::move(recording);
-    playback_ = std::make_unique<Playback>(watched_->header(), watched_->events());
-    host_.follow(playback_.get());
-    stopRequested_ = escaped_ = false;
-    if (!playback_->start(game_, error)) {
-        escaped_ = true;
-        endWatching();
-        return false;
-    }
-    mirror();
-    return true;
+    return watching_->start(std::move(recording), error);
 }
 
-void frmPingolo::stopWatching() {
-    if (!watching()) return;
-    escaped_ = stopRequested_ = true;
-    // Inside a step of the recording (a signal of the board's) the playback
-    // is still in use: it ends when the step has returned.
-    if (!inWatchStep_) endWatching();
-}
+void frmPingolo::stopWatching() { watching_->stop(); }
 
-void frmPingolo::watchStep() {
-    watchMore_.stop();
-    inWatchStep_ = true;
-    // One tick of the recording at a time, with what it handled in its
-    // waits. A pause of its explosion shows its frame first and goes on once
-    // the event loop has come round (the clock readings keep the recorded
-    // pace). A long run of events without a tick (a recording of nothing but
-    // moves, say) is played a slice at a time: the window repaints, and a
-    // signal to end or a click on Stop is taken at once.
-    QElapsedTimer slice;
-    slice.start();
-    bool more = false, ticked = false;
-    for (int played = 1; !stopRequested_; ++played) {
-        if (game_.waiting() && game_.wait().kind == WaitKind::Events && game_.wait().serial != servedWait_) {
-            servedWait_ = game_.wait().serial;
-            host_.countWait();
-            more = true;
-            break;
-        }
-        const Playback::Step step = playback_->step();
-        if (step == Playback::Step::End) {
-            stopRequested_ = true;
-            break;
-        }
-        ticked = ticked || step == Playback::Step::Ticked;
-        if (ticked && !game_.waiting()) break;
-        if (played % 256 == 0 && slice.elapsed() >= WatchSliceMs) {
-            more = true;
-            break;
-        }
-    }
-    inWatchStep_ = false;
-    if (more && !stopRequested_) watchMore_.start();
-    if (stopRequested_)
-        endWatching();
-    else
-        mirror();
-}
+bool frmPingolo::watching() const { return watching_->active(); }
 
-void frmPingolo::endWatching() {
-    watchMore_.stop();
-    // A recording stopped in the middle of its waits: they end at once, the
-    // recording's clock running out.
-    while (game_.waiting()) game_.resume();
-    ModuleState& module = game_.module;
-    // A recording that ends with its game leaves the board as it ended;
-    // Esc, or a recording that stops in the middle of a game, starts over.
-    const bool finished = module.GameOver && !escaped_;
-    // What ended the recording early, unless the player or a failed start did.
-    const QString problem = watched_ && !escaped_ ? QString::fromStdString(watched_->problem()) : QString();
-    host_.follow(nullptr);
-    playback_.reset();
-    watched_.reset();
-    stopRequested_ = escaped_ = false;
-    // A score reached in a recording is not a new best; the live game
-    // plays by the newest rules, whatever the recording was played by.
-    module.Highscore = liveHighscore_;
-    module.Highscorer = liveHighscorer_;
-    board_.rules = Rules{};
-    if (!finished) board_.ResetGame();
-    // The attract state, on this window's own board.
-    board_.Timer1.Enabled = true;
-    if (board_.BoardWidth() != float(width()) || board_.BoardHeight() != float(height()))
-        game_.apply(GameEvent::resize(float(width()), float(height())));
-    host_.ShowHighScoreCaption();
-    game_.setRecorder(liveRecorder_);
-    host_.setRecorder(liveRecorder_);
-    mirror();
-    Q_EMIT watchEnded(problem);
-}
+std::int64_t frmPingolo::nextDeadline() const { return timer_->nextDeadline(); }
 
 void frmPingolo::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -411,7 +252,7 @@ void frmPingolo::mouseMoveEvent(QMouseEvent* event) {
 
 void frmPingolo::showSoon() {
     if (showTimer_.isActive()) return;
-    if (timerRunning_ && nextDue_ - host_.nanos() <= MinimumTimerPeriod) return;
+    if (timer_->running() && timer_->nextDeadline() - host_.nanos() <= MinimumTimerPeriod) return;
     showTimer_.start(int(MinimumTimerPeriod / 1'000'000));
 }
 
@@ -440,23 +281,10 @@ void frmPingolo::mirror() {
         if (!puck.isEmpty()) repaint_.push_back(puck);
         shownPuck_ = puck;
     }
-    // Should the event loop not come round for many ticks, they are handed
-    // over at once rather than let the list grow.
-    if (pending_.size() + repaint_.size() > PendingCapacity) handOver();
-    pending_.insert(pending_.end(), repaint_.begin(), repaint_.end());
-    if (!pending_.empty() && !woken_) {
-        const std::uint64_t one = 1;
-        woken_ = wakeFd_ >= 0 && ::write(wakeFd_, &one, sizeof one) == sizeof one;
-        if (!woken_) handOver();
-    }
+    repaints_->request(repaint_);
     mirrorControls();
     syncTimer();
     Q_EMIT mirrored();
-}
-
-void frmPingolo::handOver() {
-    for (const QRect& r : pending_) update(r);
-    pending_.clear();
 }
 
 QRegion frmPingolo::lastRepaint() const {
@@ -520,16 +348,11 @@ void frmPingolo::syncTimer() {
     // recorded game did with its timer (its ticks are in the recording).
     const std::int32_t interval = watching() ? 1 : board_.Timer1.Interval;
     const bool runs = watching() || board_.timerRuns();  // a pause holds the timer off
-    if (runs == timerRunning_ && (!runs || interval == timerInterval_)) return;
-    timerRunning_ = runs;
-    timerInterval_ = interval;
-    if (!timerRunning_) {
-        disarmTimer();
-        return;
-    }
-    const std::int64_t now = host_.nanos();
-    schedule_.start(now, deliveredPeriod(interval));
-    armTimer(schedule_.nextDeadline(now));
+    if (runs == timer_->running() && (!runs || interval == timer_->interval())) return;
+    if (runs)
+        timer_->start(interval);
+    else
+        timer_->stop();
 }
 
 void frmPingolo::paintEvent(QPaintEvent* event) {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board window. It owns the game's board and its host (GameHost: the
-// surface, the clock, the random source, the cues, the settings, the
-// dialogs), paints the host's surface, turns Qt events into the board's
-// handlers and, after each of them, mirrors the board's control models onto
-// the screen: the puck shape, the dirty part of the surface, the timer.
+// The board window. It owns the game and its host (GameHost: the surface,
+// the clock, the random source, the cues, the settings, the windows of the
+// rules' waits), paints the host's surface, turns Qt events into the game's
+// events and, after each of them, serves what the game waits for and
+// mirrors the board's control models onto the screen: the puck shape, the
+// dirty part of the surface (RepaintQueue), the timer (TickTimer). A
+// recorded game is watched in it (Watching).
 #pragma once
 
 #include <QRegion>
@@ -14,13 +16,17 @@
 
 class QLabel;
 class QPushButton;
-class QSocketNotifier;
 
+#include "GameHost.h"
 #include "board/Board.h"
-#include "board/TickSchedule.h"
 #include "play/Game.h"
 #include "play/Recording.h"
-#include "GameHost.h"
+
+namespace zonkball {
+class RepaintQueue;
+class TickTimer;
+class Watching;
+}  // namespace zonkball
 
 namespace zonkball {
 
@@ -43,7 +49,7 @@ public:
     QLabel* pausedLabel() const { return lblPaused_; }
     const Surface& surface() const { return host_.surface(); }
     // When the board's timer falls due next, on the host's clock; -1 while it is stopped.
-    std::int64_t nextDeadline() const { return timerRunning_ ? nextDue_ : -1; }
+    std::int64_t nextDeadline() const;
 
     // Runs one tick now, as a due timer event would (skipped while a tick is
     // already running further down the stack).
@@ -60,19 +66,16 @@ public:
     // click presses it; with neither showing, nothing happens.
     void pressShownButton();
 
-    // Plays a recorded game in the window at its recorded speed, with the
-    // paddle, every sprite and every cue as they were; the player's events
-    // do nothing meanwhile, nothing is recorded and nothing is saved. Esc or
-    // the end of the recording returns to the attract state. False, with
-    // the reason, when the recording's state cannot be set up.
+    // Plays a recorded game in the window (Watching): Esc or the end of the
+    // recording returns to the attract state. False, with the reason, when
+    // the recording's state cannot be set up.
     bool watch(std::unique_ptr<PlayableRecording> recording, std::string& error);
     bool watch(std::unique_ptr<Recording> recording, std::string& error) {
         return watch(std::make_unique<RecordingInMemory>(std::move(*recording)), error);
     }
-    // Esc (also New Game and closing): back to the attract state, at once
-    // or as soon as the wait the recording is in has returned.
+    // Esc (also New Game and closing): back to the attract state at once.
     void stopWatching();
-    bool watching() const { return playback_ != nullptr; }
+    bool watching() const;
 
     // The region the last mirror asked the window to repaint.
     QRegion lastRepaint() const;
@@ -98,15 +101,9 @@ protected:
 private:
     void timerDue();
     void syncTimer();
-    void armTimer(std::int64_t deadline);
-    void disarmTimer();
     QRect puckRect() const;
     void mirrorControls();
     void fitLabelFont();
-    // The recording's events up to its next tick that runs, and what that
-    // tick handled in its waits.
-    void watchStep();
-    void endWatching();
     // After every event the game is given: what it waits for now is served
     // once. An explosion's pause ends when its time is up, or once the events
     // that came meanwhile have been handled; a question and the high-score
@@ -118,28 +115,12 @@ private:
     GameHost host_;
     Game game_;
     Board& board_ = game_.board;
+    TickTimer* timer_;
+    RepaintQueue* repaints_;
+    Watching* watching_;
 
-    int tickFd_ = -1;
-    QSocketNotifier* tickNotifier_ = nullptr;
-    TickSchedule schedule_;
-    bool timerRunning_ = false;
-    std::int32_t timerInterval_ = 0;
-    std::int64_t nextDue_ = 0;
-
-    // While a recording is watched:
-    std::unique_ptr<PlayableRecording> watched_;
-    std::unique_ptr<Playback> playback_;
-    bool inWatchStep_ = false;
-    bool stopRequested_ = false;
-    // A step that ran out of its slice goes on once the event loop has come round.
-    static constexpr qint64 WatchSliceMs = 8;
-    QTimer watchMore_;
-    bool escaped_ = false;
     std::uint64_t servedWait_ = 0;  // the wait last served (its serial)
     QTimer pauseEnd_;
-    Recorder* liveRecorder_ = nullptr;  // the live game's, put back after
-    double liveHighscore_ = 0;
-    std::string liveHighscorer_;
 
     QPushButton* cmdDrop_;
     QPushButton* cmdPlay_;
@@ -151,19 +132,8 @@ private:
     // tick comes that soon.
     void showSoon();
 
-    // Hands the rectangles gathered since the last time to Qt's repaint.
-    void handOver();
-
     QRect shownPuck_;  // where the puck was last shown, empty when hidden
     std::vector<QRect> repaint_;  // what the last mirror asked to be repainted
-    // The repaint request: the rectangles wait here and an eventfd wakes the
-    // event loop to hand them over, so that a tick asks for its repaint
-    // without allocating (Qt's own bookkeeping of an update does).
-    std::vector<QRect> pending_;
-    static constexpr std::size_t PendingCapacity = 1024;
-    int wakeFd_ = -1;
-    QSocketNotifier* wake_ = nullptr;
-    bool woken_ = false;
     bool labelFitted_ = false;  // the message label's size has been fitted
     QTimer showTimer_;            // the screen for mouse moves between far-apart ticks
 };

@@ -126,15 +126,20 @@ struct WindowPlacement {
     std::int16_t WindowState = WindowStates::Normal;
 };
 
+// A window's place in twips once it stands at (x, y) pixels: each of its
+// twips that still lands on that pixel is kept as it was (`twips`). The
+// help window keeps no more than this.
+inline void placeAt(float& left, float& top, int x, int y) {
+    left = twips(x, left);
+    top = twips(y, top);
+}
+
 // The placement of a window whose frame stands at (x, y), `width` by
-// `height` pixels: each of its twips that still lands on the frame's pixel
-// is kept as it was (`twips`). With `withPlace` false its Left and Top stay
-// as they are (where a compositor places windows itself).
+// `height` pixels, each of its twips kept as for placeAt. With `withPlace`
+// false its Left and Top stay as they are (where a compositor places
+// windows itself).
 inline void placeAtFrame(WindowPlacement& p, int x, int y, int width, int height, bool withPlace = true) {
-    if (withPlace) {
-        p.Left = twips(x, p.Left);
-        p.Top = twips(y, p.Top);
-    }
+    if (withPlace) placeAt(p.Left, p.Top, x, y);
     p.Width = twips(width, p.Width);
     p.Height = twips(height, p.Height);
 }

@@ -6,7 +6,16 @@
 namespace zonkball {
 
 Game::Game(BoardHost& host_, ModuleState& module_, ScorePanel& panel_)
-    : host(host_), module(module_), panel(panel_), board(host_, module_, panel_), mdi(board, host_, module_) {}
+    : host(host_), module(module_), panel(panel_), board(host, module_, panel_), mdi(board, host, module_), own_(host_) {}
+
+void Game::follow(Playback* playback, std::function<void(double reading)> atReading) {
+    host.use(own_);
+    following_.reset();
+    if (!playback) return;
+    following_.emplace(own_, *playback);
+    following_->atReading = std::move(atReading);
+    host.use(*following_);
+}
 
 void Game::setRecorder(Recorder* recorder) {
     if (recorder_ && recorder_ != recorder) recorder_->endGame();

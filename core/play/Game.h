@@ -13,9 +13,11 @@
 #include "base/Waits.h"
 #include "board/Board.h"
 #include "play/GameEvent.h"
+#include "play/PlaybackHost.h"
 
 namespace zonkball {
 
+class Playback;
 class Recorder;
 
 class Game {
@@ -48,6 +50,14 @@ public:
     // program does). Nothing is recorded. False when nothing waits.
     bool resume();
 
+    // A recording played into the game (its playback started on it): the
+    // rules then take the recording's draws and clock readings through a
+    // PlaybackHost over the game's own host, and keep nothing. Null: the
+    // game's own host again. `atReading` runs with every clock reading
+    // handed over.
+    void follow(Playback* playback, std::function<void(double reading)> atReading = {});
+    bool following() const { return following_.has_value(); }
+
     // Null: nothing is recorded. A recording in progress ends when the
     // recorder is taken away.
     void setRecorder(Recorder* recorder);
@@ -62,7 +72,9 @@ public:
     // prints the state after each.
     std::function<void()> onTickBegins, onTickEnded;
 
-    BoardHost& host;
+    // The host the rules reach: the one the game was made over, or the
+    // playback's while a recording plays.
+    HostSwitch host;
     ModuleState& module;
     ScorePanel& panel;
     Board board;
@@ -80,6 +92,8 @@ private:
     // wait left open, ends its recording.
     void settle();
 
+    BoardHost& own_;
+    std::optional<PlaybackHost> following_;
     Recorder* recorder_ = nullptr;
     bool inTick_ = false;
 };

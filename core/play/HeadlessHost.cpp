@@ -3,20 +3,16 @@
 
 #include "play/Game.h"
 #include "play/Recorder.h"
-#include "play/Recording.h"
 
 namespace zonkball {
-
-bool HeadlessHost::replaying() const { return playback_ && playback_->live(); }
 
 void HeadlessHost::PlaySound(const std::string& fileName) {
     if (keepCues) cues_.push_back(fileName);
 }
 
-float HeadlessHost::Rnd() { return playback_ ? playback_->nextDraw() : rnd_.next(); }
+float HeadlessHost::Rnd() { return rnd_.next(); }
 
 bool HeadlessHost::reseedRandom(std::uint32_t& seed) {
-    if (playback_) return false;
     // From the stream itself: the run stays decided by its first seed.
     seed = rnd_.nextSeed();
     rnd_.seed(seed);
@@ -24,7 +20,7 @@ bool HeadlessHost::reseedRandom(std::uint32_t& seed) {
 }
 
 double HeadlessHost::Timer() {
-    const double now = replaying() ? playback_->readClock() : (clock_ += ClockStep);
+    const double now = clock_ += ClockStep;
     if (recorder_) recorder_->record(GameEvent::clock(now));
     return now;
 }

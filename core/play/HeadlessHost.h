@@ -8,11 +8,8 @@
 // at once); apply() answers whatever the game then waits for: in a pause
 // `inPause` runs whatever should arrive meanwhile, the high-score entry
 // takes the holder's name as it stands and every question is answered Yes.
-// With a recorder, the clock readings it hands over are recorded.
-//
-// Following a playback, the draws come from the recording, and so do the
-// clock readings of a recording of the live game (the playback answers the
-// game's waits itself: Playback::step).
+// With a recorder, the clock readings it hands over are recorded. A
+// recording is played into it through the game (Game::follow, Playback).
 #pragma once
 
 #include <cstdint>
@@ -25,18 +22,19 @@
 #include "base/BoardHost.h"
 #include "base/Module.h"
 #include "base/RandomSource.h"
+#include "play/PlaybackHost.h"
 
 namespace zonkball {
 
 class Game;
 struct GameEvent;
-class Playback;
 class Recorder;
 
 class HeadlessHost : public BoardHost {
 public:
-    // How far the clock moves each time it is read, in seconds.
-    static constexpr double ClockStep = 0.001;
+    // How far the clock moves each time it is read, in seconds: as the
+    // clock of a recorded script moves.
+    static constexpr double ClockStep = PlaybackHost::ClockStep;
 
     explicit HeadlessHost(ModuleState& module, std::uint32_t seed = 1) : module_(module), rnd_(seed) {}
 
@@ -57,7 +55,6 @@ public:
     // above, until the waits it opened have ended. What Game::apply returned.
     bool apply(Game& game, const GameEvent& event);
 
-    void follow(Playback* playback) { playback_ = playback; }
     void setRecorder(Recorder* recorder) { recorder_ = recorder; }
 
     // Off by default (a cue then costs nothing): the cues played since the
@@ -70,12 +67,9 @@ public:
     RandomSource& random() { return rnd_; }
 
 private:
-    bool replaying() const;
-
     ModuleState& module_;
     RandomSource rnd_;
     double clock_ = 0;
-    Playback* playback_ = nullptr;
     Recorder* recorder_ = nullptr;
     std::vector<std::string> cues_;
     std::map<std::pair<std::string, std::string>, std::string> settings_;

@@ -285,6 +285,7 @@ Playback::Playback(const Recording& recording)
 
 bool Playback::start(Game& game, std::string& error) {
     game_ = &game;
+    if (!game.following()) game.follow(this);
     Board& board = game.board;
     board.rules.version = header_.rulesVersion;
     // Without a recorded state the set-up's own draws are the recording's.
@@ -355,6 +356,22 @@ Playback::Step Playback::step() {
     const std::optional<GameEvent> e = nextEvent();
     if (!e) return Step::End;
     return game_->apply(*e) && e->kind == EventKind::Tick ? Step::Ticked : Step::Played;
+}
+
+Playback::Stop Playback::playOn(const std::function<bool()>& more) {
+    bool ticked = false;
+    for (long played = 1;; ++played) {
+        if (game_ && game_->waiting() && game_->wait().kind == WaitKind::Events &&
+            game_->wait().serial != shownPause_) {
+            shownPause_ = game_->wait().serial;
+            return Stop::Pause;
+        }
+        const Step done = step();
+        if (done == Step::End) return Stop::End;
+        ticked = ticked || done == Step::Ticked;
+        if (ticked && !game_->waiting()) return Stop::TickEnded;
+        if (played % 256 == 0 && more && !more()) return Stop::Slice;
+    }
 }
 
 Playback::Step Playback::serveWait() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -185,7 +186,9 @@ public:
 
     // The board as a replay starts it: as created and first shown
     // (Form_Load, the designed 795 x 604 px), then where the recording began,
-    // playing by the rules it was recorded under. The steps play into `game`.
+    // playing by the rules it was recorded under. The steps play into `game`,
+    // which follows the playback from here (Game::follow: the recording's
+    // draws and clock), unless it follows it already.
     // False, with a message, when the recorded state cannot be restored.
     bool start(Game& game, std::string& error);
 
@@ -211,6 +214,17 @@ public:
     // live game) has no readings: its waits end at once.
     Step step();
 
+    enum class Stop {
+        TickEnded,  // a tick that ran has ended, its waits and all
+        Pause,      // a pause of the game's explosion has begun: its frame is to be shown
+        Slice,      // `more` said to stop
+        End,        // the recording has run out and nothing waits
+    };
+    // Steps on until a tick that ran has ended, or a pause begins (the
+    // window shows its frame, then plays on), or `more`, asked every 256
+    // steps, says no, or the recording has run out.
+    Stop playOn(const std::function<bool()>& more);
+
     // The host's side, while the rules run:
     float nextDraw();
     // The next clock reading; past the last one, a time that ends any wait.
@@ -233,6 +247,7 @@ private:
     RandomSource source_;
     double lastClock_ = 0;
     double latestClock_ = 0;  // the latest reading handed over (0 before any)
+    std::uint64_t shownPause_ = 0;  // the pause playOn stopped at last
 };
 
 }  // namespace zonkball

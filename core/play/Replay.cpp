@@ -26,7 +26,6 @@ bool replayRecording(const RecordingHeader& header, EventSource& events,
     HeadlessHost host(module);
     host.keepCues = true;
     Playback playback(header, events);
-    host.follow(&playback);
     Game game(host, module, panel);
     if (!playback.start(game, error)) return false;
     bool going = true;

@@ -62,7 +62,6 @@ std::string replayed(const std::string& text) {
     ScorePanel panel;
     HeadlessHost host(module);
     Playback playback(rec);
-    host.follow(&playback);
     Game game(host, module, panel);
     std::string error;
     EXPECT_TRUE(playback.start(game, error)) << error;

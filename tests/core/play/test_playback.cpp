@@ -16,37 +16,30 @@
 namespace zonkball::testing {
 namespace {
 
-// The headless host, giving up after more clock readings than any wait of
-// these recordings could take when it ends as it should.
-class CountingHost final : public HeadlessHost {
-public:
-    using HeadlessHost::HeadlessHost;
-    double Timer() override {
-        if (++readings > 100'000) throw std::runtime_error("the wait never ends");
-        return HeadlessHost::Timer();
-    }
-    long readings = 0;
-};
-
+// A recording played through the headless host, counting the clock
+// readings handed over.
 struct Replay {
     explicit Replay(Recording rec) : recording(std::move(rec)), playback(recording) {
         host.keepCues = true;
-        host.follow(&playback);
+        game.follow(&playback, [this](double) { ++readings; });
         std::string error;
         EXPECT_TRUE(playback.start(game, error)) << error;
     }
-    // As zonkball-replay plays the events.
+    // As zonkball-replay plays the events (giving up after more clock
+    // readings than any wait of these recordings could take when it ends
+    // as it should).
     void playAll() {
-        while (playback.step() != Playback::Step::End) {
+        while (readings < 100'000 && playback.step() != Playback::Step::End) {
         }
     }
 
     Recording recording;
     ModuleState module;
     ScorePanel panel;
-    CountingHost host{module};
+    HeadlessHost host{module};
     Playback playback;
     Game game{host, module, panel};
+    long readings = 0;
 };
 
 Recording live(std::vector<GameEvent> events) {
@@ -77,17 +70,13 @@ TEST(PlaybackClock, TheExplosionsWaitsEndPastTheLastReadingHoweverTheReadingsRan
         for (const double s : c.readings) events.push_back(GameEvent::clock(s));
         Replay replay(live(std::move(events)));
         double pause = 0.004;
-        try {
-            // The pause played as the replay plays any wait.
-            Board& board = replay.game.board;
-            (void)board.waits.begin(board.Timester(pause), -1);
-            while (board.waits.waiting()) replay.playback.step();
-        } catch (const std::runtime_error& e) {
-            ADD_FAILURE() << c.what << ": " << e.what();
-            continue;
-        }
+        // The pause played as the replay plays any wait.
+        Board& board = replay.game.board;
+        (void)board.waits.begin(board.Timester(pause), -1);
+        while (board.waits.waiting() && replay.readings < 100'000) replay.playback.step();
+        EXPECT_FALSE(board.waits.waiting()) << c.what << ": the wait never ends";
         EXPECT_TRUE(replay.playback.atEnd()) << c.what;  // every reading was handed over
-        EXPECT_LE(replay.host.readings, long(c.readings.size()) + 4) << c.what;
+        EXPECT_LE(replay.readings, long(c.readings.size()) + 4) << c.what;
     }
 }
 
