@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board's life: creation, the attract reset, and the per-game and
 // per-puck set-up.
-#include <cmath>
 
+#include "base/Maths.h"
 #include "base/Numbers.h"
 #include "base/SettingsKeys.h"
 #include "board/Board.h"
@@ -165,10 +165,13 @@ void Board::setdropvars() {
     for (SpriteRecord& seeker : Seeker) seeker.Visible = false;
 
     // Two independent angles in [0, 180): the puck never starts upward.
+    // (The rules of older recordings took cos and sin from the C library.)
     const float xAngle = Sng(double(host.Rnd()) * 180);
-    XMove = std::cos(2 * double(xAngle) * Pi / 360);
+    const double xArgument = 2 * double(xAngle) * Pi / 360;
+    XMove = rules.ownMaths() ? maths::cos(xArgument) : platform::cos(xArgument);
     const float yAngle = Sng(double(host.Rnd()) * 180);
-    YMove = std::sin(2 * double(yAngle) * Pi / 360);
+    const double yArgument = 2 * double(yAngle) * Pi / 360;
+    YMove = rules.ownMaths() ? maths::sin(yArgument) : platform::sin(yArgument);
 }
 
 }  // namespace zonkball

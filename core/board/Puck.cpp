@@ -3,8 +3,8 @@
 // the paddle, then gravity, friction and the move. The walls are tested
 // before the move, on where the previous tick left the puck, and every test
 // sees the corrections made by the tests before it.
-#include <cmath>
 
+#include "base/Maths.h"
 #include "base/Numbers.h"
 #include "board/Board.h"
 
@@ -17,6 +17,12 @@ constexpr double WallDecay = 0.6;        // Increment ^ 0.6 at each side or top 
 constexpr double DeflectionSpan = 30.0;  // px per tick across one paddle width
 constexpr float WallMargin = 3;          // a side bounce puts the puck this far inside
 
+// Increment after a side or top bounce (the rules of older recordings took
+// pow from the C library).
+double decayed(const Rules& rules, double increment) {
+    return rules.ownMaths() ? maths::pow(increment, WallDecay) : platform::pow(increment, WallDecay);
+}
+
 }  // namespace
 
 void Board::puckStep() {
@@ -25,21 +31,21 @@ void Board::puckStep() {
     // Right wall.
     if (Sng(double(puck.Width) + puck.Left) > BoardWidth()) {
         XMove = -XMove;
-        Increment = std::pow(Increment, WallDecay);
+        Increment = decayed(rules, Increment);
         puck.Left = Sng(double(BoardWidth()) - puck.Width - WallMargin);
         playCue(Cue::SideBounce);
     }
     // Left wall.
     if (puck.Left < BoardLeft()) {
         XMove = -XMove;
-        Increment = std::pow(Increment, WallDecay);
+        Increment = decayed(rules, Increment);
         puck.Left = Sng(double(BoardLeft()) + WallMargin);
         playCue(Cue::SideBounce);
     }
     // Top.
     if (puck.Top < BoardTop()) {
         YMove = -YMove;
-        Increment = std::pow(Increment, WallDecay);
+        Increment = decayed(rules, Increment);
         puck.Top = BoardTop();
         playCue(Cue::SideBounce);
     }

@@ -11,7 +11,11 @@ struct Rules {
     // 2: the game waits for New Game's question (no tick runs while it is
     //    open), and once a game is over nothing changes its score or its
     //    lives until the next game (Lives stays 0 rather than going to -1).
-    static constexpr int Newest = 2;
+    // 3: a drop's angles and the puck's slowing at a wall are computed with
+    //    the game's own cos, sin and pow (base/Maths.h), the same bits on
+    //    every machine; before, the C library's, as the recording's machine
+    //    had them.
+    static constexpr int Newest = 3;
     // What a recording without a version (a script written by hand) plays by.
     static constexpr int Oldest = 1;
 
@@ -19,6 +23,7 @@ struct Rules {
 
     bool questionHoldsTimer() const { return version >= 2; }
     bool finalScoreStays() const { return version >= 2; }
+    bool ownMaths() const { return version >= 3; }
 };
 
 }  // namespace zonkball
