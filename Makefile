@@ -21,15 +21,26 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 # What `make package` needs besides: Debian's package building and checking tools.
 PACKAGING_TOOLS := dpkg-dev debhelper lintian
 
+# What `make test-arch` needs besides: Debian's cross compilers for its other
+# release architectures, and qemu-user to run what they build.
+ARCH_TOOLS := crossbuild-essential-arm64 crossbuild-essential-armhf crossbuild-essential-i386 \
+	crossbuild-essential-s390x crossbuild-essential-ppc64el qemu-user-static
+
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test sanitize fuzz bench package package-deps screenshot build configure deps clean
+.PHONY: run test test-arch sanitize fuzz bench package package-deps arch-deps screenshot build configure deps clean
 
 run: build
 	./$(BUILD_DIR)/zonkball
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The core on arm64, armhf, i386, s390x and ppc64el: cross-built, its tests and
+# the recordings run under qemu-user, random games replayed byte for byte as
+# here (tests/arch/run.sh; build/arch/ holds the builds and their logs).
+test-arch: build arch-deps
+	bash tests/arch/run.sh $(BUILD_DIR)
 
 # The whole test suite again, built with AddressSanitizer (leaks included) and
 # UndefinedBehaviorSanitizer (with float-to-integer overflow): any report fails
@@ -108,6 +119,9 @@ deps:
 
 package-deps: deps
 	$(call install_missing,$(PACKAGING_TOOLS))
+
+arch-deps:
+	$(call install_missing,$(ARCH_TOOLS))
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) obj-*/ debian/.debhelper debian/zonkball debian/tmp \
