@@ -7,14 +7,26 @@
 // argument with a constant (pi/2, log 2) held in three doubles.
 #include "base/Maths.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace zonkball::maths {
 
 namespace {
+
+// A double's bits, and back (std::bit_cast, where every library has it).
+std::uint64_t bitsOf(double x) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+double fromBits(std::uint64_t bits) {
+    double x = 0;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+}
 
 // The value hi + lo, with |lo| at most half an ulp of hi.
 struct DD {
@@ -163,7 +175,7 @@ DD quadrant(double x, int& q) {
 }
 
 // 2^e as a double, for -1022 <= e <= 1023.
-double powerOfTwo(int e) { return std::bit_cast<double>(std::uint64_t(e + 1023) << 52); }
+double powerOfTwo(int e) { return fromBits(std::uint64_t(e + 1023) << 52); }
 
 // x * 2^e for any e the rules can meet, in steps that stay exact while the
 // result is a normal number.
@@ -187,9 +199,9 @@ DD logOf(double x) {
         x *= 0x1p54;
         e -= 54;
     }
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+    const std::uint64_t bits = bitsOf(x);
     e += int((bits >> 52) & 0x7ff) - 1023;
-    double m = std::bit_cast<double>((bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1023) << 52));
+    double m = fromBits((bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1023) << 52));
     if (m > 0x1.6a09e667f3bcdp+0) {  // sqrt(2)
         m /= 2;
         ++e;

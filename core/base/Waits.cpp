@@ -109,7 +109,7 @@ void Waits::stop(std::coroutine_handle<> rule, Wait wait) {
 std::optional<int> Waits::resume(bool yes) {
     if (open_.empty()) return std::nullopt;
     answer_ = yes;
-    const std::coroutine_handle<> rule = open_.back().rule;
+    std::coroutine_handle<> rule = open_.back().rule;
     rule.resume();
     return endedOrWaits();
 }

@@ -12,7 +12,17 @@
 // another (the question asked during an explosion's pause) is ended first.
 #pragma once
 
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// An older C++ library (emscripten's) has them under their draft's name.
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::noop_coroutine;
+using std::experimental::suspend_always;
+}  // namespace std
+#endif
 #include <cstddef>
 #include <cstdint>
 #include <optional>
