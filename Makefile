@@ -26,9 +26,12 @@ PACKAGING_TOOLS := dpkg-dev debhelper lintian
 ARCH_TOOLS := crossbuild-essential-arm64 crossbuild-essential-armhf crossbuild-essential-i386 \
 	crossbuild-essential-s390x crossbuild-essential-ppc64el qemu-user-static
 
+# What `make wasm` needs besides: Debian's emscripten (and the node it runs on).
+WASM_TOOLS := emscripten nodejs
+
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test test-arch sanitize fuzz bench package package-deps arch-deps screenshot build configure deps clean
+.PHONY: run test test-arch wasm sanitize fuzz bench package package-deps arch-deps wasm-deps screenshot build configure deps clean
 
 run: build
 	./$(BUILD_DIR)/zonkball
@@ -41,6 +44,12 @@ test: build
 # here (tests/arch/run.sh; build/arch/ holds the builds and their logs).
 test-arch: build arch-deps
 	bash tests/arch/run.sh $(BUILD_DIR)
+
+# The core and the replay tool in WebAssembly (emscripten): every recording
+# replayed under node as expected, random games as here (tests/wasm/run.sh;
+# build/wasm/ holds the build, zonkball-replay.js and .wasm).
+wasm: build wasm-deps
+	bash tests/wasm/run.sh $(BUILD_DIR)
 
 # The whole test suite again, built with AddressSanitizer (leaks included) and
 # UndefinedBehaviorSanitizer (with float-to-integer overflow): any report fails
@@ -122,6 +131,9 @@ package-deps: deps
 
 arch-deps:
 	$(call install_missing,$(ARCH_TOOLS))
+
+wasm-deps:
+	$(call install_missing,$(WASM_TOOLS))
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) obj-*/ debian/.debhelper debian/zonkball debian/tmp \

@@ -8,9 +8,6 @@
 // Increment a game can reach; checked against MPFR by tests/maths). The
 // core is compiled without floating-point contraction, so no fused
 // multiply-add changes a bit on the machines that have one.
-//
-// The platform's own functions are taken only by the rules of the
-// recordings made before these (PlatformMaths.cpp), as those were played.
 #pragma once
 
 namespace zonkball::maths {
@@ -21,12 +18,3 @@ double sin(double x);
 double pow(double x, double y);
 
 }  // namespace zonkball::maths
-
-namespace zonkball::platform {
-
-// The C library's own, for the rules of older recordings only.
-double cos(double x);
-double sin(double x);
-double pow(double x, double y);
-
-}  // namespace zonkball::platform

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "base/Numbers.h"
+#include "base/ShortestText.h"
 
 namespace zonkball {
 
@@ -51,8 +52,7 @@ bool parse(const std::string& text, double& out) {
     const char* last = buf + n;
     if (*first == '+') ++first;
     if (first == last) return false;
-    auto result = std::from_chars(first, last, out);
-    return result.ec == std::errc() && result.ptr == last;
+    return readNumber(first, last, out);
 }
 
 }  // namespace

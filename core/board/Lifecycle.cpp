@@ -165,13 +165,10 @@ void Board::setdropvars() {
     for (SpriteRecord& seeker : Seeker) seeker.Visible = false;
 
     // Two independent angles in [0, 180): the puck never starts upward.
-    // (The rules of older recordings took cos and sin from the C library.)
     const float xAngle = Sng(double(host.Rnd()) * 180);
-    const double xArgument = 2 * double(xAngle) * Pi / 360;
-    XMove = rules.ownMaths() ? maths::cos(xArgument) : platform::cos(xArgument);
+    XMove = maths::cos(2 * double(xAngle) * Pi / 360);
     const float yAngle = Sng(double(host.Rnd()) * 180);
-    const double yArgument = 2 * double(yAngle) * Pi / 360;
-    YMove = rules.ownMaths() ? maths::sin(yArgument) : platform::sin(yArgument);
+    YMove = maths::sin(2 * double(yAngle) * Pi / 360);
 }
 
 }  // namespace zonkball

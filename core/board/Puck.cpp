@@ -17,12 +17,6 @@ constexpr double WallDecay = 0.6;        // Increment ^ 0.6 at each side or top 
 constexpr double DeflectionSpan = 30.0;  // px per tick across one paddle width
 constexpr float WallMargin = 3;          // a side bounce puts the puck this far inside
 
-// Increment after a side or top bounce (the rules of older recordings took
-// pow from the C library).
-double decayed(const Rules& rules, double increment) {
-    return rules.ownMaths() ? maths::pow(increment, WallDecay) : platform::pow(increment, WallDecay);
-}
-
 }  // namespace
 
 void Board::puckStep() {
@@ -31,21 +25,21 @@ void Board::puckStep() {
     // Right wall.
     if (Sng(double(puck.Width) + puck.Left) > BoardWidth()) {
         XMove = -XMove;
-        Increment = decayed(rules, Increment);
+        Increment = maths::pow(Increment, WallDecay);
         puck.Left = Sng(double(BoardWidth()) - puck.Width - WallMargin);
         playCue(Cue::SideBounce);
     }
     // Left wall.
     if (puck.Left < BoardLeft()) {
         XMove = -XMove;
-        Increment = decayed(rules, Increment);
+        Increment = maths::pow(Increment, WallDecay);
         puck.Left = Sng(double(BoardLeft()) + WallMargin);
         playCue(Cue::SideBounce);
     }
     // Top.
     if (puck.Top < BoardTop()) {
         YMove = -YMove;
-        Increment = decayed(rules, Increment);
+        Increment = maths::pow(Increment, WallDecay);
         puck.Top = BoardTop();
         playCue(Cue::SideBounce);
     }

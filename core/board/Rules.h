@@ -11,10 +11,11 @@ struct Rules {
     // 2: the game waits for New Game's question (no tick runs while it is
     //    open), and once a game is over nothing changes its score or its
     //    lives until the next game (Lives stays 0 rather than going to -1).
-    // 3: a drop's angles and the puck's slowing at a wall are computed with
-    //    the game's own cos, sin and pow (base/Maths.h), the same bits on
-    //    every machine; before, the C library's, as the recording's machine
-    //    had them.
+    // 3: recorded by a game whose cos, sin and pow are its own (base/Maths.h),
+    //    the same bits on every machine. The rules are version 2's; older
+    //    recordings are replayed with the game's own maths too (they were
+    //    played with the C library's, which rounds a drop's cos or sin
+    //    otherwise on 0.14 % of the angles).
     static constexpr int Newest = 3;
     // What a recording without a version (a script written by hand) plays by.
     static constexpr int Oldest = 1;
@@ -23,7 +24,6 @@ struct Rules {
 
     bool questionHoldsTimer() const { return version >= 2; }
     bool finalScoreStays() const { return version >= 2; }
-    bool ownMaths() const { return version >= 3; }
 };
 
 }  // namespace zonkball

@@ -6,6 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <type_traits>
+
+#include "base/ShortestText.h"
 
 namespace zonkball {
 
@@ -19,7 +22,10 @@ char* writeNumber(char* out, char* end, Number value) {
             return out;
         }
     }
-    return std::to_chars(out, end, value).ptr;
+    if constexpr (std::is_floating_point_v<Number>)
+        return writeShortest(out, end, value);
+    else
+        return std::to_chars(out, end, value).ptr;
 }
 
 template <typename Number>

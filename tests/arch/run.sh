@@ -17,12 +17,10 @@ declare -A triple=([arm64]=aarch64-linux-gnu [armhf]=arm-linux-gnueabihf [i386]=
     [s390x]=s390x-linux-gnu [ppc64el]=powerpc64le-linux-gnu)
 declare -A emulator=([arm64]=aarch64 [armhf]=arm [i386]=i386 [s390x]=s390x [ppc64el]=ppc64le)
 jobs=$(nproc 2>/dev/null || echo 2)
+. "$src/tests/arch/random_games.sh"
 
 games=$native/arch/games
-rm -rf "$games"
-mkdir -p "$games"
-"$native/tests/zonkball-random-games" "${GAMES:-40}" "$games"
-for game in "$games"/*.jsonl; do "$native/tools/replay/zonkball-replay" "$game" > "${game%.jsonl}.here"; done
+record_games "$native" "$games"
 
 status=0
 for arch in $archs; do
@@ -41,16 +39,7 @@ for arch in $archs; do
     cmake --build "$dir" -j "$jobs" > "$dir.build.log" || { tail -20 "$dir.build.log"; status=1; continue; }
     ctest --test-dir "$dir" -j "$jobs" --output-on-failure > "$dir.test.log" || status=1
     tail -1 "$dir.test.log" | grep -q . && grep -E "tests passed|tests failed" "$dir.test.log"
-    same=0 differ=0
-    for game in "$games"/*.jsonl; do
-        if "$qemu" -L "/usr/$t" "$dir/tools/replay/zonkball-replay" "$game" | cmp -s - "${game%.jsonl}.here"; then
-            same=$((same + 1))
-        else
-            differ=$((differ + 1))
-            echo "$arch: $(basename "$game") replays otherwise than here"
-        fi
-    done
-    echo "$arch: $same random games replay as here, $differ otherwise ($((SECONDS - started)) s)"
-    [ $differ = 0 ] || status=1
+    same_replays "$arch" "$games" "$qemu" -L "/usr/$t" "$dir/tools/replay/zonkball-replay" || status=1
+    echo "$arch: $((SECONDS - started)) s"
 done
 exit $status

@@ -45,10 +45,12 @@ public:
         mpfr_init2(in2_, 53);
         mpfr_init2(out_, 53);
     }
+    // One a thread: MPFR's caches of its constants are the thread's, and go with it.
     ~Reference() {
         mpfr_clear(in_);
         mpfr_clear(in2_);
         mpfr_clear(out_);
+        mpfr_free_cache();
     }
     double cos(double x) { return unary(mpfr_cos, x); }
     double sin(double x) { return unary(mpfr_sin, x); }

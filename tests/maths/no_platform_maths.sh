@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The core takes no transcendental function from the C library but in the
-# one file that serves the rules of older recordings (PlatformMaths.cpp):
-# every other object of the core's libraries is looked at for an undefined
-# cos, sin, tan, pow, exp or log of any kind (float, long double, the
-# library's internal names).
+# The core takes no transcendental function from the C library: every
+# object of the core's libraries is looked at for an undefined cos, sin,
+# tan, pow, exp or log of any kind (float, long double, the library's
+# internal names).
 #
 #   tests/maths/no_platform_maths.sh LIBRARY...
 set -euo pipefail
@@ -17,12 +16,12 @@ for library in "$@"; do
             *:) object=${line%:} ;;
             U\ *)
                 symbol=${line#U }
-                if grep -Eq "$pattern" <<< "$symbol" && [ "$object" != PlatformMaths.cpp.o ]; then
+                if grep -Eq "$pattern" <<< "$symbol"; then
                     echo "$(basename "$library") $object calls the C library's $symbol"
                     status=1
                 fi ;;
         esac
     done < <(nm --undefined-only "$library" | sed 's/^ *//')
 done
-[ $status = 0 ] && echo "no transcendental function of the C library outside PlatformMaths.cpp.o in: $*"
+[ $status = 0 ] && echo "no transcendental function of the C library in: $*"
 exit $status
