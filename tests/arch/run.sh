@@ -29,12 +29,9 @@ for arch in $archs; do
     dir=$native/arch/$arch
     echo "== $arch ($t)"
     started=$SECONDS
-    # i386 computes in SSE2's doubles, not the x87's 80 bits.
-    flags=
-    [ "$arch" = i386 ] && flags="-msse2 -mfpmath=sse"
     cmake -S "$src" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZONKBALL_CORE_ONLY=ON -DZONKBALL_BENCH=OFF \
         -DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR="${t%%-*}" \
-        -DCMAKE_C_COMPILER="$t-gcc" -DCMAKE_CXX_COMPILER="$t-g++" -DCMAKE_CXX_FLAGS="$flags" \
+        -DCMAKE_C_COMPILER="$t-gcc" -DCMAKE_CXX_COMPILER="$t-g++" \
         "-DCMAKE_CROSSCOMPILING_EMULATOR=$qemu;-L;/usr/$t" > "$dir.configure.log"
     cmake --build "$dir" -j "$jobs" > "$dir.build.log" || { tail -20 "$dir.build.log"; status=1; continue; }
     ctest --test-dir "$dir" -j "$jobs" --output-on-failure > "$dir.test.log" || status=1
