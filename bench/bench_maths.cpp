@@ -9,19 +9,18 @@
 #include <vector>
 
 #include "base/Maths.h"
-#include "base/Numbers.h"
+#include "base/RandomSource.h"
+#include "board/Board.h"
 
 namespace {
 
-using zonkball::Sng;
+using zonkball::Board;
 
 // A thousand drop arguments spread over the draws, as the drop computes them.
 std::vector<double> dropArguments() {
     std::vector<double> arguments;
-    for (std::uint32_t k = 0; k < (1u << 24); k += (1u << 24) / 1000) {
-        const float angle = Sng(double(float(k) * (1.0f / 16777216.0f)) * 180);
-        arguments.push_back(2 * double(angle) * 3.1415926 / 360);
-    }
+    for (std::uint32_t k = 0; k < (1u << 24); k += (1u << 24) / 1000)
+        arguments.push_back(Board::dropArgument(zonkball::RandomSource::drawOf(k), Board::DesignedPi));
     return arguments;
 }
 
@@ -37,10 +36,10 @@ void dropAngles(benchmark::State& state) {
 
 template <double (*F)(double, double)>
 void decays(benchmark::State& state) {
-    double x = 4.0;
+    double x = Board::EnergizedIncrement;
     for (auto _ : state) {
-        x = F(x, 0.6);
-        if (x < 1.0001) x = 4.0;
+        x = F(x, Board::WallDecay);
+        if (x < 1.0001) x = Board::EnergizedIncrement;
         benchmark::DoNotOptimize(x);
     }
 }

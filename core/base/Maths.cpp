@@ -167,7 +167,7 @@ constexpr double ReductionLimit = 0x1p40;
 
 // The quadrant (0 to 3) of x and what is left of it within the quadrant.
 DD quadrant(double x, int& q) {
-    if (!(std::fabs(x) < ReductionLimit)) x = std::fmod(x, 2 * HalfPi[0] * 2);
+    if (!(std::fabs(x) < ReductionLimit)) x = std::fmod(x, 4 * HalfPi[0]);
     const double k = std::nearbyint(x * (1 / HalfPi[0]));
     const double kMod4 = k - 4 * std::floor(k / 4);
     q = int(kMod4);

@@ -18,9 +18,10 @@ public:
 
     // 24 random bits scaled by 2^-24: every value is exact in a float and
     // strictly below 1.
-    float next() {
-        return static_cast<float>(gen_() >> 8) * (1.0f / 16777216.0f);
-    }
+    float next() { return drawOf(std::uint32_t(gen_() >> 8)); }
+
+    // The draw that the 24 bits `bits` (below 2^24) make.
+    static float drawOf(std::uint32_t bits) { return static_cast<float>(bits) * (1.0f / 16777216.0f); }
 
     // A seed for another source (or this one) to start from, drawn from this
     // source's stream.

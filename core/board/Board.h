@@ -32,6 +32,7 @@
 #include "base/Controls.h"
 #include "base/Cues.h"
 #include "base/Module.h"
+#include "base/Numbers.h"
 #include "base/Waits.h"
 #include "board/Rules.h"
 #include "sprites/SpriteRecord.h"
@@ -110,6 +111,16 @@ public:
     void ParkPuck();
 
     // ---- Puck ------------------------------------------------------------
+    // The puck's speed multiplier at a drop (and when energizing ends),
+    // while energized, and its decay at a side or top bounce (Increment ^ 0.6).
+    static constexpr double DropIncrement = 1.2;
+    static constexpr double EnergizedIncrement = 4.0;
+    static constexpr double WallDecay = 0.6;
+    // The value Pi is set to at each game's start.
+    static constexpr double DesignedPi = 3.1415926;
+    // A drop's angle from its draw, as the argument of its cos or sin: the
+    // draw scaled to [0, 180) degrees, rounded to single, in radians by `pi`.
+    static double dropArgument(float draw, double pi) { return 2 * double(Sng(double(draw) * 180)) * pi / 360; }
     void puckStep();
     void MoveShape(double& increment);
     void SetPuckEdges();

@@ -59,7 +59,7 @@ void Board::energypodStep() {
     Distance = Checkdistance1();
     // Every tick within reach energizes again, with its sound and points.
     if (Distance < EnergypodReach && shapePuck.Visible) {
-        Increment = 4.0;
+        Increment = EnergizedIncrement;
         Energized = true;
         energizedLook();
         EnergizedTicks = 0;
@@ -107,7 +107,7 @@ void Board::energizedClockStep() {
     if (EnergizedTicks == end) {
         shapePuck.Width = shapePuck.Height = PuckSize;
         Energized = false;
-        Increment = 1.2;
+        Increment = DropIncrement;
         shapePuck.Shape = ShapeCode::Circle;
         shapePuck.FillColor = White;
         shapePuck.FillStyle = FillStyleCode::Solid;

@@ -131,7 +131,7 @@ void Board::setvars() {
     LevelKind = 1;
     Level = 1;
     module.Score = 0;
-    Pi = 3.1415926;
+    Pi = DesignedPi;
     Friction = 0.998;
     Lives = 3;
     EnergizedDuration = 160;
@@ -148,7 +148,7 @@ void Board::setdropvars() {
     PuckBelowPaddle = false;
     // The reach is taken from the puck as it is now, before it is reset.
     EnergypodReach = CInt((double(shapePuck.Width) + EnergypodWidth) / 2);
-    Increment = 1.2;
+    Increment = DropIncrement;
     EnergizedTicks = 0;
     SeekerTimer = 0;
     Timer1.Interval = 1;
@@ -165,10 +165,8 @@ void Board::setdropvars() {
     for (SpriteRecord& seeker : Seeker) seeker.Visible = false;
 
     // Two independent angles in [0, 180): the puck never starts upward.
-    const float xAngle = Sng(double(host.Rnd()) * 180);
-    XMove = maths::cos(2 * double(xAngle) * Pi / 360);
-    const float yAngle = Sng(double(host.Rnd()) * 180);
-    YMove = maths::sin(2 * double(yAngle) * Pi / 360);
+    XMove = maths::cos(dropArgument(host.Rnd(), Pi));
+    YMove = maths::sin(dropArgument(host.Rnd(), Pi));
 }
 
 }  // namespace zonkball

@@ -13,7 +13,6 @@ namespace zonkball {
 namespace {
 
 constexpr double Gravity = 0.5;          // px per tick, added to YMove every tick
-constexpr double WallDecay = 0.6;        // Increment ^ 0.6 at each side or top bounce
 constexpr double DeflectionSpan = 30.0;  // px per tick across one paddle width
 constexpr float WallMargin = 3;          // a side bounce puts the puck this far inside
 

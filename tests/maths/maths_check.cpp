@@ -25,16 +25,14 @@
 #include <vector>
 
 #include "base/Maths.h"
-#include "base/Numbers.h"
 #include "base/RandomSource.h"
+#include "board/Board.h"
 
 namespace {
 
-using zonkball::Sng;
+using zonkball::Board;
 
-// The board's Pi and the decay at a wall, as the rules have them.
-constexpr double BoardPi = 3.1415926;
-constexpr double WallDecay = 0.6;
+constexpr double WallDecay = Board::WallDecay;
 constexpr std::uint32_t Draws = std::uint32_t(1) << 24;
 
 // MPFR's result of f at 53 bits, rounded to nearest: the correctly rounded double.
@@ -84,11 +82,7 @@ void report(const char* what, const Tally& t) {
 }
 
 // The argument of the drop's cos or sin for the k-th possible draw.
-double dropArgument(std::uint32_t k) {
-    const float rnd = static_cast<float>(k) * (1.0f / 16777216.0f);  // as RandomSource draws it
-    const float angle = Sng(double(rnd) * 180);
-    return 2 * double(angle) * BoardPi / 360;
-}
+double dropArgument(std::uint32_t k) { return Board::dropArgument(zonkball::RandomSource::drawOf(k), Board::DesignedPi); }
 
 void checkAngles(unsigned threads) {
     Tally cosines, sines;
@@ -119,7 +113,7 @@ void checkPow(unsigned threads, long samples) {
     // The Increments a game reaches: the drop's 1.2 and the energized 4.0,
     // then each bounce's decay, until the decay stands still.
     std::set<double> inputs;
-    for (double x : {1.2, 4.0}) {
+    for (double x : {Board::DropIncrement, Board::EnergizedIncrement}) {
         while (inputs.insert(x).second) x = zonkball::maths::pow(x, WallDecay);
     }
     const std::size_t reachable = inputs.size();
