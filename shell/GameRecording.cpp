@@ -156,7 +156,7 @@ QDateTime GameFiles::startOf(const QString& file) {
 }
 
 bool KeptGame::worthWatching() const {
-    return !summary || summary->score > 0 || summary->ticks >= GameFiles::LastingTicks;
+    return !summary || zonkball::worthWatching(*summary);
 }
 
 QString GameFiles::newestFile() const {

@@ -85,10 +85,7 @@ struct KeptGame {
 class GameFiles : public RecordingSink {
 public:
     // How many recorded games the folder keeps, besides those of the best ten.
-    static constexpr int Kept = 50;
-    // A game that lasted at least this many ticks (ten seconds of play) is
-    // worth watching even without a point.
-    static constexpr std::uint64_t LastingTicks = 640;
+    static constexpr int Kept = KeptGames;
 
     // `folder` empty: the per-user data folder's games/.
     explicit GameFiles(QString folder = {});

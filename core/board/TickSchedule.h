@@ -44,4 +44,41 @@ private:
     std::int64_t period_ = MinimumTimerPeriod;
 };
 
+// The board's timer where the display's frames drive it (the page runs at
+// its screen's refresh, 60 frames a second for 64 ticks): each frame runs
+// the ticks whose deadlines have passed since the last one, which is one or
+// two. A frame later than that (the page was busy, or held back) runs one
+// and drops the rest, as the desktop drops the deadlines it missed.
+class FrameTimer {
+public:
+    static constexpr int MostTicksAFrame = 2;
+
+    bool running() const { return running_; }
+    std::int32_t interval() const { return interval_; }
+    void start(std::int64_t now, std::int32_t intervalMs) {
+        running_ = true;
+        interval_ = intervalMs;
+        schedule_.start(now, deliveredPeriod(intervalMs));
+        due_ = schedule_.nextDeadline(now);
+    }
+    void stop() { running_ = false; }
+    // The deadline next due; meaningless while stopped.
+    std::int64_t due() const { return due_; }
+
+    // How many ticks the frame at `now` runs; the deadlines they stand for
+    // are taken.
+    int take(std::int64_t now) {
+        if (!running_ || now < due_) return 0;
+        const std::int64_t passed = (now - due_) / schedule_.period() + 1;
+        due_ = schedule_.nextDeadline(now);
+        return passed > MostTicksAFrame ? 1 : int(passed);
+    }
+
+private:
+    TickSchedule schedule_;
+    std::int64_t due_ = 0;
+    std::int32_t interval_ = 0;
+    bool running_ = false;
+};
+
 }  // namespace zonkball

@@ -28,6 +28,14 @@ struct GameSummary {
     std::uint64_t ticks = 0;
 };
 
+// How many recorded games are kept, besides those of the best ten.
+inline constexpr int KeptGames = 50;
+// A game that lasted at least this many ticks (ten seconds of play) is
+// worth watching even without a point.
+inline constexpr std::uint64_t LastingTicks = 640;
+// Whether Watch Last Game plays the game: it scored, or it lasted.
+inline bool worthWatching(const GameSummary& game) { return game.score > 0 || game.ticks >= LastingTicks; }
+
 // Where the recorded games go: one file (or string) a game.
 class RecordingSink {
 public:

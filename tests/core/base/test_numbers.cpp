@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include <algorithm>
+
 #include "base/Numbers.h"
 #include "base/RandomSource.h"
 #include "board/TickSchedule.h"
@@ -86,6 +88,31 @@ TEST(TickSchedule, LateTicksDoNotDriftAndMissedOnesAreDropped) {
     // six that passed meanwhile.
     const std::int64_t now = MinimumTimerPeriod + 100'000'000;
     EXPECT_EQ(s.nextDeadline(now), 8 * MinimumTimerPeriod);
+}
+
+TEST(FrameTimer, SixtyFramesASecondRunSixtyFourTicksAndALateFrameRunsOne) {
+    FrameTimer timer;
+    timer.start(0, 1);
+    // A 60 Hz display for ten seconds: one or two ticks a frame, 640 in all.
+    int ticks = 0, most = 0;
+    for (int frame = 1; frame <= 600; ++frame) {
+        const int now = timer.take(std::int64_t(frame) * NanosPerSecond / 60);
+        ticks += now;
+        most = std::max(most, now);
+    }
+    EXPECT_EQ(ticks, 640);
+    EXPECT_EQ(most, 2);
+    // A frame 100 ms late runs one tick; the next deadline is on the grid after it.
+    const std::int64_t late = 10 * NanosPerSecond + 100'000'000;
+    EXPECT_EQ(timer.take(late), 1);
+    EXPECT_EQ(timer.due(), 647 * MinimumTimerPeriod);
+    EXPECT_EQ(timer.take(late + 1), 0);
+    // Stopped, nothing is due; 600 ms from a new start, one tick.
+    timer.stop();
+    EXPECT_EQ(timer.take(20 * NanosPerSecond), 0);
+    timer.start(0, 600);
+    EXPECT_EQ(timer.take(599'999'999), 0);
+    EXPECT_EQ(timer.take(600'000'000), 1);
 }
 
 }  // namespace
