@@ -29,9 +29,15 @@ ARCH_TOOLS := crossbuild-essential-arm64 crossbuild-essential-armhf crossbuild-e
 # What `make wasm` needs besides: Debian's emscripten (and the node it runs on).
 WASM_TOOLS := emscripten nodejs
 
+# What `make web` needs besides: Debian's chromium for its tests, and npm for
+# the page's build and test tools (web/package-lock.json pins them): Debian's
+# npm, unless the node installed brings its own.
+WEB_TOOLS := chromium
+WEB_NPM := $(shell command -v npm > /dev/null || echo npm)
+
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test test-arch wasm sanitize fuzz bench package package-deps arch-deps wasm-deps screenshot build configure deps clean
+.PHONY: run test test-arch wasm web web-run web-test sanitize fuzz bench package package-deps arch-deps wasm-deps web-deps screenshot build configure deps clean
 
 run: build
 	./$(BUILD_DIR)/zonkball
@@ -50,6 +56,27 @@ test-arch: build arch-deps
 # build/wasm/ holds the build, zonkball-replay.js and .wasm).
 wasm: build wasm-deps
 	bash tests/wasm/run.sh $(BUILD_DIR)
+
+# The page: the core and its host in WebAssembly (build/web-core), the
+# front end bundled by esbuild, the art, cues, fonts and icons, in
+# build/web; `make web-run` serves it on localhost; `make web-test` plays it
+# in Debian's chromium, headless (tests/web/run.sh).
+WEB_DIR := $(BUILD_DIR)/web
+WEB_PORT ?= 8080
+web: build wasm-deps web-deps
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(BUILD_DIR)/web-core -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DZONKBALL_CORE_ONLY=ON -DZONKBALL_TESTS=OFF > $(BUILD_DIR)/web-core.configure.log
+	NODE_PATH=/usr/share/nodejs cmake --build $(BUILD_DIR)/web-core -j $(JOBS) --target zonkball-web
+	./$(BUILD_DIR)/zonkball-webart $(BUILD_DIR)/webart
+	cd web && npm ci --no-audit --no-fund --loglevel=error
+	node web/build.mjs $(WEB_DIR) $(BUILD_DIR)/web-core/web/wasm $(BUILD_DIR)/webart $(BUILD_DIR)/icons/hicolor
+
+web-run: web
+	@echo "Zonkball is at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops it)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_DIR)
+
+web-test: web
+	bash tests/web/run.sh $(BUILD_DIR)
 
 # The whole test suite again, built with AddressSanitizer (leaks included) and
 # UndefinedBehaviorSanitizer (with float-to-integer overflow): any report fails
@@ -134,6 +161,9 @@ arch-deps:
 
 wasm-deps:
 	$(call install_missing,$(WASM_TOOLS))
+
+web-deps:
+	$(call install_missing,$(WEB_TOOLS) $(WEB_NPM))
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) obj-*/ debian/.debhelper debian/zonkball debian/tmp \

@@ -4,7 +4,7 @@
 #
 # - every path it names that starts at one of the tree's top folders
 #   (core/, shell/, tests/, tools/, bench/, packaging/, debian/, docs/,
-#   sounds/, .ci/), and every top-level file it names (Makefile, README.md,
+#   sounds/, web/, .ci/), and every top-level file it names (Makefile, README.md,
 #   CMakeLists.txt, COPYING), exists in the source tree; a name with a
 #   wildcard (`shell/frmPingolo.*`, `core/board/*.cpp`) must match at least
 #   one file. Paths inside others (`<bin>/sounds`, `~/.config/...`,
@@ -19,7 +19,7 @@ src=$1
 map=$(realpath -- "${2:-$src/docs/ARCHITECTURE.md}")
 cd "$src"
 
-top='core|shell|tests|tools|bench|packaging|debian|docs|sounds|\.ci'
+top='core|shell|tests|tools|bench|packaging|debian|docs|sounds|web|\.ci'
 # A path begins where no other path (or a home, a variable or a placeholder)
 # runs into it, and takes the characters of file names, wildcards and '/'.
 path_re="(?<![[:alnum:]_./~\$<>-])(?:(?:$top)/[[:alnum:]_.*?/<>+-]*|(?:Makefile|README\\.md|CMakeLists\\.txt|COPYING)(?![[:alnum:]_/-]|\\.[[:alnum:]]))"
