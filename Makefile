@@ -37,7 +37,7 @@ WEB_NPM := $(shell command -v npm > /dev/null || echo npm)
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test test-arch wasm web web-run web-test sanitize fuzz bench package package-deps arch-deps wasm-deps web-deps screenshot build configure deps clean
+.PHONY: run test test-arch wasm web web-run web-test web-screenshot sanitize fuzz bench package package-deps arch-deps wasm-deps web-deps screenshot build configure deps clean
 
 run: build
 	./$(BUILD_DIR)/zonkball
@@ -77,6 +77,10 @@ web-run: web
 
 web-test: web
 	bash tests/web/run.sh $(BUILD_DIR)
+
+# The README's picture of the page in play, taken in Debian's chromium.
+web-screenshot: web
+	node tools/web_screenshot.mjs $(BUILD_DIR) docs/zonkball-web.png
 
 # The whole test suite again, built with AddressSanitizer (leaks included) and
 # UndefinedBehaviorSanitizer (with float-to-integer overflow): any report fails

@@ -23,8 +23,14 @@ function button(parent: HTMLElement, caption: string, points: number, className:
   return b;
 }
 
+// The element at the box, shown or hidden as it says; the page's style is
+// touched only where something changed.
+const placed = new WeakMap<HTMLElement, string>();
 function place(element: HTMLElement, box: Box, shown = true): void {
   const visible = box.visible && shown;
+  const key = visible ? `${box.left},${box.top},${box.width},${box.height}` : "";
+  if (placed.get(element) === key) return;
+  placed.set(element, key);
   element.hidden = !visible;
   if (!visible) return;
   const s = element.style;
@@ -92,11 +98,8 @@ export class BoardWindow {
 
   // The board's frame at its place in the main window's client area.
   placeFrame(v: View): void {
-    const s = this.frame.style;
-    s.left = `${v.boardLeft}px`;
-    s.top = `${v.boardTop}px`;
-    s.width = `${Math.max(1, v.boardWidth - 2 * DialogBorder)}px`;
-    s.height = `${Math.max(1, v.boardHeight - 2 * DialogBorder)}px`;
+    // The frame's box, its border inside it.
+    place(this.frame, { visible: true, left: v.boardLeft, top: v.boardTop, width: Math.max(1, v.boardWidth - 2 * DialogBorder), height: Math.max(1, v.boardHeight - 2 * DialogBorder) });
   }
 
   // The models onto the screen: what was painted, the puck, the controls.

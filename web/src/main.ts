@@ -266,6 +266,7 @@ async function main(): Promise<void> {
   let view: View = core.view();
   let stopped = false;
   let servedWait = -1;
+  let shownTexts = -1;
   let lastName = "";
   let wasWatching = false;
   let gameWasOver = view.gameOver !== 0;
@@ -276,7 +277,10 @@ async function main(): Promise<void> {
     board.placeFrame(view);
     board.show(view);
     panel.place(view.scoreWidth);
-    panel.update(core.textOf(Text.Score), core.textOf(Text.Level), core.textOf(Text.Lives));
+    if (view.textSerial !== shownTexts) {
+      shownTexts = view.textSerial;
+      panel.update(core.textOf(Text.Score), core.textOf(Text.Level), core.textOf(Text.Lives));
+    }
     menu.update({
       canPause: view.canPause !== 0,
       paused: view.paused !== 0,
