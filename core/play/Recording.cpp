@@ -13,6 +13,7 @@
 #include "play/BoardState.h"
 #include "play/EventTable.h"
 #include "play/Game.h"
+#include "play/HeadlessHost.h"
 
 namespace zonkball {
 
@@ -283,10 +284,28 @@ Playback::Playback(const RecordingHeader& header, EventSource& events)
 Playback::Playback(const Recording& recording)
     : header_(recording), own_(std::in_place, recording.events), events_(*own_), source_(recording.seed) {}
 
+namespace {
+
+// The state of a game just made: where a recording without a recorded state
+// starts, whatever the game it is played into did before.
+const std::string& newGameState() {
+    static const std::string state = [] {
+        ModuleState module;
+        ScorePanel panel;
+        HeadlessHost host(module);
+        Game fresh(host, module, panel);
+        return stateText(fresh.board, module, panel);
+    }();
+    return state;
+}
+
+}  // namespace
+
 bool Playback::start(Game& game, std::string& error) {
     game_ = &game;
     if (!game.following()) game.follow(this);
     Board& board = game.board;
+    if (header_.state.empty() && !restoreState(newGameState(), board, game.module, game.panel, error)) return false;
     board.rules.version = header_.rulesVersion;
     // Without a recorded state the set-up's own draws are the recording's.
     if (header_.state.empty()) source_.skip(header_.drawn);
@@ -359,7 +378,6 @@ Playback::Step Playback::step() {
 }
 
 Playback::Stop Playback::playOn(const std::function<bool()>& more) {
-    bool ticked = false;
     for (long played = 1;; ++played) {
         if (game_ && game_->waiting() && game_->wait().kind == WaitKind::Events &&
             game_->wait().serial != shownPause_) {
@@ -368,8 +386,12 @@ Playback::Stop Playback::playOn(const std::function<bool()>& more) {
         }
         const Step done = step();
         if (done == Step::End) return Stop::End;
-        ticked = ticked || done == Step::Ticked;
-        if (ticked && !game_->waiting()) return Stop::TickEnded;
+        // A tick that waited (its explosion's pauses) ends in a later call.
+        tickRunning_ = tickRunning_ || done == Step::Ticked;
+        if (tickRunning_ && !game_->waiting()) {
+            tickRunning_ = false;
+            return Stop::TickEnded;
+        }
         if (played % 256 == 0 && more && !more()) return Stop::Slice;
     }
 }

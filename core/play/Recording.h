@@ -248,6 +248,7 @@ private:
     double lastClock_ = 0;
     double latestClock_ = 0;  // the latest reading handed over (0 before any)
     std::uint64_t shownPause_ = 0;  // the pause playOn stopped at last
+    bool tickRunning_ = false;      // a tick has run, and has not ended yet
 };
 
 }  // namespace zonkball

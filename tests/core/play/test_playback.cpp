@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "play/BoardState.h"
 #include "play/Game.h"
 #include "play/HeadlessHost.h"
 #include "play/Recording.h"
@@ -94,6 +96,68 @@ TEST(PlaybackNesting, NewGamesNestedWithoutEndStopAtTheBound) {
     // Unanswered is Yes: the game was given up.
     EXPECT_TRUE(replay.game.board.cmdPlay.Visible);
     EXPECT_FALSE(replay.game.board.Timer1.Enabled);
+}
+
+// A recording of tests/replays, whole.
+Recording replayFile(const std::string& name) {
+    std::ifstream in(std::string(ZONKBALL_REPLAYS_DIR) + "/" + name + ".jsonl");
+    Recording recording;
+    bool first = true;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty()) continue;
+        readRecordingLine(line, first, recording);
+        first = false;
+    }
+    EXPECT_FALSE(first) << name << " has no lines";
+    return recording;
+}
+
+// Plays `recording` into `game` to its end a tick at a time, as a watch
+// plays it: the ticks playOn said had ended, and those the game ran.
+struct Played {
+    long ticksEnded = 0, ticksRun = 0;
+    std::string state;
+};
+Played playInto(Game& game, const Recording& recording) {
+    Played played;
+    Playback playback(recording);
+    game.follow(&playback);
+    game.onTickEnded = [&] { ++played.ticksRun; };
+    std::string error;
+    EXPECT_TRUE(playback.start(game, error)) << error;
+    for (;;) {
+        const Playback::Stop stop = playback.playOn([] { return true; });
+        if (stop == Playback::Stop::TickEnded) ++played.ticksEnded;
+        if (stop == Playback::Stop::End) break;
+    }
+    while (game.waiting()) game.resume();
+    game.follow(nullptr);
+    game.onTickEnded = nullptr;
+    played.state = stateText(game.board, game.module, game.panel);
+    return played;
+}
+
+TEST(PlaybackInto, AGameThatPlayedBeforePlaysARecordingAsANewGameDoesTickForTick) {
+    // The second of each pair has no recorded state (a script's header
+    // holds only its random source): it starts where a new game stands.
+    const std::pair<const char*, const char*> pairs[] = {{"won_on_tiny_board", "lost"}, {"window_game", "lost"}};
+    for (const auto& [before, watched] : pairs) {
+        const Recording first = replayFile(before), second = replayFile(watched);
+        ModuleState freshModule, usedModule;
+        ScorePanel freshPanel, usedPanel;
+        HeadlessHost freshHost(freshModule), usedHost(usedModule);
+        Game fresh(freshHost, freshModule, freshPanel), used(usedHost, usedModule, usedPanel);
+        const Played alone = playInto(fresh, second);
+        const Played earlier = playInto(used, first);
+        const Played after = playInto(used, second);
+        EXPECT_EQ(after.state, alone.state) << watched << " after " << before;
+        // Every tick that ran is told as it ends, those that waited for
+        // their explosion too.
+        for (const Played* p : {&alone, &earlier, &after}) {
+            EXPECT_GT(p->ticksRun, 0) << before << ", " << watched;
+            EXPECT_EQ(p->ticksEnded, p->ticksRun) << before << ", " << watched;
+        }
+    }
 }
 
 }  // namespace
