@@ -44,6 +44,7 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) web-test
 
 # The core on arm64, armhf, i386, s390x and ppc64el: cross-built, its tests and
 # the recordings run under qemu-user, random games replayed byte for byte as

@@ -72,6 +72,7 @@ export interface View extends Words {
 export interface BestScore {
   name: string;
   score: number;
+  scoreText: string; // as the table shows it
   level: number;
   date: string;
   game: string; // its recording's name, or empty
@@ -93,6 +94,7 @@ export const helpTopics = [
 interface Module {
   HEAPU8: Uint8Array;
   HEAP32: Int32Array;
+  HEAPF32: Float32Array;
   UTF8ToString(ptr: number): string;
   lengthBytesUTF8(text: string): number;
   stringToUTF8(text: string, ptr: number, size: number): void;
@@ -180,14 +182,26 @@ export class Core {
   // Plays ticks of the watched recording at once (the tests).
   watchTicks(count: number): void { this.call("zb_watch_ticks", count); }
   watchProblem(): string { return this.text(this.call("zb_watch_problem")); }
+  // Where the board stood as the last watching ended (the state line).
+  watchEnd(): string { return this.text(this.call("zb_watch_end")); }
 
   bestScores(): BestScore[] { return JSON.parse(this.text(this.call("zb_best_scores"))); }
+  // The board's state as the replay tool prints it after a tick, its cues left out.
+  stateLine(): string { return this.text(this.call("zb_state_line")); }
+  // A number as the game's windows show it.
+  numberText(value: number): string { return this.text(this.call("zb_number_text", value)); }
   worthWatching(score: number, ticks: number): boolean { return this.call("zb_worth_watching", score, ticks) !== 0; }
 
   helpWelcome(): string { return this.text(this.call("zb_help_welcome")); }
   helpTips(): string { return this.text(this.call("zb_help_tips")); }
   helpTopic(topic: number): string { return this.text(this.call("zb_help_topic", topic)); }
   helpAccepts(topic: number, x: number, y: number): boolean { return this.call("zb_help_accepts", topic, x, y) !== 0; }
+  // The box of the help window's puck (or its energized puck), px.
+  helpPuck(energized: boolean): { left: number; top: number; width: number; height: number } {
+    const at = this.call("zb_help_puck", energized ? 1 : 0) >> 2;
+    const f = this.m.HEAPF32;
+    return { left: f[at], top: f[at + 1], width: f[at + 2], height: f[at + 3] };
+  }
   // A press on the help window itself: the text it shows, or null.
   helpWindowPress(x: number, y: number): string | null {
     const ptr = this.call("zb_help_window_press", x, y);

@@ -212,7 +212,12 @@ async function main(): Promise<void> {
   async function watchFromList(): Promise<void> {
     const kept = await games.list();
     core.hold(true);
-    const rows = kept.map((k: KeptGame) => ({ name: k.name, started: startOf(k.name) ?? new Date(0), ...k.summary }));
+    const rows = kept.map((k: KeptGame) => ({
+      name: k.name,
+      started: startOf(k.name) ?? new Date(0),
+      ...k.summary,
+      scoreText: k.summary && core.numberText(k.summary.score),
+    }));
     windows.showWatchList(rows, (chosen) => {
       core.hold(false);
       if (chosen) void watchKept(chosen);

@@ -27,6 +27,7 @@
 #include "play/Game.h"
 #include "play/Recorder.h"
 #include "play/Recording.h"
+#include "play/StateLine.h"
 #include "ui/HelpTexts.h"
 
 EM_JS(int, zb_host_begin_game, (char* buffer, int size, const char* unused1, const char* unused2), {
@@ -366,8 +367,9 @@ public:
         syncTimer();
     }
 
-    // What ended the last watching before its end, or empty.
-    std::string watchProblem;
+    // What ended the last watching before its end, or empty; and where the
+    // board stood as it ended, as the replay tool prints it.
+    std::string watchProblem, watchEnd;
 
 private:
     std::int64_t nanos() const { return std::int64_t(host.now() * double(NanosPerSecond)); }
@@ -420,6 +422,7 @@ private:
     void endWatching() {
         while (game.waiting()) game.resume();
         Board& board = game.board;
+        watchEnd = stateLine(board, module, {});
         const bool finished = module.GameOver && !escaped_;
         watchProblem = watched_ && !escaped_ ? watched_->problem() : std::string();
         game.follow(nullptr);
@@ -535,16 +538,29 @@ EMSCRIPTEN_KEEPALIVE void zb_stop_watching() {
 EMSCRIPTEN_KEEPALIVE void zb_watch_ticks(int count) { g().watchTicks(count); }
 // What ended the last watching early ("NAME:LINE: message"), or empty.
 EMSCRIPTEN_KEEPALIVE const char* zb_watch_problem() { return g().watchProblem.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* zb_watch_end() { return g().watchEnd.c_str(); }
 EMSCRIPTEN_KEEPALIVE const char* zb_error() { return g().scratch.c_str(); }
 
-// The best ten, best first, as JSON: [{name, score, level, date, game}].
+// The best ten, best first, as JSON: [{name, score, scoreText, level, date, game}].
 EMSCRIPTEN_KEEPALIVE const char* zb_best_scores() {
     nlohmann::json table = nlohmann::json::array();
     g().host.updateSettings(ScoresSection, [&](SettingsUpdate& scores) {
         for (const BestScore& e : readBestScores(scores))
-            table.push_back({{"name", e.name}, {"score", e.score}, {"level", e.level}, {"date", e.date}, {"game", e.game}});
+            table.push_back({{"name", e.name}, {"score", e.score}, {"scoreText", doubleText(e.score)}, {"level", e.level},
+                             {"date", e.date}, {"game", e.game}});
     });
     g().scratch = table.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return g().scratch.c_str();
+}
+// The board's state as the replay tool prints it after a tick (the page's
+// tests hold the two against each other), without the tick's cues.
+EMSCRIPTEN_KEEPALIVE const char* zb_state_line() {
+    g().scratch = stateLine(g().game.board, g().module, {});
+    return g().scratch.c_str();
+}
+// A number as the game's windows show it (the panel, the tables).
+EMSCRIPTEN_KEEPALIVE const char* zb_number_text(double value) {
+    g().scratch = doubleText(value);
     return g().scratch.c_str();
 }
 // Whether a kept game is one Watch Last Game plays.
@@ -627,6 +643,13 @@ EMSCRIPTEN_KEEPALIVE const char* zb_help_topic(int topic) { return helpTopicText
 EMSCRIPTEN_KEEPALIVE int zb_help_accepts(int topic, float x, float y) { return helpPictureAccepts(HelpTopic(topic), x, y); }
 // A press on the help window itself: the text it shows, or null.
 EMSCRIPTEN_KEEPALIVE const char* zb_help_window_press(float x, float y) { return helpWindowPressText(x, y); }
+// The box of the help window's puck, or with `energized` its energized
+// puck's: left, top, width, height (px).
+EMSCRIPTEN_KEEPALIVE const float* zb_help_puck(int energized) {
+    static HelpShape shape;
+    shape = energized ? HelpEnergizedPuck : HelpPuck;
+    return &shape.Left;
+}
 // How many words the view has (web/src/core.ts checks its list against it).
 EMSCRIPTEN_KEEPALIVE int zb_view_size() { return ViewFields; }
 

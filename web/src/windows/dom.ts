@@ -89,18 +89,3 @@ export function button(parent: HTMLElement, text: string, className = ""): HTMLB
   if (key) b.dataset.key = key;
   return b;
 }
-
-// A double as the game shows it: at most 15 significant digits, trailing
-// zeros dropped, the exponent form ("1E+15") from 10^15 up and below 10^-4.
-export function doubleText(value: number): string {
-  if (value === 0) return "0";
-  if (!Number.isFinite(value)) return Number.isNaN(value) ? "NAN" : value > 0 ? "INF" : "-INF";
-  const [digits, exponentText] = value.toExponential(14).split("e");
-  const exponent = Number(exponentText);
-  const trim = (s: string) => (s.includes(".") ? s.replace(/0+$/, "").replace(/\.$/, "") : s);
-  if (exponent < -4 || exponent >= 15) {
-    const e = Math.abs(exponent);
-    return `${trim(digits)}E${exponent < 0 ? "-" : "+"}${e < 10 ? "0" : ""}${e}`;
-  }
-  return trim(value.toFixed(14 - exponent));
-}

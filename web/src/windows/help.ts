@@ -39,19 +39,22 @@ const Points: readonly [string, ...TwipsRect][] = [
 const Orange = "#ff8000";
 
 // The shapes over the pictures (pixels): the energized puck (a hatched
-// square), the puck (a circle), and the rectangle over the Catfish.
-const Shapes: Shape[] = [
-  { left: 48, top: 144, width: 10, height: 10, circle: false, border: "#80ffff", fill: "#00c0c0", hatched: true },
-  { left: 24, top: 160, width: 6, height: 6, circle: true, border: "#80ffff", fill: "#00c0c0", hatched: false },
-  { left: px(960), top: px(6120), width: px(1095), height: px(1095), circle: false, border: "#8080ff", fill: "#000080", hatched: false },
-];
+// square) and the puck (a circle), where the game's help puts them, and the
+// rectangle over the Catfish.
+function shapes(core: Core): Shape[] {
+  return [
+    { ...core.helpPuck(true), circle: false, border: "#80ffff", fill: "#00c0c0", hatched: true },
+    { ...core.helpPuck(false), circle: true, border: "#80ffff", fill: "#00c0c0", hatched: false },
+    { left: px(960), top: px(6120), width: px(1095), height: px(1095), circle: false, border: "#8080ff", fill: "#000080", hatched: false },
+  ];
+}
 
 const Width = 354;
 const Height = 420;
 
-function drawShapes(canvas: HTMLCanvasElement): void {
+function drawShapes(canvas: HTMLCanvasElement, core: Core): void {
   const c = canvas.getContext("2d")!;
-  for (const s of Shapes) drawShape(c, s);
+  for (const s of shapes(core)) drawShape(c, s);
 }
 
 export function showHelp(core: Core, playCue: (cue: string) => void, closed: () => void): void {
@@ -77,10 +80,10 @@ export function showHelp(core: Core, playCue: (cue: string) => void, closed: () 
     const topic = helpTopics.indexOf(name.slice(3) as (typeof helpTopics)[number]);
     pictures.push({ topic, left: px(rect[0]), top: px(rect[1]), width: px(rect[2]), height: px(rect[3]) });
   }
-  const shapes = el("canvas", "help-shapes", client);
-  shapes.width = Width;
-  shapes.height = Height;
-  drawShapes(shapes);
+  const shapeCanvas = el("canvas", "help-shapes", client);
+  shapeCanvas.width = Width;
+  shapeCanvas.height = Height;
+  drawShapes(shapeCanvas, core);
 
   for (const [text, ...rect] of Points) designedLabel(client, text, rect, { points: 12 }, "center", Orange).classList.add("points");
   designedLabel(client, "Click on an object.", [120, 1320, 2055, 375], { points: 12 }, "center", "#ffff00").classList.add("help-label");

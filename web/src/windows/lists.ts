@@ -3,7 +3,7 @@
 // watch ("Watch a Game"). Each is a read-only table whose rows are picked
 // whole, by the pointer or the arrow keys; a double click on a row is Watch.
 import type { BestScore } from "../core.js";
-import { button, DialogFont, doubleText, el, setFont } from "./dom.js";
+import { button, DialogFont, el, setFont } from "./dom.js";
 import { GameWindow } from "./frame.js";
 
 const RowHeight = 19; // the dialog font's height and 6
@@ -85,7 +85,7 @@ export function showBestScores(entries: BestScore[], watchable: (e: BestScore) =
   const cells: Cell[][] = entries.map((e, i) => [
     [String(i + 1), true],
     [e.name, false],
-    [doubleText(e.score), true],
+    [e.scoreText, true],
     [String(e.level), true],
     [e.date, false],
   ]);
@@ -118,6 +118,7 @@ export interface KeptGameRow {
   name: string;
   started: Date;
   score?: number;
+  scoreText?: string; // the score as the table shows it
   level?: number;
   ticks?: number;
 }
@@ -139,11 +140,11 @@ function startedText(d: Date): string {
 export function showWatchList(games: KeptGameRow[], closed: (chosen: string | null) => void, download: (name: string) => void): void {
   const win = new GameWindow({ title: "Watch a Game", className: "watch-list", modal: true, closeBox: true, escape: () => finish(null) });
   // What is not known of a game (one cut short) shows as "?".
-  const known = (value: number | undefined, text: (v: number) => string): Cell => [value === undefined ? "?" : text(value), true];
+  const known = <T,>(value: T | undefined, text: (v: T) => string): Cell => [value === undefined ? "?" : text(value), true];
   const cells: Cell[][] = games.map((g) => {
     return [
       [startedText(g.started), false],
-      known(g.score, doubleText),
+      known(g.scoreText, (t) => t),
       known(g.level, String),
       known(g.ticks, playingTime),
       // The page's own: the game's file, as the desktop keeps it.
