@@ -94,4 +94,61 @@ export const tests = [
       assert.deepEqual(await shown(), { sound: true, record: true }, "the menu after turning both on and reloading");
     },
   },
+
+  {
+    name: "store: once opened, the page plays offline from what its service worker kept",
+    timeout: 60_000,
+    async run(t) {
+      const context = await t.newContext();
+      const page = await t.openPage(context);
+      // The worker has kept every file once it controls the page.
+      await page.reload();
+      await ready(page);
+      await waitFor(page, "the service worker controls the page", () => !!navigator.serviceWorker.controller, undefined, 20_000);
+      await context.setOffline(true);
+      try {
+        await page.reload();
+        await ready(page);
+        await page.locator(".board-button.play").click();
+        await ticksMoveOn(page, await ticks(page), "the game runs offline");
+        const v = await view(page);
+        assert.deepEqual([v.surfaceWidth, v.surfaceHeight], [795, 604], "the board offline");
+        // The art and the sounds came from the worker too.
+        const fromWorker = await page.evaluate(async () => (await fetch("art/art.bin")).ok && (await fetch("sounds/drop.wav")).ok);
+        assert.ok(fromWorker, "the art and a cue offline");
+      } finally {
+        await context.setOffline(false);
+      }
+    },
+  },
+
+  {
+    name: "store: the page fetches nothing but its own folder, and runs no inline script and no eval",
+    timeout: 60_000,
+    async run(t) {
+      const context = await t.newContext();
+      const asked = [];
+      context.on("request", (r) => asked.push(r.url()));
+      const page = await t.openPage(context);
+      await page.locator(".board-button.play").click();
+      await ticksMoveOn(page, await ticks(page), "the game runs");
+      const own = new URL(page.url()).origin;
+      assert.deepEqual(asked.filter((u) => new URL(u).origin !== own), [], "requests beyond the page's own origin");
+      // An inline script, and a string for a timer to compile (the page's
+      // own eval: code the tests evaluate is the browser's, not the page's).
+      const refused = await page.evaluate(
+        () =>
+          new Promise((resolve) => {
+            const violated = [];
+            document.addEventListener("securitypolicyviolation", (e) => violated.push(e.effectiveDirective));
+            const script = document.createElement("script");
+            script.textContent = "window.inlineRan = true;";
+            document.body.append(script);
+            setTimeout("window.evalRan = true;", 0);
+            setTimeout(() => resolve({ inline: window.inlineRan === true, eval: window.evalRan === true, violated: violated.sort() }), 100);
+          }),
+      );
+      assert.deepEqual(refused, { inline: false, eval: false, violated: ["script-src-elem", "script-src"].sort() }, "inline script and eval");
+    },
+  },
 ];
