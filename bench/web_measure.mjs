@@ -133,7 +133,7 @@ async function play(page) {
 }
 
 const fresh = [], warm = [], gameCpu = [], floorCpu = [];
-let ticksPerSecond = [], p99 = [], worst = [];
+let ticksPerSecond = [], betweenExplosions = [], p99 = [], worst = [];
 for (let round = 0; round < rounds; round++) {
   const profile = mkdtempSync(join(tmpdir(), "zonkball-bench-profile-"));
   const context = await chromium.launchPersistentContext(profile, { executablePath, headless: true, args: chromiumArgs, viewport: { width: 900, height: 720 } });
@@ -181,6 +181,10 @@ for (let round = 0; round < rounds; round++) {
         }
       }
       p99.push(percentile(intervals, 99));
+      // Between explosions (whose pauses hold the ticks, as on the desktop):
+      // the intervals no longer than two periods.
+      const steady = intervals.filter((i) => i <= 31.25);
+      betweenExplosions.push((steady.length * 1000) / steady.reduce((a, b) => a + b, 0));
       worst.push(Math.max(...intervals));
     }
     await browser.close();
@@ -196,7 +200,7 @@ const range = (xs, d = 1) => `${f(median(xs), d)} [${f(Math.min(...xs), d)}..${f
 console.log(`\nmedians [min..max] of ${rounds} rounds, ${seconds} s of play each`);
 console.log(`load to first frame, fresh profile: ${range(fresh, 0)} ms`);
 console.log(`load to first frame, warm profile: ${range(warm, 0)} ms`);
-console.log(`ticks per second: ${range(ticksPerSecond, 2)}`);
+console.log(`ticks per second: ${range(ticksPerSecond, 2)}, between explosions ${range(betweenExplosions, 2)}`);
 console.log(`tick interval p99: ${range(p99, 1)} ms, worst ${range(worst, 1)} ms`);
 console.log(`browser CPU while playing: ${range(gameCpu)} % of a core; empty page with requestAnimationFrame: ${range(floorCpu)} %`);
 console.log(`ratio: ${f(median(gameCpu) / median(floorCpu), 2)}`);

@@ -10,8 +10,10 @@ import { Games, startOf, type KeptGame } from "./games.js";
 import { getSetting, saveSetting } from "./settings.js";
 import * as windows from "./windows/index.js";
 
-// The most a recording opened in the page may hold.
-const LargestRecording = 128 << 20;
+// The most a recording opened in the page may hold: an hour of play, and
+// a file of nothing but blank lines this long holds the page some 3 s as
+// it opens (the page reads it whole, where the desktop reads it in a thread).
+const LargestRecording = 64 << 20;
 
 function localDate(d: Date): string {
   const two = (n: number) => String(n).padStart(2, "0");
