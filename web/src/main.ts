@@ -74,14 +74,17 @@ async function main(): Promise<void> {
   const commands: windows.Commands = {
     newGame: () => core.newGame(),
     quit,
-    togglePause: () => core.setPaused(!view.paused),
+    // Each toggle reads the game as it stands now, not as the last frame
+    // showed it: two presses within a frame are two toggles.
+    togglePause: () => core.setPaused(!core.view().paused),
     toggleSound: () => {
-      core.setSound(!view.soundOn);
-      if (view.soundOn) cues.silence();
+      const on = !core.view().soundOn;
+      core.setSound(on);
+      if (!on) cues.silence();
     },
     toggleFullScreen: () => setFullScreen(!document.fullscreenElement),
     bestScores: () => void showBestScores(),
-    toggleRecordGames: () => core.setRecording(!view.recordGames),
+    toggleRecordGames: () => core.setRecording(!core.view().recordGames),
     watchLastGame: () => void watchLastGame(),
     watch: () => void watchFromList(),
     openRecording: () => fileInput.click(),
@@ -168,7 +171,7 @@ async function main(): Promise<void> {
     else if (ctrl) handled = false;
     else if (key === " " || key === "Enter") core.pressShownButton();
     else if (key === "p" || key === "P" || key === "Pause") {
-      if (view.canPause) commands.togglePause();
+      if (core.view().canPause) commands.togglePause();
     } else if (key === "Escape") escape();
     else if (key === "m" || key === "M") commands.toggleSound();
     else if (key === "F11") commands.toggleFullScreen();
@@ -177,7 +180,7 @@ async function main(): Promise<void> {
     if (handled) e.preventDefault();
   });
   function escape(): void {
-    if (view.watching) core.stopWatching();
+    if (core.view().watching) core.stopWatching();
     else if (document.fullscreenElement) {
       setFullScreen(false);
       core.setPaused(true);
@@ -196,7 +199,8 @@ async function main(): Promise<void> {
     const entries = core.bestScores();
     // A game in progress is not left for a recording; a row watches the game
     // of its score, if it is still kept.
-    const recordingOf = (e: BestScore) => (view.gameOver && e.game ? kept.find((k) => k.name === e.game && (!k.summary || k.summary.score === e.score)) : undefined);
+    const over = core.view().gameOver !== 0;
+    const recordingOf = (e: BestScore) => (over && e.game ? kept.find((k) => k.name === e.game && (!k.summary || k.summary.score === e.score)) : undefined);
     windows.showBestScores(entries, (e) => !!recordingOf(e), (chosen) => {
       core.hold(false);
       const game = chosen && recordingOf(chosen);
