@@ -37,7 +37,7 @@ WEB_NPM := $(shell command -v npm > /dev/null || echo npm)
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test test-arch wasm web web-run web-test web-screenshot sanitize fuzz bench package package-deps arch-deps wasm-deps web-deps screenshot build configure deps clean
+.PHONY: run test test-canaries test-arch wasm web web-run web-test web-screenshot sanitize fuzz bench package package-deps arch-deps wasm-deps web-deps screenshot build configure deps clean
 
 run: build
 	./$(BUILD_DIR)/zonkball
@@ -78,6 +78,11 @@ web-run: web
 
 web-test: web
 	bash tests/web/run.sh $(BUILD_DIR)
+
+# The whole suite again with HOME and the XDG base directories at canaries
+# that no test may write into (tests/canaries.sh).
+test-canaries: build web
+	bash tests/canaries.sh $(BUILD_DIR)
 
 # The README's picture of the page in play, taken in Debian's chromium.
 web-screenshot: web

@@ -11,7 +11,6 @@ program=$1
 out=$2
 . "$(dirname "$0")/../tests/e2e/desktop.sh"
 need import
-export XDG_DATA_HOME=$work/data  # the games it records stay in the private desktop
 
 sweep() {
     local step

@@ -13,8 +13,12 @@
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/zonkball-e2e.XXXXXX")
 xpid="" wmpid="" buspid="" game=""
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$HOME" "$work/empty" && chmod 700 "$XDG_RUNTIME_DIR"
+# HOME and every XDG base directory of the check's own: nothing of the
+# player's is read or written, whatever the caller's environment says.
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache \
+    XDG_STATE_HOME=$work/state XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" "$XDG_RUNTIME_DIR" "$work/empty" &&
+    chmod 700 "$XDG_RUNTIME_DIR"
 ini=$XDG_CONFIG_HOME/Zonkball/Zonkball.ini
 
 desktop_cleanup() {

@@ -31,4 +31,12 @@ if [ -z "${CHROMIUM:-}" ] && ! command -v chromium >/dev/null; then
 fi
 [ "$missing" = 0 ] || exit 2
 
-exec node "$top/web/tests/run.mjs" "$build" "$@"
+# HOME and every XDG base directory of the run's own, for chromium and the
+# desktop's tools alike: nothing of the player's is read or written.
+own=$(mktemp -d "${TMPDIR:-/tmp}/zonkball-web-tests.XXXXXX")
+trap 'rm -rf "$own"' EXIT
+export HOME=$own/home XDG_CONFIG_HOME=$own/config XDG_DATA_HOME=$own/data XDG_CACHE_HOME=$own/cache \
+    XDG_STATE_HOME=$own/state XDG_RUNTIME_DIR=$own/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+node "$top/web/tests/run.mjs" "$build" "$@"
