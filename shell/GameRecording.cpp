@@ -124,12 +124,59 @@ bool readRecordingFile(const QString& path, Recording& recording, QString& error
 
 // ---- The files -------------------------------------------------------------------
 
-GameFiles::GameFiles(QString folder) : folder_(folder.isEmpty() ? defaultFolder() : std::move(folder)) {}
+namespace {
+QStringList recordedGames(const QString& folder);
+}  // namespace
+
+GameFiles::GameFiles(QString folder) : GameFiles(folder, folder.isEmpty()) {}
+
+GameFiles::GameFiles(QString folder, bool adoptFormer) : folder_(folder.isEmpty() ? defaultFolder() : std::move(folder)) {
+    if (adoptFormer && QFileInfo(formerFolder()).isDir()) moveGames(formerFolder(), folder_);
+}
 
 GameFiles::~GameFiles() { close(std::nullopt); }
 
 QString GameFiles::defaultFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/games");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Zonkball/games");
+}
+
+QString GameFiles::formerFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Zonkball/Zonkball/games");
+}
+
+bool GameFiles::moveGames(const QString& from, const QString& to) {
+    const QDir source(from);
+    if (!source.exists()) return false;
+    bool moved = false;
+    if (!QFileInfo::exists(to)) {
+        // The folder whole, in one step.
+        QDir().mkpath(QFileInfo(to).path());
+        moved = QDir().rename(from, to);
+    }
+    if (!moved) {
+        if (!QDir().mkpath(to)) return false;
+        const GameFiles former(from, false), here(to, false);
+        const QMap<QString, GameSummary> summaries = former.readIndex();
+        QMap<QString, GameSummary> kept = here.readIndex();
+        for (const QString& name : recordedGames(from)) {
+            if (QFileInfo::exists(QDir(to).filePath(name))) continue;  // the same game: it stays where it was
+            if (!QFile::rename(source.filePath(name), QDir(to).filePath(name))) continue;
+            moved = true;
+            if (const auto s = summaries.constFind(name); s != summaries.cend() && !kept.contains(name)) {
+                GameFiles(to, false).index(name, *s);
+                kept.insert(name, *s);
+            }
+        }
+        if (recordedGames(from).isEmpty()) QFile::remove(former.indexFile());
+    }
+    // The folders left empty go: games/, then Zonkball/ inside Zonkball/.
+    const auto empty = [](const QString& dir) {
+        return QDir(dir).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    };
+    const QString parent = QFileInfo(from).path();
+    if (QFileInfo(from).isDir() && empty(from)) QDir().rmdir(from);
+    if (QFileInfo(parent).isDir() && empty(parent)) QDir().rmdir(parent);
+    return moved;
 }
 
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every game the window plays, kept: each game from its Play to its end (or
 // to closing) goes into a file of its own under the per-user data folder
-// (QStandardPaths::AppDataLocation, then games/), named by the time it
+// (Zonkball/games/ in QStandardPaths::GenericDataLocation), named by the time it
 // started; the last 50 are kept. The lines are gathered in the recorder's
 // buffer and written out once a second, never inside a tick. A folder or
 // disk that refuses them stops the recording for the run with one line on
@@ -87,11 +87,23 @@ public:
     // How many recorded games the folder keeps, besides those of the best ten.
     static constexpr int Kept = KeptGames;
 
-    // `folder` empty: the per-user data folder's games/.
+    // `folder` empty: the per-user data folder's games/, with the games of
+    // the folder earlier versions kept moved into it first.
     explicit GameFiles(QString folder = {});
     ~GameFiles() override;
 
+    // ~/.local/share/Zonkball/games (XDG_DATA_HOME's): one level, as the
+    // settings' ~/.config/Zonkball.
     static QString defaultFolder();
+    // Where earlier versions kept them: Zonkball/Zonkball/games (the
+    // organisation and the application both "Zonkball").
+    static QString formerFolder();
+    // Moves the games of `from` into `to`, losing nothing: the folder whole
+    // when `to` is not there yet, else game by game, a game `to` has already
+    // left where it was, and their summaries joined in `to`'s index. The
+    // folders `from` leaves empty go. False, `from` as it was, when nothing
+    // could be moved.
+    static bool moveGames(const QString& from, const QString& to);
     const QString& folder() const { return folder_; }
     // The file the last game went into (or goes into), empty before one.
     const QString& lastFile() const { return lastFile_; }
@@ -124,6 +136,8 @@ public:
     void endGame(const GameSummary& summary) override;
 
 private:
+    // `adoptFormer`: the games of the former folder are moved in first.
+    GameFiles(QString folder, bool adoptFormer);
     // Closes the game's file; with what it came to, that goes into the index.
     void close(const std::optional<GameSummary>& summary);
     void fail(const QString& what, const QString& reason);

@@ -64,7 +64,7 @@ for c in "${cases[@]}"; do
     for key in MDI:Width MDI:Windowstate Pingolo:Width Pingolo:Highscore; do
         [ -n "$(value "${key%%:*}" "${key#*:}")" ] || fail "$what: ${key/:/\/} not saved: $(cat "$ini" 2>/dev/null)"
     done
-    recorded=$(ls "$XDG_DATA_HOME"/Zonkball/Zonkball/games/*.jsonl 2>/dev/null | tail -n 1)
+    recorded=$(ls "$XDG_DATA_HOME"/Zonkball/games/*.jsonl 2>/dev/null | tail -n 1)
     [ -n "$recorded" ] || fail "$what: the game in progress was not kept"
     "$build/tools/replay/zonkball-replay" "$recorded" > /dev/null || fail "$what: its recording does not replay"
     echo "$what: Ctrl+Q ended the game; settings saved, the game kept"

@@ -58,7 +58,7 @@ sleep 0.3
 panel played
 stop
 
-games=$XDG_DATA_HOME/Zonkball/Zonkball/games
+games=$XDG_DATA_HOME/Zonkball/games
 recorded=$(ls "$games"/*.jsonl 2>/dev/null | tail -1)
 [ -n "$recorded" ] || fail "no game recorded in $games"
 replayed=$("$build/tools/replay/zonkball-replay" "$recorded" | tail -1)

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <map>
 #include <optional>
 #include <nlohmann/json.hpp>
 
@@ -210,6 +211,75 @@ TEST(GameFiles, TheFolderKeepsTheLastFiftyGamesAndThoseOfTheBestTen) {
     EXPECT_EQ(QDir(dir.path()).filePath(kept.last()), files.lastFile());
     EXPECT_EQ(files.newestFile(), files.lastFile());
     EXPECT_FALSE(files.failed());
+}
+
+TEST(GameFiles, TheGamesOfTheFormerTwoLevelFolderMoveIntoTheOneLevelFolderLosingNothing) {
+    // Each case: what the former folder (Zonkball/Zonkball/games) and the
+    // new one (Zonkball/games) hold before, as game -> text.
+    struct Case {
+        const char* what;
+        std::map<QString, QByteArray> former, present;
+    };
+    const QString a = "2026-01-01T00-00-01-000Z.jsonl", b = "2026-01-01T00-00-02-000Z.jsonl",
+                  c = "2026-01-01T00-00-03-000Z.jsonl";
+    const Case cases[] = {
+        {"the new folder not there yet", {{a, "a\n"}, {b, "b\n"}}, {}},
+        {"both there, one game in both", {{a, "a\n"}, {b, "old b\n"}}, {{b, "b\n"}, {c, "c\n"}}},
+    };
+    const QByteArray home = qgetenv("XDG_DATA_HOME");
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.what);
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+        const QString former = GameFiles::formerFolder(), present = GameFiles::defaultFolder();
+        EXPECT_EQ(former, data.filePath("Zonkball/Zonkball/games"));
+        EXPECT_EQ(present, data.filePath("Zonkball/games"));
+        const auto fill = [](const QString& folder, const std::map<QString, QByteArray>& games) {
+            if (games.empty()) return;
+            ASSERT_TRUE(QDir().mkpath(folder));
+            GameFiles files(folder);
+            for (const auto& [name, text] : games) {
+                QFile f(QDir(folder).filePath(name));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(text);
+            }
+        };
+        fill(former, t.former);
+        fill(present, t.present);
+        // What the former folder's index says of its game a.
+        {
+            QFile index(QDir(former).filePath("index.json"));
+            ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+            index.write(R"({"games":{"2026-01-01T00-00-01-000Z.jsonl":{"score":1200,"level":2,"ticks":700}}})");
+        }
+        const GameFiles files;  // the program's own folder
+        EXPECT_EQ(files.folder(), present);
+        std::map<QString, QByteArray> expected = t.former;
+        for (const auto& [name, text] : t.present) expected[name] = text;  // the new folder's game stays
+        std::map<QString, QByteArray> found;
+        for (const KeptGame& game : files.keptGames()) {
+            QFile f(game.file);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            found[GameFiles::nameOf(game.file)] = f.readAll();
+            if (GameFiles::nameOf(game.file) == a) {
+                ASSERT_TRUE(game.summary.has_value()) << "the moved game's summary";
+                EXPECT_EQ(game.summary->score, 1200);
+            }
+        }
+        EXPECT_EQ(found, expected);
+        if (t.present.empty()) {
+            EXPECT_FALSE(QFileInfo::exists(data.filePath("Zonkball/Zonkball"))) << "the former folder is gone";
+        } else {
+            // The game both had stays where it was too: nothing is lost.
+            QFile left(QDir(former).filePath(b));
+            ASSERT_TRUE(left.open(QIODevice::ReadOnly));
+            EXPECT_EQ(left.readAll(), QByteArray("old b\n"));
+        }
+        // A second start moves nothing more and loses nothing.
+        const GameFiles again;
+        EXPECT_EQ(again.keptGames().size(), qsizetype(expected.size()));
+    }
+    qputenv("XDG_DATA_HOME", home);
 }
 
 TEST(GameFiles, WatchLastGameTakesTheNewestGameThatScoredOrLasted) {
