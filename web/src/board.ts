@@ -93,7 +93,6 @@ export class BoardWindow {
       core.down(...at(e));
     });
     this.canvas.addEventListener("contextmenu", (e) => e.preventDefault());
-    for (const quiet of [this.label]) quiet.addEventListener("mousedown", (e) => e.stopPropagation());
   }
 
   // The board's frame at its place in the main window's client area.

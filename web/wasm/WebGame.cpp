@@ -281,10 +281,8 @@ public:
     void close() {
         host.setClosing();
         stopWatching();
-        {
-            game.mdi.MDIForm_QueryUnload();
-            game.board.Form_QueryUnload();
-        }
+        game.mdi.MDIForm_QueryUnload();
+        game.board.Form_QueryUnload();
         attachRecorder(false);
         while (game.waiting()) game.resume();
     }
