@@ -3,7 +3,9 @@
 
 #include <QHeaderView>
 #include <algorithm>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -15,8 +17,10 @@
 namespace zonkball {
 
 frmBestScores::frmBestScores(const std::vector<BestScore>& table, const QIcon& icon,
-                             const std::function<QString(const BestScore&)>& recordingOf, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+                             const std::function<QString(const BestScore&)>& recordingOf, QWidget* parent,
+                             std::function<void()> clear)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      clear_(std::move(clear)) {
     setWindowTitle(QStringLiteral("Best Scores"));
     setWindowIcon(icon);
     setFont(dialogFont());
@@ -61,6 +65,14 @@ frmBestScores::frmBestScores(const std::vector<BestScore>& table, const QIcon& i
     connect(cmdClose_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;
+    if (clear_) {
+        // At the left, away from Watch and Close.
+        cmdClear_ = new QPushButton(tr("&Clear"), this);
+        cmdClear_->setAutoDefault(false);
+        cmdClear_->setEnabled(!table.empty());
+        connect(cmdClear_, &QPushButton::clicked, this, &frmBestScores::clearAsked);
+        buttons->addWidget(cmdClear_);
+    }
     buttons->addStretch();
     buttons->addWidget(cmdWatch_);
     buttons->addWidget(cmdClose_);
@@ -75,6 +87,21 @@ void frmBestScores::watchSelected() {
     if (row < 0 || row >= recordings_.size() || recordings_[row].isEmpty()) return;
     chosen_ = recordings_[row];
     accept();
+}
+
+void frmBestScores::clearAsked() {
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), tr("Clear the best ten scores?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    box.addActions(actions());  // the Quit keys, as in this window
+    if (box.exec() != QMessageBox::Yes || !clear_) return;
+    clear_();
+    table_->clearContents();
+    table_->setRowCount(0);
+    recordings_.clear();
+    cmdWatch_->setEnabled(false);
+    cmdClear_->setEnabled(false);
+    cmdClose_->setFocus();
 }
 
 }  // namespace zonkball

@@ -509,7 +509,9 @@ void frmMDI::showBestScores() {
         // A game in progress is not left for a recording.
         std::function<QString(const BestScore&)> watchable;
         if (module_.GameOver) watchable = [this](const BestScore& entry) { return recordingOf(entry); };
-        frmBestScores table(best, pictures_.icon(), watchable, this);
+        // Clear empties the ten; the best score of the caption stays.
+        frmBestScores table(best, pictures_.icon(), watchable, this,
+                            [this] { settings_.update(ScoresSection, [](SettingsUpdate& scores) { clearBestScores(scores); }); });
         table.addAction(mnuQuit_);
         table.exec();
         chosen = table.chosen();

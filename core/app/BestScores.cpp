@@ -72,10 +72,10 @@ std::string bestScoreName(SettingsUpdate& scores, const std::string& loginName) 
     return scores.read(Keys::EnteredName.name, loginName);
 }
 
-std::size_t recordBestScore(SettingsUpdate& scores, const BestScore& entry) {
-    std::vector<BestScore> table = readBestScores(scores);
-    const std::size_t rank = enterBestScore(table, entry);
-    if (rank == 0) return 0;
+namespace {
+
+// Stores `table` (best first, ten at most) as the table.
+void writeBestScores(SettingsUpdate& scores, const std::vector<BestScore>& table) {
     // Each entry's text and its recording's name move together; a key past
     // the table's end, or a recording no one names, is emptied.
     const auto put = [&](const std::string& key, const std::string& value) {
@@ -86,7 +86,18 @@ std::size_t recordBestScore(SettingsUpdate& scores, const BestScore& entry) {
         put(keyOf(n), entry ? bestScoreText(*entry) : std::string());
         put(gameKeyOf(n), entry ? entry->game : std::string());
     }
+}
+
+}  // namespace
+
+std::size_t recordBestScore(SettingsUpdate& scores, const BestScore& entry) {
+    std::vector<BestScore> table = readBestScores(scores);
+    const std::size_t rank = enterBestScore(table, entry);
+    if (rank == 0) return 0;
+    writeBestScores(scores, table);
     return rank;
 }
+
+void clearBestScores(SettingsUpdate& scores) { writeBestScores(scores, {}); }
 
 }  // namespace zonkball

@@ -56,4 +56,9 @@ std::string bestScoreName(SettingsUpdate& scores, const std::string& loginName);
 // enters at the same time is not lost.
 std::size_t recordBestScore(SettingsUpdate& scores, const BestScore& entry);
 
+// Empties the best ten: every entry and the names of their games, so that
+// those games are no longer kept beyond the last 50. The one best score and
+// its holder (section "Pingolo") and the name last given stay.
+void clearBestScores(SettingsUpdate& scores);
+
 }  // namespace zonkball

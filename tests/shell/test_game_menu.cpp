@@ -25,6 +25,7 @@
 
 #include "app/BestScores.h"
 #include "frmAbout.h"
+#include "frmBestScores.h"
 #include "frmMDI.h"
 #include "support/MainWindowFixture.h"
 #include "support/Settle.h"
@@ -270,6 +271,86 @@ TEST_F(GameMenu, BestScoresShowsTheTableAndTheGameWaitsMeanwhile) {
     EXPECT_EQ(ticksWhileOpen, 0);
     EXPECT_TRUE(b.Timer1.Enabled);
     EXPECT_TRUE(ticksAgain(*w));
+}
+
+TEST_F(GameMenu, BestScoresClearAsksAndYesEmptiesTheTenButLeavesTheBestOfTheCaption) {
+    store("Pingolo/Highscore", "12000");
+    store("Pingolo/Highscorer", "Cy");
+    store("Scores/Best1", "9000 7 2026-12-01 Ada");
+    store("Scores/Game1", "2026-12-01T10-00-00-000Z.jsonl");
+    store("Scores/Best2", "1200 2 2026-12-02 Bo");
+    store("Scores/EnteredName", "Ada");
+    // Opens Best Scores, presses Clear (when it can be pressed) and gives
+    // `answer` to its question: what the table showed before and after.
+    struct Seen {
+        QString question;
+        int rowsBefore = -1, rowsAfter = -1;
+        bool clearBefore = false, clearAfter = true;
+    };
+    const auto clearAnswering = [](frmMDI& w, QMessageBox::StandardButton answer) {
+        Seen seen;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<frmBestScores*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_NE(dialog->cmdClear(), nullptr);
+            seen.rowsBefore = dialog->table()->rowCount();
+            seen.clearBefore = dialog->cmdClear()->isEnabled();
+            if (seen.clearBefore) {
+                QTimer::singleShot(0, [&] {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    ASSERT_NE(box, nullptr);
+                    seen.question = box->text();
+                    box->button(answer)->click();
+                });
+                dialog->cmdClear()->click();
+            }
+            seen.rowsAfter = dialog->table()->rowCount();
+            seen.clearAfter = dialog->cmdClear()->isEnabled();
+            dialog->accept();
+        });
+        w.bestScoresAction()->trigger();
+        return seen;
+    };
+    const QStringList keys = {"Pingolo/Highscore", "Pingolo/Highscorer", "Scores/Best1", "Scores/Game1",
+                              "Scores/Best2", "Scores/EnteredName"};
+    const auto storedNow = [&] {
+        QStringList values;
+        for (const QString& key : keys) values << stored(key);
+        return values;
+    };
+    const QStringList before = storedNow();
+    {
+        auto w = openActive();
+        const QString caption = w->windowTitle();
+        ASSERT_TRUE(caption.contains("12000")) << caption.toStdString();
+
+        const Seen no = clearAnswering(*w, QMessageBox::No);
+        EXPECT_EQ(no.question, "Clear the best ten scores?");
+        EXPECT_TRUE(no.clearBefore);
+        EXPECT_EQ(no.rowsBefore, 2);
+        EXPECT_EQ(no.rowsAfter, 2);
+        EXPECT_EQ(storedNow(), before);
+
+        const Seen yes = clearAnswering(*w, QMessageBox::Yes);
+        EXPECT_EQ(yes.rowsBefore, 2);
+        EXPECT_EQ(yes.rowsAfter, 0);
+        EXPECT_FALSE(yes.clearAfter);
+        EXPECT_EQ(storedNow(), (QStringList{"12000", "Cy", "", "", "", "Ada"}));
+        EXPECT_EQ(w->windowTitle(), caption);
+        w->close();
+    }
+    // The next start shows the table empty, Clear disabled, and the same best.
+    EXPECT_EQ(stored("Pingolo/Highscore"), "12000");
+    ModuleState next;
+    ScorePanel nextPanel;
+    SettingsStore nextSettings;
+    frmMDI w(next, nextPanel, *pictures, nextSettings, nullptr);
+    w.showRestored();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.windowTitle().contains("12000")) << w.windowTitle().toStdString();
+    const Seen again = clearAnswering(w, QMessageBox::Yes);
+    EXPECT_EQ(again.rowsBefore, 0);
+    EXPECT_FALSE(again.clearBefore);
 }
 
 TEST_F(GameMenu, QuitClosesAsTheCloseBoxDoes) {

@@ -114,6 +114,26 @@ TEST(BestScores, EachEntrysRecordingMovesWithItAndGoesWithIt) {
     EXPECT_EQ(readBestScores(store)[1].game, "g10.jsonl");
 }
 
+TEST(BestScores, ClearingEmptiesEveryEntryAndItsGameAndLeavesTheNameLastGiven) {
+    MapStore store;
+    store.values["EnteredName"] = "Ann";
+    for (int i = 1; i <= 10; ++i) {
+        BestScore entry = Game("p", 100.0 * i);
+        entry.game = "g" + std::to_string(i) + ".jsonl";
+        recordBestScore(store, entry);
+    }
+    clearBestScores(store);
+    EXPECT_TRUE(readBestScores(store).empty());
+    for (int n = 1; n <= 10; ++n) {
+        EXPECT_EQ(store.values["Best" + std::to_string(n)], "") << n;
+        EXPECT_EQ(store.values["Game" + std::to_string(n)], "") << n;
+    }
+    EXPECT_EQ(store.values["EnteredName"], "Ann");
+    // A game after the clearing goes in first, alone.
+    EXPECT_EQ(recordBestScore(store, Game("q", 50)), 1u);
+    EXPECT_EQ(namesOf(readBestScores(store)), std::vector<std::string>{"q"});
+}
+
 TEST(BestScores, GamesGoInUnderTheNameLastGivenOrTheLoginName) {
     BoardFixture f;
     const auto name = [&] {
