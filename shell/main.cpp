@@ -28,6 +28,24 @@ void nameTheProgram() {
     QCoreApplication::setApplicationVersion(QStringLiteral(ZONKBALL_VERSION));
 }
 
+// The desktop entry's id (org.zonkball.Zonkball.desktop), by which the
+// desktop ties the running windows to their launcher and its icon.
+constexpr const char* DesktopEntryId = "org.zonkball.Zonkball";
+
+// Names the windows by the desktop entry, before the first is made: on
+// Wayland the desktop file name is the windows' app_id; on X11 it is the
+// instance part of their WM_CLASS, which Qt takes from RESOURCE_NAME (set
+// here until the first window has its name, unless the player set one), the
+// class part staying the program's name, "Zonkball" (the entry's
+// StartupWMClass). The program's name stays as it is: --version, the boxes'
+// captions and the settings' folder go by it.
+bool nameTheWindows() {
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopEntryId));
+    if (qEnvironmentVariableIsSet("RESOURCE_NAME")) return false;
+    qputenv("RESOURCE_NAME", DesktopEntryId);
+    return true;
+}
+
 const QCommandLineOption WatchOption(QStringLiteral("watch"),
                                      QStringLiteral("Play the recorded game FILE in the board window, then go on as usual."),
                                      QStringLiteral("FILE"));
@@ -123,6 +141,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (ownEventLoop) qunsetenv("QT_NO_GLIB");
     nameTheProgram();
+    const bool resourceNameSet = nameTheWindows();
     const QString watched = takeOptions(app);
     const zonkball::FontListReader fontList;
     zonkball::ModuleState module;
@@ -154,6 +173,9 @@ int main(int argc, char* argv[]) {
         }
         if (!main.closed()) {
             main.showRestored();
+            // Qt keeps the name its first window got for every later one;
+            // a program the game starts (System Info) is not given it.
+            if (resourceNameSet) qunsetenv("RESOURCE_NAME");
             QTimer::singleShot(0, [&cues] { cues.load(); });
             code = app.exec();
         }

@@ -5,13 +5,15 @@
 # closes cleanly (as a desktop ends it, with SIGTERM: there is no pointer to
 # click its close box with), writes its settings, and a second run keeps
 # them as they were: the size restored, the position (the compositor's, which
-# the game is never told) left as stored.
+# the game is never told) left as stored. Its window's app_id (as the
+# client's own WAYLAND_DEBUG log shows it sent) is the desktop entry's id, so
+# that the compositor ties the window to its launcher.
 #
-#   wayland.sh PROGRAM
+#   wayland.sh PROGRAM DESKTOP-FILE
 set -uo pipefail
 . "$(dirname "$0")/desktop.sh"
 need weston weston-screenshooter convert python3
-program=$1
+program=$1 entry=$2
 socket=zonkball-$$
 unset DISPLAY
 weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --socket="$socket" \
@@ -24,7 +26,8 @@ game_platform=wayland
 mkdir -p "$work/shots"
 
 for run in 1 2; do
-    game_start "$program"
+    # The first run logs the protocol: the app_id it sends.
+    if [ $run = 1 ]; then game_start "$program" WAYLAND_DEBUG=client; else game_start "$program"; fi
     # The whole screen, as the compositor draws it.
     board_shown() {
         kill -0 "$game" 2>/dev/null || fail "run $run: the game ended at start"
@@ -43,6 +46,10 @@ for run in 1 2; do
     [ $rc = 0 ] || fail "run $run: the game ended with $rc"
     grep -q '^\[MDI\]' "$ini" && grep -q '^\[Pingolo\]' "$ini" || fail "run $run: no settings written"
     if [ $run = 1 ]; then
+        app_ids=$(grep -o 'xdg_toplevel@[0-9]*\.set_app_id("[^"]*")' "$work/game.log" | sed 's/.*set_app_id("\(.*\)")/\1/' | sort -u)
+        echo "app_id: $(grep -o 'xdg_toplevel@[0-9]*\.set_app_id("[^"]*")' "$work/game.log" | head -n 1)"
+        [ "$app_ids" = "$(basename "$entry" .desktop)" ] ||
+            fail "the windows' app_id is '$(echo $app_ids)', not $(basename "$entry" .desktop)"
         value() { sed -n "/^\[MDI\]/,/^\[/s/^$1=//p" "$ini"; }
         [ "$(value Width) $(value Height) $(value Left) $(value Top)" = "7000 6000 300 300" ] ||
             fail "a first run stored $(value Width) x $(value Height) at $(value Left), $(value Top), not 7000 x 6000 at 300, 300"
