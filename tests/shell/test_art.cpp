@@ -303,6 +303,46 @@ TEST(ArtErasers, AreTheBlackSilhouettesOfTheirSprites) {
     }
 }
 
+// The desktop's icons, at every size installed: the program's icon scaled
+// pixel for pixel, its figure opaque in its own colours, its black field
+// (the corners among it) wholly transparent, nothing half-transparent.
+TEST(DesktopIcons, AreTheFigureOpaqueOnATransparentField) {
+    store();
+    QImageReader reader(QStringLiteral(":/art/zonkball.ico"));
+    std::map<int, QImage> images;  // by width
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        ASSERT_TRUE(reader.jumpToImage(i));
+        const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+        images[image.width()] = image;
+    }
+    ASSERT_EQ(images.count(16) + images.count(32), 2u);
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage icon(QStringLiteral(ZONKBALL_ICON_DIR "/%1x%1/apps/org.zonkball.Zonkball.png").arg(size));
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        ASSERT_TRUE(icon.hasAlphaChannel());
+        const QImage& from = images[size % 32 == 0 ? 32 : 16];
+        const int factor = size / from.width();
+        for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
+            EXPECT_EQ(qAlpha(icon.pixel(corner)), 0) << corner.x() << "," << corner.y();
+        int figure = 0, field = 0, wrong = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb designed = from.pixel(x / factor, y / factor), shown = icon.pixel(x, y);
+                if (designed != qRgb(0, 0, 0)) {
+                    ++figure;
+                    wrong += shown != designed;  // opaque, in the figure's colour
+                } else {
+                    ++field;
+                    wrong += qAlpha(shown) != 0;
+                }
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(figure, size * size / 8);
+        EXPECT_GT(field, size * size / 2);
+    }
+}
+
 // The burst dies down through the frames it grew by.
 TEST(ArtExplosion, LastFramesRepeatTheEarlierOnes) {
     EXPECT_EQ(store().image(P::imgExplosion4), store().image(P::imgExplosion2));
