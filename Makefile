@@ -16,7 +16,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	fonts-dejavu-core fonts-liberation2 \
 	xvfb xauth xdotool x11-apps imagemagick openbox wmctrl xfwm4 dbus-x11 weston qt6-wayland \
 	clang-14 libfuzzer-14-dev libclang-rt-14-dev \
-	pulseaudio pulseaudio-utils sox python3 desktop-file-utils appstream x11-utils
+	pulseaudio pulseaudio-utils sox python3 desktop-file-utils appstream x11-utils groff-base
 
 # What `make package` needs besides: Debian's package building and checking tools.
 PACKAGING_TOOLS := dpkg-dev debhelper lintian
