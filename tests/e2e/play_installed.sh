@@ -34,7 +34,7 @@ within() {  # seconds check...
 # own that the window manager leaves alone (override-redirect).
 menu_open() {
     local w
-    for w in $(xdotool search --onlyvisible --classname '^zonkball$' 2>/dev/null); do
+    for w in $(xdotool search --onlyvisible --class '^Zonkball$' 2>/dev/null); do
         xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
     done
     return 1
