@@ -63,6 +63,17 @@ protected:
         QTest::qWait(wait);
         return int(delivered.count());
     }
+    // The game started again over the same settings file: the next run.
+    struct NextRun {
+        NextRun() {
+            window.showRestored();
+            QCoreApplication::processEvents();
+        }
+        ModuleState module;
+        ScorePanel panel;
+        SettingsStore settings;
+        frmMDI window{module, panel, *pictures, settings, nullptr};
+    };
     // Waits (a while at most) for the board's timer to deliver again.
     static bool ticksAgain(frmMDI& w) {
         QSignalSpy delivered(&w.board(), &frmPingolo::timerDelivered);
@@ -228,14 +239,9 @@ TEST_F(GameMenu, FullScreenAndBackLeavesTheNormalPlacementToBeStored) {
         EXPECT_EQ(stored("MDI/Left"), "300");
     }
     // The next start opens full screen.
-    ModuleState next;
-    ScorePanel nextPanel;
-    SettingsStore nextSettings;
-    frmMDI w(next, nextPanel, *pictures, nextSettings, nullptr);
-    w.showRestored();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(w.isFullScreen());
-    EXPECT_TRUE(w.fullScreenAction()->isChecked());
+    NextRun next;
+    EXPECT_TRUE(next.window.isFullScreen());
+    EXPECT_TRUE(next.window.fullScreenAction()->isChecked());
 }
 
 TEST_F(GameMenu, BestScoresShowsTheTableAndTheGameWaitsMeanwhile) {
@@ -341,14 +347,9 @@ TEST_F(GameMenu, BestScoresClearAsksAndYesEmptiesTheTenButLeavesTheBestOfTheCapt
     }
     // The next start shows the table empty, Clear disabled, and the same best.
     EXPECT_EQ(stored("Pingolo/Highscore"), "12000");
-    ModuleState next;
-    ScorePanel nextPanel;
-    SettingsStore nextSettings;
-    frmMDI w(next, nextPanel, *pictures, nextSettings, nullptr);
-    w.showRestored();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(w.windowTitle().contains("12000")) << w.windowTitle().toStdString();
-    const Seen again = clearAnswering(w, QMessageBox::Yes);
+    NextRun next;
+    EXPECT_TRUE(next.window.windowTitle().contains("12000")) << next.window.windowTitle().toStdString();
+    const Seen again = clearAnswering(next.window, QMessageBox::Yes);
     EXPECT_EQ(again.rowsBefore, 0);
     EXPECT_FALSE(again.clearBefore);
 }
