@@ -10,11 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <vector>
 
 #include "frmPingolo.h"
 #include "support/Settle.h"
@@ -141,26 +143,55 @@ TEST_F(BoardWindow, ThePointerDrawsThePaddleUnderIt) {
     EXPECT_NE(img.pixelColor(300, 398), QColor(Qt::black));
 }
 
-TEST_F(BoardWindow, AMouseMoveReachesTheScreenWithATickNotByItself) {
+// The window's paints, each with its region.
+struct PaintWatch : QObject {
+    explicit PaintWatch(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+    std::vector<QRegion> painted;
+};
+
+TEST_F(BoardWindow, AMouseMoveReachesTheScreenByItselfAndTheMovesOfOnePassAreOneRepaint) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.mirror();
-    // In the attract state, ticks far apart: the paddle is in the back buffer
-    // at once, and on the screen soon after, without a tick.
+    // The event loop comes round a few times, not for long: the repaint
+    // queue's wake, then Qt's update request.
+    const auto comeRound = [] {
+        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+    };
+    moveMouse(QPointF(100, 400));
+    comeRound();
+    // In the attract state, ticks 600 ms apart: no tick shows the moves.
+    QSignalSpy delivered(&window, &frmPingolo::timerDelivered);
+    PaintWatch watch(window);
     moveMouse(QPointF(300, 400));
     EXPECT_NE(window.surface().image().pixelColor(300, 398), QColor(Qt::black));
-    EXPECT_FALSE(window.lastRepaint().contains(QPoint(300, 398)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.lastRepaint().contains(QPoint(300, 398)); }, 1000));
-    EXPECT_NE(window.grab().toImage().pixelColor(300, 398), QColor(Qt::black));
-    // In play, the moves between two ticks are shown by the second.
+    EXPECT_TRUE(window.lastRepaint().contains(QPoint(300, 398)));
+    comeRound();
+    ASSERT_EQ(watch.painted.size(), 1u);
+    EXPECT_TRUE(watch.painted[0].contains(QPoint(300, 398)));   // the new place
+    EXPECT_TRUE(watch.painted[0].contains(QPoint(100, 398)));   // the old one, erased
+    EXPECT_FALSE(watch.painted[0].contains(QPoint(200, 398)));  // nothing between
+    // Moves that come before the event loop does are shown by one repaint:
+    // the first one's old place, the last one's new place.
+    watch.painted.clear();
+    for (int x = 400; x <= 600; x += 50) moveMouse(QPointF(x, 300));
+    comeRound();
+    ASSERT_EQ(watch.painted.size(), 1u);
+    EXPECT_TRUE(watch.painted[0].contains(QPoint(300, 398)));
+    EXPECT_TRUE(watch.painted[0].contains(QPoint(600, 298)));
+    EXPECT_EQ(delivered.count(), 0);
+    // A move that paints nothing (a game paused) asks for no repaint.
     drop();
-    window.tick();
-    const QRegion shown = window.lastRepaint();
-    moveMouse(QPointF(500, 400));
-    moveMouse(QPointF(520, 400));
-    EXPECT_EQ(window.lastRepaint(), shown);
-    window.tick();
-    EXPECT_TRUE(window.lastRepaint().contains(QPoint(520, 398)));
+    window.apply(GameEvent::pause(true));
+    ASSERT_TRUE(window.board().paused);
+    comeRound();
+    watch.painted.clear();
+    moveMouse(QPointF(200, 200));
+    comeRound();
+    EXPECT_TRUE(watch.painted.empty());
 }
 
 TEST_F(BoardWindow, ATickRepaintsOnlyWhatMovedAndThePuckIsDrawnOverTheSurface) {
