@@ -57,7 +57,7 @@ bool readLog(const char* path, std::vector<Frame>& frames, QSize& size) {
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
     while (!file.atEnd()) {
         const QList<QByteArray> words = file.readLine().trimmed().split(' ');
-        if (words.isEmpty() || words[0].isEmpty()) continue;
+        if (words.isEmpty() || words[0].isEmpty() || words[0].startsWith('#')) continue;
         if (words[0] == "size" && words.size() == 3) {
             size = size.expandedTo(QSize(words[1].toInt(), words[2].toInt()));
             continue;

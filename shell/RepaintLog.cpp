@@ -32,10 +32,13 @@ RepaintLog::~RepaintLog() {
 bool RepaintLog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Paint || watched != &board_ || board_.game().module.GameOver) return false;
     const std::int64_t now = board_.host().startNanos() / 1000 + board_.host().nanos() / 1000;
-    if (first_ < 0) first_ = now;
     if (board_.size() != size_) {
         size_ = board_.size();
         std::fprintf(out_, "size %d %d\n", size_.width(), size_.height());
+    }
+    if (first_ < 0) {
+        first_ = now;
+        std::fprintf(out_, "# first frame at %lld us on the monotonic clock\n", static_cast<long long>(first_));
     }
     std::fprintf(out_, "%lld", static_cast<long long>(now - first_));
     for (const QRect& r : static_cast<QPaintEvent*>(event)->region())

@@ -4,8 +4,9 @@
 // and with ZONKBALL_REPAINT_LOG=path set at start, every paint of the board
 // while a game is in play is written to that path, a line a frame: the
 // microseconds since the first frame logged, then the frame's rectangles as
-// x,y,w,h. The first line gives the board's size ("size W H"). The program
-// of a build without the option logs nothing.
+// x,y,w,h. The first line gives the board's size ("size W H"), the next the
+// first frame's time on the system's monotonic clock (a comment, "# ..."). The
+// program of a build without the option logs nothing.
 #pragma once
 
 #include <QObject>

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QApplication>
 #include <QDialog>
@@ -14,10 +15,13 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
+#include "RepaintLog.h"
 #include "frmPingolo.h"
 #include "support/Settle.h"
 
@@ -143,14 +147,20 @@ TEST_F(BoardWindow, ThePointerDrawsThePaddleUnderIt) {
     EXPECT_NE(img.pixelColor(300, 398), QColor(Qt::black));
 }
 
-// The window's paints, each with its region.
+// The window's paints (those for which `counts` says so, when given), each with its region.
 struct PaintWatch : QObject {
-    explicit PaintWatch(QWidget& widget) { widget.installEventFilter(this); }
+    explicit PaintWatch(QWidget& widget, std::function<bool()> counts = {}) : counts_(std::move(counts)) {
+        widget.installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted.push_back(static_cast<QPaintEvent*>(event)->region());
+        if (event->type() == QEvent::Paint && (!counts_ || counts_()))
+            painted.push_back(static_cast<QPaintEvent*>(event)->region());
         return false;
     }
     std::vector<QRegion> painted;
+
+private:
+    std::function<bool()> counts_;
 };
 
 TEST_F(BoardWindow, AMouseMoveReachesTheScreenByItselfAndTheMovesOfOnePassAreOneRepaint) {
@@ -192,6 +202,56 @@ TEST_F(BoardWindow, AMouseMoveReachesTheScreenByItselfAndTheMovesOfOnePassAreOne
     moveMouse(QPointF(200, 200));
     comeRound();
     EXPECT_TRUE(watch.painted.empty());
+}
+
+// The fair floor's log (a build with ZONKBALL_LOG_REPAINTS): a line a paint
+// of the board in play, none before.
+TEST_F(BoardWindow, TheRepaintLogListsEveryPaintInPlayWithItsRectangles) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("repaints.log"));
+    qputenv("ZONKBALL_REPAINT_LOG", path.toLocal8Bit());
+    auto log = RepaintLog::fromEnvironment(window);
+    qunsetenv("ZONKBALL_REPAINT_LOG");
+    ASSERT_NE(log, nullptr);
+    const auto comeRound = [] {
+        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+    };
+    PaintWatch watch(window, [&] { return !module.GameOver; });
+    PaintWatch all(window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    comeRound();
+    EXPECT_GT(all.painted.size(), 0u);
+    EXPECT_TRUE(watch.painted.empty());
+    drop();
+    comeRound();
+    moveMouse(QPointF(300, 400));
+    comeRound();
+    EXPECT_TRUE(watch.painted.back().contains(QPoint(300, 398)));
+    log.reset();  // written out
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_FALSE(lines.isEmpty());
+    if (lines.back().isEmpty()) lines.removeLast();
+    ASSERT_EQ(lines.size(), qsizetype(watch.painted.size()) + 2);
+    ASSERT_GE(watch.painted.size(), 2u);  // the Play button's place, then the board cleared for play
+    EXPECT_EQ(lines[0], "size 795 604");
+    EXPECT_TRUE(lines[1].startsWith("# first frame at ")) << lines[1].constData();
+    long long last = -1;
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QList<QByteArray> words = lines[i].split(' ');
+        const long long at = words[0].toLongLong();
+        EXPECT_GE(at, last) << lines[i].constData();
+        last = at;
+        QRegion logged;
+        for (qsizetype w = 1; w < words.size(); ++w) {
+            const QList<QByteArray> n = words[w].split(',');
+            ASSERT_EQ(n.size(), 4) << lines[i].constData();
+            logged += QRect(n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt());
+        }
+        EXPECT_EQ(logged, watch.painted[std::size_t(i) - 2]) << lines[i].constData();
+    }
 }
 
 TEST_F(BoardWindow, ATickRepaintsOnlyWhatMovedAndThePuckIsDrawnOverTheSurface) {
