@@ -2,7 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-program figures of the game against the floor: an empty Qt window of
 # ours (bench/zonkball_empty_window) with a 64 Hz timer repainting a 16 x 16
-# square. The two run interleaved, each on a private X server with openbox
+# square; and against the fair floor: the same window repainting, frame by
+# frame at the game's times, the rectangles the game's board repainted in
+# play (a log made by bench/record_repaints.sh, bench/repaints_in_play.log).
+# The three run interleaved, each on a private X server with openbox
 # and (when pulseaudio is installed) a private sound server with a null sink,
 # for the same number of rounds, under the same pointer sweep. Per round and
 # program: start-up until the main window is mapped; resident memory 5 s after
@@ -12,7 +15,11 @@
 # delivered ticks in play: the rate and the interval percentiles between the
 # explosions (whose pauses are the game's own) and overall; and the time from
 # the window manager's close of the main window, after some play, until the
-# process has ended, with and without a sound server.
+# process has ended, with and without a sound server. And, in play, the
+# latency from a jump of the pointer to the paddle's pixels at its new place
+# on the screen (bench/pointer_latency.py: XTest motion at a random phase of
+# the tick, then the screen read back until the pixels change), 40 jumps a
+# round.
 # Prints every figure, its median over the rounds and its ratio to the floor,
 # and writes <build>/whole-program.json.
 #
@@ -34,6 +41,9 @@
 #                   trying a setting; may be given more than once)
 #   --exits N       close-to-exit runs of the game, with the sound server and
 #                   again without one (default 10 each)
+#   --repaints FILE the fair floor's repaint log (default
+#                   bench/repaints_in_play.log)
+#   --jumps N       pointer jumps a round for the latency (default 40)
 # Needs: Xvfb, openbox, xdotool, xwininfo, wmctrl, ImageMagick (import,
 # convert), python3 (one-pixel reads through libX11); taskset for --cpus.
 set -euo pipefail
@@ -49,6 +59,8 @@ PROFILE=""
 EXITS=10
 THREADS=0
 GAME_ENV=()
+REPAINTS=$(dirname "$0")/repaints_in_play.log
+JUMPS=40
 while [ $# -gt 0 ]; do
     case $1 in
     --rounds) ROUNDS=$2; shift 2 ;;
@@ -61,6 +73,8 @@ while [ $# -gt 0 ]; do
     --exits) EXITS=$2; shift 2 ;;
     --threads) THREADS=1; shift ;;
     --game-env) GAME_ENV+=("$2"); shift 2 ;;
+    --repaints) REPAINTS=$2; shift 2 ;;
+    --jumps) JUMPS=$2; shift 2 ;;
     -*) echo "measure.sh: unknown option $1" >&2; exit 2 ;;
     *) BUILD=$1; shift ;;
     esac
@@ -76,6 +90,8 @@ done
 for program in "$GAME" "$FLOOR"; do
     [ -x "$program" ] || { echo "measure.sh: $program is not built (run make first)" >&2; exit 1; }
 done
+[ -r "$REPAINTS" ] || { echo "measure.sh: no repaint log $REPAINTS for the fair floor" >&2; exit 1; }
+LATENCY=$(dirname "$0")/pointer_latency.py
 PIN=()
 [ -z "$CPUS" ] || PIN=(taskset -c "$CPUS")
 
@@ -132,12 +148,14 @@ start_display() {
     for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
 }
 
-# Starts a program with a fresh settings folder; APP is its pid.
+# Starts a program with a fresh settings folder; APP is its pid. The
+# program's arguments, if any, are in ARGS.
+ARGS=()
 launch() {  # program [env assignments...]
     local program=$1; shift
     local config; config=$(mktemp -d "$WORK/config.XXXXXX")
     chmod 700 "$config"
-    env XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$config" XDG_RUNTIME_DIR="$config" "$@" "${PIN[@]}" "$program" >>"$WORK/app.log" 2>&1 &
+    env XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$config" XDG_RUNTIME_DIR="$config" "$@" "${PIN[@]}" "$program" "${ARGS[@]}" >>"$WORK/app.log" 2>&1 &
     APP=$!
 }
 
@@ -285,10 +303,16 @@ player() {  # sweep|still
 
 # One round of one program: appends a line of figures to <results>.
 #   startup_us rss_kb still_app still_x still_pulse sweep_app sweep_x sweep_pulse
-# and for the game writes the tick log's play span to <ticks>.
-run_round() {  # game|floor results ticks
+# and for the game writes the tick log's play span to <ticks> and the
+# pointer's jumps (ms) to $WORK/latency.
+run_round() {  # game|floor|fair results ticks
     local kind=$1 program title t0 t1 win rss still sweep ticks_log=$WORK/ticks.txt since
-    [ "$kind" = game ] && { program=$GAME; title='^Zonkball'; } || { program=$FLOOR; title='^Zonkball yardstick$'; }
+    ARGS=()
+    case $kind in
+    game) program=$GAME; title='^Zonkball' ;;
+    floor) program=$FLOOR; title='^Zonkball yardstick$' ;;
+    fair) program=$FLOOR; title='^Zonkball fair yardstick$'; ARGS=("$REPAINTS") ;;
+    esac
     start_display
     rm -f "$ticks_log"
     t0=$(now_us)
@@ -320,7 +344,7 @@ run_round() {  # game|floor results ticks
     local perf=""
     if [ -n "$PROFILE" ] && [ "$round" = 1 ]; then
         local file=$PROFILE
-        [ "$kind" = game ] || file=$PROFILE.floor
+        [ "$kind" = game ] || file=$PROFILE.$kind
         perf record -q -F 999 --call-graph dwarf,16384 -p "$APP" -o "$file" -- sleep "$SAMPLE" >/dev/null 2>&1 & perf=$!
     fi
     if [ "$THREADS" = 1 ]; then thread_lines "$APP" >"$WORK/threads0"; thread_lines "$XPID" >"$WORK/xthreads0"; fi
@@ -334,6 +358,21 @@ run_round() {  # game|floor results ticks
     [ -z "$perf" ] || wait "$perf" || true
     m2=$(mono_ns)
     stop_pid "$DRIVER"; DRIVER=""
+    if [ "$kind" = game ]; then
+        # The pointer jumps across the lower board, where the sweep went; the
+        # paddle's pixels are read 12 px right of the pointer's hot spot.
+        local entry
+        if entry=$(xdotool search --onlyvisible --name '^Congrats' 2>/dev/null | head -n 1) && [ -n "$entry" ]; then
+            congrats_return "$entry"; sleep 0.3
+        fi
+        if centre_light; then xdotool mousemove "$CX" "$CY" click 1; sleep 0.1; fi
+        python3 "$LATENCY" --jumps "$JUMPS" --json "$((CX - 120)),$((CY + 100))" "$((CX + 120)),$((CY + 100))" >"$WORK/jumps.json" ||
+            { echo "measure.sh: the latency measure failed" >&2; exit 1; }
+        python3 -c 'import json, sys; print("\n".join(str(t) for t in json.load(open(sys.argv[1]))["jumps_ms"]))' \
+            "$WORK/jumps.json" >>"$WORK/latency"
+        python3 -c 'import json, sys; j = json.load(open(sys.argv[1])); print(j["median_ms"], j["p90_ms"], j["max_ms"], j["timeouts"], j["retries"])' \
+            "$WORK/jumps.json" >>"$WORK/latency-rounds"
+    fi
     # A high-score entry the player had no time for would hold the close up.
     local entry
     if entry=$(xdotool search --onlyvisible --name '^Congrats' 2>/dev/null | head -n 1) && [ -n "$entry" ]; then
@@ -352,11 +391,15 @@ run_round() {  # game|floor results ticks
     fi
 }
 
-: >"$WORK/game" ; : >"$WORK/floor" ; : >"$WORK/ticks"
+: >"$WORK/game" ; : >"$WORK/floor" ; : >"$WORK/fair" ; : >"$WORK/ticks" ; : >"$WORK/latency" ; : >"$WORK/latency-rounds"
 for round in $(seq "$ROUNDS"); do
-    # Alternating which goes first, so that a drift of the machine's load
-    # falls on both alike.
-    if [ $((round % 2)) = 1 ]; then order="game floor"; else order="floor game"; fi
+    # The order turned round by one at every round, so that a drift of the
+    # machine's load falls on the three alike.
+    case $((round % 3)) in
+    1) order="game floor fair" ;;
+    2) order="floor fair game" ;;
+    0) order="fair game floor" ;;
+    esac
     for kind in $order; do run_round "$kind" "$WORK/$kind" "$WORK/ticks"; done
     echo "round $round of $ROUNDS done" >&2
 done
@@ -416,23 +459,45 @@ names=("start-up to mapped (ms)" "resident memory at 5 s (MB)"
        "CPU sweep, program" "CPU sweep, X server" "CPU sweep, sound server")
 scale=(0.001 0.0009765625 1 1 1 1 1 1)
 targets=("1.1" "1.3" "1.2" "1.2" "" "1.3" "1.3" "")
+# Against the fair floor: the game's CPU in play, its X server's.
+fair_targets=("" "" "" "" "" "1.3" "1.1" "")
 keys=(startup_ms rss_mb cpu_still_program cpu_still_x cpu_still_sound cpu_sweep_program cpu_sweep_x cpu_sweep_sound)
 echo
 printf 'rounds: %s, samples of %s s, screen %s%s%s\n' "$ROUNDS" "$SAMPLE" "$SCREEN" \
     "$([ "$MAXIMISE" = 1 ] && echo ', maximised')" "$([ -n "$CPUS" ] && echo ", on cores $CPUS")"
 [ -n "$PULSE" ] || echo "no sound server: the sound figures are 0"
-printf '%-34s %10s %10s %7s  %s\n' "figure (median)" "game" "floor" "ratio" "target"
+printf '%-34s %10s %10s %7s %10s %7s  %s\n' "figure (median)" "game" "floor" "ratio" "fair floor" "ratio" "target"
 JSON_FIGURES=""
 for i in "${!names[@]}"; do
     c=$((i + 1))
     g=$(awk -v v="$(column_median "$WORK/game" $c)" -v s="${scale[$i]}" 'BEGIN { printf "%.2f", v * s }')
     f=$(awk -v v="$(column_median "$WORK/floor" $c)" -v s="${scale[$i]}" 'BEGIN { printf "%.2f", v * s }')
+    ff=$(awk -v v="$(column_median "$WORK/fair" $c)" -v s="${scale[$i]}" 'BEGIN { printf "%.2f", v * s }')
     r=$(ratio "$g" "$f")
+    rf=$(ratio "$g" "$ff")
     t=""
-    [ -z "${targets[$i]}" ] || [ "$r" = - ] || t="<= ${targets[$i]} x: $(verdict "$r <= ${targets[$i]}")"
-    printf '%-34s %10s %10s %7s  %s\n' "${names[$i]}" "$g" "$f" "$r" "$t"
-    JSON_FIGURES+="    \"${keys[$i]}\": { \"game\": $g, \"floor\": $f, \"ratio\": \"$r\", \"game_rounds\": [$(column_list "$WORK/game" $c)], \"floor_rounds\": [$(column_list "$WORK/floor" $c)] },"$'\n'
+    [ -z "${targets[$i]}" ] || [ "$r" = - ] || t="<= ${targets[$i]} x floor: $(verdict "$r <= ${targets[$i]}")"
+    [ -z "${fair_targets[$i]}" ] || [ "$rf" = - ] || t+="${t:+, }<= ${fair_targets[$i]} x fair: $(verdict "$rf <= ${fair_targets[$i]}")"
+    printf '%-34s %10s %10s %7s %10s %7s  %s\n' "${names[$i]}" "$g" "$f" "$r" "$ff" "$rf" "$t"
+    JSON_FIGURES+="    \"${keys[$i]}\": { \"game\": $g, \"floor\": $f, \"ratio\": \"$r\", \"fair_floor\": $ff, \"ratio_fair\": \"$rf\", \"game_rounds\": [$(column_list "$WORK/game" $c)], \"floor_rounds\": [$(column_list "$WORK/floor" $c)], \"fair_rounds\": [$(column_list "$WORK/fair" $c)] },"$'\n'
 done
+
+# The pointer's jumps to the paddle on the screen, all rounds' together.
+echo
+read -r ln lmed lp90 lmax < <(sort -n "$WORK/latency" | awk '{ v[NR] = $1 }
+    END { if (!NR) { print "0 0 0 0"; exit }
+          printf "%d %.3f %.3f %.3f\n", NR, (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2,
+                 v[int(0.9 * (NR - 1) + 0.5) + 1], v[NR] }')
+printf '%-40s %7s %8s %8s %8s  %s\n' "pointer jump to the paddle on the screen" "jumps" "median" "p90" "max ms" "target"
+printf '%-40s %7s %8s %8s %8s  %s\n' "all rounds" "$ln" "$lmed" "$lp90" "$lmax" \
+    "median <= 1: $(verdict "$lmed <= 1"), max <= 3: $(verdict "$lmax <= 3")"
+r=0
+while read -r med p90 max timeouts retries; do
+    r=$((r + 1))
+    printf '%-40s %7s %8s %8s %8s  %s\n' "round $r" "$JUMPS" "$med" "$p90" "$max" "timeouts $timeouts, made again $retries"
+done <"$WORK/latency-rounds"
+JSON_LATENCY="    \"jumps\": $ln, \"median_ms\": $lmed, \"p90_ms\": $lp90, \"max_ms\": $lmax,
+    \"rounds\": [$(awk '{ printf "%s{ \"median_ms\": %s, \"p90_ms\": %s, \"max_ms\": %s, \"timeouts\": %s, \"made_again\": %s }", (NR > 1 ? ", " : ""), $1, $2, $3, $4, $5 }' "$WORK/latency-rounds")]"
 
 echo
 printf '%-40s %7s %9s %8s %8s %8s  %s\n' "ticks in play (all rounds)" "count" "per s" "p50 ms" "p99 ms" "max ms" "target"
@@ -464,14 +529,17 @@ printf 'machine: %s cores, %s; load before: %s\n' "$(nproc)" "$(awk -F': ' '/^mo
 cat >"$OUT" <<EOF
 {
   "machine": { "cores": $(nproc), "cpu": "$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo | tr -d '"\\')" },
-  "setup": { "rounds": $ROUNDS, "sample_s": $SAMPLE, "screen": "$SCREEN", "maximised": $([ "$MAXIMISE" = 1 ] && echo true || echo false),
+  "setup": { "rounds": $ROUNDS, "sample_s": $SAMPLE, "repaint_log": "$(basename "$REPAINTS")", "jumps_a_round": $JUMPS, "screen": "$SCREEN", "maximised": $([ "$MAXIMISE" = 1 ] && echo true || echo false),
              "cpus": "$CPUS", "sound_server": $([ -n "$PULSE" ] && echo true || echo false) },
-  "units": "start-up in ms, memory in MB, CPU in % of one core; the rounds' raw start-up in us and memory in kB",
+  "units": "start-up in ms, memory in MB, CPU in % of one core, latency in ms; the rounds' raw start-up in us and memory in kB",
   "figures": {
 ${JSON_FIGURES%,$'\n'}
   },
   "ticks": {
 ${JSON_TICKS%,$'\n'}
+  },
+  "pointer_to_paddle": {
+$JSON_LATENCY
   },
   "close_to_exit": {
 ${JSON_EXITS%,$'\n'}

@@ -86,9 +86,6 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     pauseEnd_.setTimerType(Qt::PreciseTimer);
     connect(&pauseEnd_, &QTimer::timeout, this, &frmPingolo::endPause);
     connect(watching_, &Watching::ended, this, &frmPingolo::watchEnded);
-    showTimer_.setSingleShot(true);
-    showTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&showTimer_, &QTimer::timeout, this, &frmPingolo::mirror);
     repaint_.reserve(64);
 
     setCursor(Qt::CrossCursor);
@@ -240,20 +237,15 @@ void frmPingolo::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmPingolo::mouseMoveEvent(QMouseEvent* event) {
-    // The paddle is painted into the back buffer at once; the screen shows
-    // it with the next tick (a pointer sends moves far more often than the
-    // board ticks), or within 1/64 s when no tick is due that soon.
+    // The paddle is painted into the back buffer at once and shown at once:
+    // its old and new places go to the repaint queue, which hands them to
+    // Qt when the event loop comes round, so the moves of one pass (Qt
+    // delivers the last of the pointer's queued moves only) make one repaint.
     if (watching()) return;  // a watched recording alone moves the game
     const QPointF p = event->position();
     game_.apply(GameEvent::move(Sng(p.x()), Sng(p.y())));
     serveWait();
-    showSoon();
-}
-
-void frmPingolo::showSoon() {
-    if (showTimer_.isActive()) return;
-    if (timer_->running() && timer_->nextDeadline() - host_.nanos() <= MinimumTimerPeriod) return;
-    showTimer_.start(int(MinimumTimerPeriod / 1'000'000));
+    showPaint();
 }
 
 void frmPingolo::mousePressEvent(QMouseEvent* event) {
@@ -270,7 +262,13 @@ QRect frmPingolo::puckRect() const {
 }
 
 void frmPingolo::mirror() {
-    showTimer_.stop();
+    showPaint();
+    mirrorControls();
+    syncTimer();
+    Q_EMIT mirrored();
+}
+
+void frmPingolo::showPaint() {
     // The back buffer's few dirty bands and the puck's old and new places,
     // each handed to Qt as it is.
     const std::vector<QRect>& bands = host_.surface().takeDirty();
@@ -282,9 +280,6 @@ void frmPingolo::mirror() {
         shownPuck_ = puck;
     }
     repaints_->request(repaint_);
-    mirrorControls();
-    syncTimer();
-    Q_EMIT mirrored();
 }
 
 QRegion frmPingolo::lastRepaint() const {

@@ -77,7 +77,7 @@ public:
     void stopWatching();
     bool watching() const;
 
-    // The region the last mirror asked the window to repaint.
+    // The region the window last asked to be repainted (a mirror, a mouse move).
     QRegion lastRepaint() const;
 
 Q_SIGNALS:
@@ -128,14 +128,13 @@ private:
     QLabel* label7_;
     QLabel* lblPaused_;
 
-    // Shows a mouse move's paint at the next tick, or within 1/64 s when no
-    // tick comes that soon.
-    void showSoon();
+    // Asks for the repaint of what was painted since the last time (the
+    // surface's dirty bands) and of the puck's old and new places.
+    void showPaint();
 
     QRect shownPuck_;  // where the puck was last shown, empty when hidden
-    std::vector<QRect> repaint_;  // what the last mirror asked to be repainted
+    std::vector<QRect> repaint_;  // what was last asked to be repainted
     bool labelFitted_ = false;  // the message label's size has been fitted
-    QTimer showTimer_;            // the screen for mouse moves between far-apart ticks
 };
 
 }  // namespace zonkball

@@ -16,6 +16,9 @@
 #include "SettingsStore.h"
 #include "SoundCues.h"
 #include "TickLog.h"
+#ifdef ZONKBALL_LOG_REPAINTS
+#include "RepaintLog.h"
+#endif
 #include "base/Module.h"
 #include "frmAbout.h"
 #include "frmMDI.h"
@@ -159,6 +162,9 @@ int main(int argc, char* argv[]) {
         zonkball::SettingsStore settings;
         zonkball::frmMDI main(module, panel, pictures, settings, &cues);
         const auto tickLog = zonkball::TickLog::fromEnvironment(main.board());
+#ifdef ZONKBALL_LOG_REPAINTS
+        const auto repaintLog = zonkball::RepaintLog::fromEnvironment(main.board());
+#endif
         // A signal to end closes the game as its window's close does (the
         // session's end does so by itself: quitting closes the windows first).
         const zonkball::QuitSignals quitSignals(main);

@@ -4,18 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
+#include "RepaintLog.h"
 #include "frmPingolo.h"
 #include "support/Settle.h"
 
@@ -141,26 +147,111 @@ TEST_F(BoardWindow, ThePointerDrawsThePaddleUnderIt) {
     EXPECT_NE(img.pixelColor(300, 398), QColor(Qt::black));
 }
 
-TEST_F(BoardWindow, AMouseMoveReachesTheScreenWithATickNotByItself) {
+// The window's paints (those for which `counts` says so, when given), each with its region.
+struct PaintWatch : QObject {
+    explicit PaintWatch(QWidget& widget, std::function<bool()> counts = {}) : counts_(std::move(counts)) {
+        widget.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && (!counts_ || counts_()))
+            painted.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+    std::vector<QRegion> painted;
+
+private:
+    std::function<bool()> counts_;
+};
+
+TEST_F(BoardWindow, AMouseMoveReachesTheScreenByItselfAndTheMovesOfOnePassAreOneRepaint) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.mirror();
-    // In the attract state, ticks far apart: the paddle is in the back buffer
-    // at once, and on the screen soon after, without a tick.
+    // The event loop comes round a few times, not for long: the repaint
+    // queue's wake, then Qt's update request.
+    const auto comeRound = [] {
+        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+    };
+    moveMouse(QPointF(100, 400));
+    comeRound();
+    // In the attract state, ticks 600 ms apart: no tick shows the moves.
+    QSignalSpy delivered(&window, &frmPingolo::timerDelivered);
+    PaintWatch watch(window);
     moveMouse(QPointF(300, 400));
     EXPECT_NE(window.surface().image().pixelColor(300, 398), QColor(Qt::black));
-    EXPECT_FALSE(window.lastRepaint().contains(QPoint(300, 398)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.lastRepaint().contains(QPoint(300, 398)); }, 1000));
-    EXPECT_NE(window.grab().toImage().pixelColor(300, 398), QColor(Qt::black));
-    // In play, the moves between two ticks are shown by the second.
+    EXPECT_TRUE(window.lastRepaint().contains(QPoint(300, 398)));
+    comeRound();
+    ASSERT_EQ(watch.painted.size(), 1u);
+    EXPECT_TRUE(watch.painted[0].contains(QPoint(300, 398)));   // the new place
+    EXPECT_TRUE(watch.painted[0].contains(QPoint(100, 398)));   // the old one, erased
+    EXPECT_FALSE(watch.painted[0].contains(QPoint(200, 398)));  // nothing between
+    // Moves that come before the event loop does are shown by one repaint:
+    // the first one's old place, the last one's new place.
+    watch.painted.clear();
+    for (int x = 400; x <= 600; x += 50) moveMouse(QPointF(x, 300));
+    comeRound();
+    ASSERT_EQ(watch.painted.size(), 1u);
+    EXPECT_TRUE(watch.painted[0].contains(QPoint(300, 398)));
+    EXPECT_TRUE(watch.painted[0].contains(QPoint(600, 298)));
+    EXPECT_EQ(delivered.count(), 0);
+    // A move that paints nothing (a game paused) asks for no repaint.
     drop();
-    window.tick();
-    const QRegion shown = window.lastRepaint();
-    moveMouse(QPointF(500, 400));
-    moveMouse(QPointF(520, 400));
-    EXPECT_EQ(window.lastRepaint(), shown);
-    window.tick();
-    EXPECT_TRUE(window.lastRepaint().contains(QPoint(520, 398)));
+    window.apply(GameEvent::pause(true));
+    ASSERT_TRUE(window.board().paused);
+    comeRound();
+    watch.painted.clear();
+    moveMouse(QPointF(200, 200));
+    comeRound();
+    EXPECT_TRUE(watch.painted.empty());
+}
+
+// The fair floor's log (a build with ZONKBALL_LOG_REPAINTS): a line a paint
+// of the board in play, none before.
+TEST_F(BoardWindow, TheRepaintLogListsEveryPaintInPlayWithItsRectangles) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("repaints.log"));
+    qputenv("ZONKBALL_REPAINT_LOG", path.toLocal8Bit());
+    auto log = RepaintLog::fromEnvironment(window);
+    qunsetenv("ZONKBALL_REPAINT_LOG");
+    ASSERT_NE(log, nullptr);
+    const auto comeRound = [] {
+        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+    };
+    PaintWatch watch(window, [&] { return !module.GameOver; });
+    PaintWatch all(window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    comeRound();
+    EXPECT_GT(all.painted.size(), 0u);
+    EXPECT_TRUE(watch.painted.empty());
+    drop();
+    comeRound();
+    moveMouse(QPointF(300, 400));
+    comeRound();
+    EXPECT_TRUE(watch.painted.back().contains(QPoint(300, 398)));
+    log.reset();  // written out
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_FALSE(lines.isEmpty());
+    if (lines.back().isEmpty()) lines.removeLast();
+    ASSERT_EQ(lines.size(), qsizetype(watch.painted.size()) + 2);
+    ASSERT_GE(watch.painted.size(), 2u);  // the Play button's place, then the board cleared for play
+    EXPECT_EQ(lines[0], "size 795 604");
+    EXPECT_TRUE(lines[1].startsWith("# first frame at ")) << lines[1].constData();
+    long long last = -1;
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QList<QByteArray> words = lines[i].split(' ');
+        const long long at = words[0].toLongLong();
+        EXPECT_GE(at, last) << lines[i].constData();
+        last = at;
+        QRegion logged;
+        for (qsizetype w = 1; w < words.size(); ++w) {
+            const QList<QByteArray> n = words[w].split(',');
+            ASSERT_EQ(n.size(), 4) << lines[i].constData();
+            logged += QRect(n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt());
+        }
+        EXPECT_EQ(logged, watch.painted[std::size_t(i) - 2]) << lines[i].constData();
+    }
 }
 
 TEST_F(BoardWindow, ATickRepaintsOnlyWhatMovedAndThePuckIsDrawnOverTheSurface) {
