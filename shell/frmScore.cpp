@@ -29,9 +29,9 @@ QLabel* makePanelLabel(QWidget* parent, const QString& text, int leftTwips, int 
 frmScore::frmScore(const ScorePanel& panel, QWidget* parent) : QWidget(parent), panel_(panel) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Back to front as designed.
-    label1_[2] = makePanelLabel(this, QStringLiteral("Lives:"), 4200, 855, Qt::white, false);
-    label1_[1] = makePanelLabel(this, QStringLiteral("Level:"), 2760, 855, Qt::white, false);
-    label1_[0] = makePanelLabel(this, QStringLiteral("Score:"), 120, 855, Qt::white, false);
+    label1_[2] = makePanelLabel(this, tr("Lives:"), 4200, 855, Qt::white, false);
+    label1_[1] = makePanelLabel(this, tr("Level:"), 2760, 855, Qt::white, false);
+    label1_[0] = makePanelLabel(this, tr("Score:"), 120, 855, Qt::white, false);
     lblLevel_ = makePanelLabel(this, QStringLiteral("1"), 3480, 495, Qt::yellow, true);
     lblLives_ = makePanelLabel(this, QStringLiteral("3"), 4920, 375, Qt::red, true);
     lblScore_ = makePanelLabel(this, QStringLiteral("0"), 960, 1575, Qt::green, true);
