@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -33,7 +34,8 @@ QString Translations::install(const QStringList& languages) {
             // first gets them, whatever comes after it.
             if (name == QLatin1String("en") || name == QLatin1String("C") || name == QLatin1String("POSIX")) return {};
             auto game = std::make_unique<QTranslator>();
-            if (game->load(QStringLiteral("zonkball_") + name, GameTranslations)) {
+            const QString file = GameTranslations + QStringLiteral("/zonkball_") + name + QStringLiteral(".qm");
+            if (QFile::exists(file) && game->load(file)) {
                 game_ = std::move(game);
                 QCoreApplication::installTranslator(game_.get());
                 // Qt's own, for the standard buttons (Yes, No, OK), if installed.

@@ -307,9 +307,11 @@ void frmPingolo::fitLabelFont() {
                                 playerText(BoardTexts, board_.lblPaused.Caption)};
     const auto fits = [&](int halfPoints) {
         labelFont.setPointSizeF(halfPoints / 2.0);
+        // As the label lays its line out (a pixel or two wider than the advance).
         const QFontMetrics metrics(labelFont);
+        const QRect room(0, 0, pixel(board_.Label7.Width), pixel(board_.Label7.Height));
         for (const QString& message : messages)
-            if (metrics.horizontalAdvance(message) > pixel(board_.Label7.Width)) return false;
+            if (metrics.boundingRect(room, Qt::TextSingleLine, message).width() > room.width()) return false;
         return true;
     };
     int low = 16, high = 48;  // in half points; `low` is taken to fit

@@ -76,7 +76,7 @@ Use the very tip of the paddle to quickly shoot the puck sideways.<byte value="x
 Kill all the arses on level 9 to win the game.</source>
         <translation>Ändere die Fenstergröße, und das Spiel fühlt sich anders an.<byte value="xd"/>
 In höheren Levels hält die Aufladung kürzer an.<byte value="xd"/>
-Mit der äußersten Spitze des Schlägers schießt du den Puck schnell zur Seite.<byte value="xd"/>
+Mit der Schlägerspitze schießt du den Puck schnell zur Seite.<byte value="xd"/>
 Töte alle Ärsche in Level 9, um das Spiel zu gewinnen.</translation>
     </message>
     <message>
@@ -188,7 +188,7 @@ Töte alle Ärsche in Level 9, um das Spiel zu gewinnen.</translation>
     <message>
         <location line="+7"/>
         <source>Zonkball is free to play and share. Made for fun by the Zonkball developers, with no warranty of any kind.</source>
-        <translation>Zonkball ist frei zum Spielen und Weitergeben. Aus Spaß gemacht von seinen Entwicklern, ohne jede Gewähr.</translation>
+        <translation>Zonkball ist frei zum Spielen und Weitergeben. Aus Spaß gemacht, ohne jede Gewähr.</translation>
     </message>
 </context>
 <context>
@@ -254,7 +254,7 @@ Töte alle Ärsche in Level 9, um das Spiel zu gewinnen.</translation>
     <message>
         <location line="+42"/>
         <source>Click on an object.</source>
-        <translation>Klick auf ein Objekt.</translation>
+        <translation>Objekt anklicken.</translation>
     </message>
 </context>
 <context>

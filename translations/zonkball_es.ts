@@ -74,9 +74,9 @@ Se conserva hasta que se cierre el juego.</translation>
 The energized time grows shorter at higher levels.<byte value="xd"/>
 Use the very tip of the paddle to quickly shoot the puck sideways.<byte value="xd"/>
 Kill all the arses on level 9 to win the game.</source>
-        <translation>Cambia el tamaño de la ventana para cambiar la sensación del juego.<byte value="xd"/>
+        <translation>El tamaño de la ventana cambia la sensación del juego.<byte value="xd"/>
 La carga dura menos en los niveles más altos.<byte value="xd"/>
-Usa la misma punta de la pala para lanzar el disco rápido hacia un lado.<byte value="xd"/>
+Con la punta de la pala lanzas el disco rápido hacia un lado.<byte value="xd"/>
 Mata todos los culos del nivel 9 para ganar la partida.</translation>
     </message>
     <message>
@@ -188,7 +188,7 @@ Mata todos los culos del nivel 9 para ganar la partida.</translation>
     <message>
         <location line="+7"/>
         <source>Zonkball is free to play and share. Made for fun by the Zonkball developers, with no warranty of any kind.</source>
-        <translation>Zonkball es libre para jugar y compartir. Hecho por diversión por sus desarrolladores, sin ninguna garantía.</translation>
+        <translation>Zonkball es libre para jugar y compartir. Hecho por diversión, sin ninguna garantía.</translation>
     </message>
 </context>
 <context>
@@ -254,7 +254,7 @@ Mata todos los culos del nivel 9 para ganar la partida.</translation>
     <message>
         <location line="+42"/>
         <source>Click on an object.</source>
-        <translation>Haz clic en un objeto.</translation>
+        <translation>Pulsa un objeto.</translation>
     </message>
 </context>
 <context>

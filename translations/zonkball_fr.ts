@@ -254,7 +254,7 @@ Tuez tous les culs du niveau 9 pour gagner la partie.</translation>
     <message>
         <location line="+42"/>
         <source>Click on an object.</source>
-        <translation>Cliquez sur un objet.</translation>
+        <translation>Cliquez un objet.</translation>
     </message>
 </context>
 <context>
@@ -492,17 +492,17 @@ Tuez tous les culs du niveau 9 pour gagner la partie.</translation>
     <message>
         <location filename="../shell/frmScore.cpp" line="+32"/>
         <source>Lives:</source>
-        <translation>Vies :</translation>
+        <translation>Vies:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Level:</source>
-        <translation>Niveau :</translation>
+        <translation>Niveau:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Score:</source>
-        <translation>Score :</translation>
+        <translation>Score:</translation>
     </message>
 </context>
 </TS>
