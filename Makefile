@@ -13,7 +13,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
 	libsndfile1-dev nlohmann-json3-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev \
-	fonts-dejavu-core fonts-liberation2 \
+	fonts-dejavu-core fonts-liberation2 locales \
 	xvfb xauth xdotool x11-apps imagemagick openbox wmctrl xfwm4 dbus-x11 weston qt6-wayland \
 	clang-14 libfuzzer-14-dev libclang-rt-14-dev \
 	pulseaudio pulseaudio-utils sox python3 desktop-file-utils appstream x11-utils

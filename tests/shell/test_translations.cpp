@@ -8,6 +8,9 @@
 #include <QAbstractItemDelegate>
 #include <QStyleOptionViewItem>
 #include <algorithm>
+#include <clocale>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -19,6 +22,10 @@
 
 #include "DesignedControls.h"
 #include "Translations.h"
+#include "SettingsStore.h"
+#include "app/BestScores.h"
+#include "base/NumberText.h"
+#include "base/SettingsKeys.h"
 #include "frmAbout.h"
 #include "frmBestScores.h"
 #include "frmHelp.h"
@@ -72,6 +79,59 @@ TEST(Translations, TheCoresTextsAreLookedUpUnderTheirContexts) {
     EXPECT_EQ(highScoreCaption(module, playerText(GameTexts, HighScoreCaptionPattern).toStdString()),
               "Zonkball-Highscore von %2 Ärger - 1234567");
     EXPECT_EQ(highScoreCaption(module), "Zonkball High Score by %2 Ärger - 1234567");
+}
+
+// ---- Numbers where the desktop writes a comma ------------------------------------------
+
+// The program runs in the desktop's locale (Qt takes it from LC_ALL, LANG):
+// German writes a comma for the point. The settings file and the scores'
+// texts keep the point, as everywhere.
+class GermanNumbers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        before_ = std::setlocale(LC_ALL, nullptr);
+        qputenv("LOCPATH", ZONKBALL_TEST_LOCALES);
+        ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+        ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    }
+    void TearDown() override {
+        std::setlocale(LC_ALL, before_.c_str());
+        qunsetenv("LOCPATH");
+    }
+
+private:
+    std::string before_;
+};
+
+TEST_F(GermanNumbers, TheSettingsFileAndTheScoresKeepThePoint) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("numbers.ini"));
+    const double best = 1.5e15;  // shown in the exponent form
+    {
+        SettingsStore store(path);
+        saveSetting(store, Keys::HelpLeft, 1234.5f);
+        saveSetting(store, Keys::Highscore, best);
+        store.update(ScoresSection, [&](SettingsUpdate& scores) {
+            recordBestScore(scores, BestScore{"Ada", best, 9, "2026-12-31", ""});
+        });
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QLatin1String("Left=1234.5"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("Highscore=1.5E+15"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1Char(','))) << text.toStdString();
+
+    SettingsStore again(path);
+    EXPECT_EQ(readSetting(again, Keys::HelpLeft), 1234.5f);
+    EXPECT_EQ(readSetting(again, Keys::Highscore), best);
+    std::vector<BestScore> table;
+    again.update(ScoresSection, [&](SettingsUpdate& scores) { table = readBestScores(scores); });
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_EQ(table[0].score, best);
+    // What the caption, the panel and the table show.
+    EXPECT_EQ(doubleText(table[0].score), "1.5E+15");
+    EXPECT_EQ(singleText(-0.25f), "-0.25");
 }
 
 // ---- Every text whole inside its control ------------------------------------------
