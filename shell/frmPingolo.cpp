@@ -296,31 +296,16 @@ QRegion frmPingolo::lastRepaint() const {
 }
 
 void frmPingolo::fitLabelFont() {
-    // As large as 24 pt as long as the longest message fits the label ("Paused"
-    // looks the same), in the player's language. A
-    // bisection over half points, 8 to 24: a handful of measurements, each
-    // a font made at its size, which is why it waits until the label shows
-    // rather than hold up the start.
+    // As large as 24 pt as long as the longest message, in the player's
+    // language, fits the label ("Paused" looks the same). A bisection over
+    // half points, 8 to 24: a handful of measurements, each a font made at
+    // its size, which is why it waits until the label shows rather than
+    // hold up the start.
     labelFitted_ = true;
-    QFont labelFont = label7_->font();
-    const QString messages[] = {playerText(BoardTexts, InsertCoinText), playerText(BoardTexts, YouWinText),
-                                playerText(BoardTexts, board_.lblPaused.Caption)};
-    const auto fits = [&](int halfPoints) {
-        labelFont.setPointSizeF(halfPoints / 2.0);
-        // As the label lays its line out (a pixel or two wider than the advance).
-        const QFontMetrics metrics(labelFont);
-        const QRect room(0, 0, pixel(board_.Label7.Width), pixel(board_.Label7.Height));
-        for (const QString& message : messages)
-            if (metrics.boundingRect(room, Qt::TextSingleLine, message).width() > room.width()) return false;
-        return true;
-    };
-    int low = 16, high = 48;  // in half points; `low` is taken to fit
-    if (fits(high)) low = high;
-    while (high - low > 1) {
-        const int mid = (low + high) / 2;
-        (fits(mid) ? low : high) = mid;
-    }
-    labelFont.setPointSizeF(low / 2.0);
+    const QFont labelFont = fittedFont(label7_->font(),
+                                       {playerText(BoardTexts, InsertCoinText), playerText(BoardTexts, YouWinText),
+                                        playerText(BoardTexts, board_.lblPaused.Caption)},
+                                       pixel(board_.Label7.Width), 8);
     label7_->setFont(labelFont);
     lblPaused_->setFont(labelFont);
 }

@@ -35,6 +35,13 @@ frmScore::frmScore(const ScorePanel& panel, QWidget* parent) : QWidget(parent), 
     lblLevel_ = makePanelLabel(this, QStringLiteral("1"), 3480, 495, Qt::yellow, true);
     lblLives_ = makePanelLabel(this, QStringLiteral("3"), 4920, 375, Qt::red, true);
     lblScore_ = makePanelLabel(this, QStringLiteral("0"), 960, 1575, Qt::green, true);
+    // A caption reaches under its number: in a language whose caption is
+    // longer than the designed one's room, it is made smaller to keep clear.
+    const std::array<const QLabel*, 3> numbers{lblScore_, lblLevel_, lblLives_};
+    for (std::size_t i = 0; i < label1_.size(); ++i) {
+        QLabel* caption = label1_[i];
+        caption->setFont(fittedFont(caption->font(), {caption->text()}, numbers[i]->x() - caption->x(), 8));
+    }
     shown_ = {lblScore_->text().toStdString(), lblLevel_->text().toStdString(), lblLives_->text().toStdString()};
     resize(px(5850) + 2 * BorderPixels, OuterHeight);
     refresh();

@@ -165,6 +165,13 @@ public:
         text(where + QStringLiteral(" label"), label->font(), label->text(), label->contentsRect(), flags);
     }
 
+    // Where a label's text lies in its parent.
+    static QRect drawnAt(const QLabel* label) {
+        if (label->text().isEmpty()) return {};
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine);
+        return QFontMetrics(label->font()).boundingRect(label->contentsRect(), flags, label->text()).translated(label->pos());
+    }
+
     void button(const QString& where, const QPushButton* button) {
         QStyleOptionButton option;
         option.initFrom(button);
@@ -174,9 +181,19 @@ public:
              Qt::AlignCenter | Qt::TextSingleLine);
     }
 
-    // Every label and button of a window.
+    // Every label and button of a window, and no two labels' texts over
+    // each other (the score panel's captions reach under their numbers).
     void window(const QString& where, const QWidget* window) {
-        for (const QLabel* l : window->findChildren<QLabel*>()) label(where, l);
+        const QList<QLabel*> labels = window->findChildren<QLabel*>();
+        for (const QLabel* l : labels) label(where, l);
+        for (qsizetype i = 0; i < labels.size(); ++i)
+            for (qsizetype j = i + 1; j < labels.size(); ++j)
+                if (labels[i]->parentWidget() == labels[j]->parentWidget() && labels[i]->isVisibleTo(window) &&
+                    labels[j]->isVisibleTo(window) && drawnAt(labels[i]).intersects(drawnAt(labels[j])))
+                    failures_ << QStringLiteral("%1 labels \"%2\" and \"%3\" over each other (to x %4, from x %5)")
+                                     .arg(where, labels[i]->text(), labels[j]->text())
+                                     .arg(std::max(drawnAt(labels[i]).left(), drawnAt(labels[j]).left()) - 1)
+                                     .arg(std::min(drawnAt(labels[i]).right(), drawnAt(labels[j]).right()) + 1);
         for (const QPushButton* b : window->findChildren<QPushButton*>()) button(where, b);
         for (const QTableWidget* t : window->findChildren<QTableWidget*>()) table(where, t);
     }
