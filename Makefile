@@ -10,10 +10,10 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # debian/control's Build-Depends names those the Debian package's build and its
 # tests need, from this list (the test build_depends_in_step keeps them in step).
 PACKAGES := cmake ninja-build g++ pkg-config \
-	qt6-base-dev qt6-multimedia-dev qt6-svg-dev \
+	qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
 	libsndfile1-dev nlohmann-json3-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev \
-	fonts-dejavu-core fonts-liberation2 \
+	fonts-dejavu-core fonts-liberation2 locales \
 	xvfb xauth xdotool x11-apps imagemagick openbox wmctrl xfwm4 dbus-x11 weston qt6-wayland \
 	clang-14 libfuzzer-14-dev libclang-rt-14-dev \
 	pulseaudio pulseaudio-utils sox python3 desktop-file-utils appstream x11-utils groff-base
@@ -37,7 +37,7 @@ WEB_NPM := $(shell command -v npm > /dev/null || echo npm)
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test test-canaries test-arch wasm web web-run web-test web-screenshot sanitize fuzz bench package package-deps arch-deps wasm-deps web-deps screenshot build configure deps clean
+.PHONY: run test translations test-canaries test-arch wasm web web-run web-test web-screenshot sanitize fuzz bench package package-deps arch-deps wasm-deps web-deps screenshot build configure deps clean
 
 run: build
 	./$(BUILD_DIR)/zonkball
@@ -140,6 +140,12 @@ package: package-deps
 # private X server with a window manager (never drawn by hand).
 screenshot: build
 	tools/screenshot.sh $(BUILD_DIR)/zonkball docs/zonkball.png
+
+# translations/*.ts brought up to date with the texts in the code (Qt's
+# lupdate): a new text waits in each file, unfinished, for its translation;
+# the next build puts the finished ones in the program.
+translations: configure
+	cmake --build $(BUILD_DIR) --target update_translations
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -3,6 +3,7 @@
 
 #include "base/Controls.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -44,6 +45,26 @@ QPushButton* makeButton(QWidget* parent, const QString& text, QRect rect) {
     button->setFont(dialogFont());
     button->setGeometry(rect);
     return button;
+}
+
+QFont fittedFont(QFont font, const QStringList& texts, int width, double smallestPoints) {
+    const auto fits = [&](int halfPoints) {
+        font.setPointSizeF(halfPoints / 2.0);
+        // As the label lays its line out (a pixel or two wider than the advance).
+        const QFontMetrics metrics(font);
+        for (const QString& text : texts)
+            if (metrics.boundingRect(QRect(0, 0, width, metrics.height()), Qt::TextSingleLine, text).width() > width)
+                return false;
+        return true;
+    };
+    int low = int(smallestPoints * 2), high = int(font.pointSizeF() * 2);  // `low` is taken to fit
+    if (fits(high)) low = high;
+    while (high - low > 1) {
+        const int mid = (low + high) / 2;
+        (fits(mid) ? low : high) = mid;
+    }
+    font.setPointSizeF(low / 2.0);
+    return font;
 }
 
 QTableWidget* makeListTable(QWidget* parent, int rows, const QStringList& headers) {

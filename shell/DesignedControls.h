@@ -37,6 +37,12 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QRect rect, const QFont&
 // A dialog's button at `rect`, in the dialog font.
 QPushButton* makeButton(QWidget* parent, const QString& text, QRect rect);
 
+// `font` at the largest size, in half points from `smallestPoints` up to
+// its own, at which every one of `texts` fits `width` pixels on one line as
+// a label lays it out: a bisection, a font made at each size it tries. The
+// smallest is taken to fit.
+QFont fittedFont(QFont font, const QStringList& texts, int width, double smallestPoints);
+
 // The lists of our own dialogs (the best ten, the kept games): a read-only
 // table with these column headers, a row picked whole, rows as high as the
 // text wants; and one of its cells.

@@ -12,6 +12,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "Translations.h"
 #include "app/BestScores.h"
 #include "base/Numbers.h"
 #include "board/TickSchedule.h"
@@ -140,8 +141,8 @@ void GameHost::highscoreClosed() {
     }
     toldUnsavedHighScore_ = true;
     auto* box = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
-                                QStringLiteral("The high score could not be saved in %1: %2.\n\n"
-                                               "It is kept until the game is closed.")
+                                QCoreApplication::translate("GameHost", "The high score could not be saved in %1: %2.\n\n"
+                                                                        "It is kept until the game is closed.")
                                     .arg(QDir::toNativeSeparators(failure->file), failure->reason),
                                 QMessageBox::Ok, view_ ? view_->window() : nullptr);
     showBox(box, dialogActions_, [taken](int) { taken(); });
@@ -154,7 +155,7 @@ void GameHost::closeHighscoreEntry() {
 void GameHost::ask(const char* question, std::function<void(bool yes)> answered) {
     dropQuestion();
     auto* box = new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                                QString::fromUtf8(question), QMessageBox::Yes | QMessageBox::No,
+                                playerText(GameTexts, question), QMessageBox::Yes | QMessageBox::No,
                                 view_ ? view_->window() : nullptr);
     question_ = box;
     showBox(box, dialogActions_, [answered = std::move(answered)](int result) { answered(result == QMessageBox::Yes); });
@@ -180,7 +181,7 @@ void GameHost::gameFinished(double score, std::int16_t level) {
 }
 
 void GameHost::ShowHighScoreCaption() {
-    caption_ = highScoreCaption(module_);
+    caption_ = highScoreCaption(module_, playerText(GameTexts, HighScoreCaptionPattern).toStdString());
     if (showCaption_) showCaption_(caption_);
 }
 

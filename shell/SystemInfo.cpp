@@ -2,6 +2,7 @@
 #include "SystemInfo.h"
 
 #include "SessionBus.h"
+#include "Translations.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -56,7 +57,7 @@ bool DetachedStarter::startProgram(const std::string& path, const std::vector<st
 }
 
 void MessageBoxShower::showMessage(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), playerText(GameTexts, text), QMessageBox::Ok,
                     parent_);
     box.exec();
 }

@@ -15,7 +15,7 @@ static void initUiResources() { Q_INIT_RESOURCE(ui); }
 namespace zonkball {
 
 QString versionText() {
-    return QStringLiteral("Version " ZONKBALL_VERSION);
+    return frmAbout::tr("Version %1").arg(QStringLiteral(ZONKBALL_VERSION));
 }
 
 frmAbout::frmAbout(const QIcon& icon, std::function<void(const char* cue)> playCue, QWidget* parent)
@@ -23,7 +23,7 @@ frmAbout::frmAbout(const QIcon& icon, std::function<void(const char* cue)> playC
                           Qt::WindowCloseButtonHint) {
     initUiResources();
     const QString title = QString::fromLatin1(AppTitle);
-    setWindowTitle(QStringLiteral("About ") + title);
+    setWindowTitle(tr("About %1").arg(title));
     setWindowIcon(icon);
     // The client area at its designed place on the screen (a top-level
     // window's geometry is its client area's; the frame goes around it).
@@ -40,17 +40,17 @@ frmAbout::frmAbout(const QIcon& icon, std::function<void(const char* cue)> playC
     picIcon_->setGeometry(px(240), px(240), picture.width() + 4, picture.height() + 4);
     picIcon_->setFocusPolicy(Qt::TabFocus);
 
-    cmdOK_ = makeButton(this, QStringLiteral("OK"), twipsRect(2640, 2520, 1620, 465));
+    cmdOK_ = makeButton(this, tr("OK"), twipsRect(2640, 2520, 1620, 465));
     cmdOK_->setDefault(true);
-    cmdSysInfo_ = makeButton(this, QStringLiteral("&System Info..."), twipsRect(2640, 3120, 1605, 465));
+    cmdSysInfo_ = makeButton(this, tr("&System Info..."), twipsRect(2640, 3120, 1605, 465));
     cmdSysInfo_->setAutoDefault(false);
 
     lblTitle_ = makeLabel(this, title, twipsRect(2520, 360, 1845, 360), designedFont("MS Sans Serif", 18),
                           Qt::AlignHCenter, Qt::black);
     lblVersion_ = makeLabel(this, versionText(), twipsRect(2640, 840, 1605, 225), dialogFont(), Qt::AlignHCenter);
     lblDisclaimer_ = makeLabel(this,
-                               QStringLiteral("Zonkball is free to play and share. Made for fun by the Zonkball "
-                                              "developers, with no warranty of any kind."),
+                               tr("Zonkball is free to play and share. Made for fun by the Zonkball "
+                                  "developers, with no warranty of any kind."),
                                twipsRect(2520, 1320, 1695, 1065), dialogFont(), Qt::AlignHCenter, Qt::black);
     lblDisclaimer_->setWordWrap(true);
 

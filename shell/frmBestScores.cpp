@@ -21,13 +21,13 @@ frmBestScores::frmBestScores(const std::vector<BestScore>& table, const QIcon& i
                              std::function<void()> clear)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       clear_(std::move(clear)) {
-    setWindowTitle(QStringLiteral("Best Scores"));
+    setWindowTitle(tr("Best Scores"));
     setWindowIcon(icon);
     setFont(dialogFont());
 
     table_ = makeListTable(this, int(table.size()),
-                           {QStringLiteral("Rank"), QStringLiteral("Name"), QStringLiteral("Score"),
-                            QStringLiteral("Level"), QStringLiteral("Date")});
+                           {tr("Rank"), tr("Name"), tr("Score"),
+                            tr("Level"), tr("Date")});
     const auto cell = [this](int row, int column, const QString& text, Qt::Alignment alignment) {
         setCell(table_, row, column, text, alignment);
     };
@@ -53,14 +53,14 @@ frmBestScores::frmBestScores(const std::vector<BestScore>& table, const QIcon& i
     table_->setFixedSize(width, table_->horizontalHeader()->sizeHint().height() + int(BestScoreCount) * rowHeight +
                                     2 * table_->frameWidth());
 
-    cmdWatch_ = new QPushButton(QStringLiteral("&Watch"), this);
+    cmdWatch_ = new QPushButton(tr("&Watch"), this);
     cmdWatch_->setEnabled(false);
     connect(cmdWatch_, &QPushButton::clicked, this, &frmBestScores::watchSelected);
     connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) {
         cmdWatch_->setEnabled(row >= 0 && row < recordings_.size() && !recordings_[row].isEmpty());
     });
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this] { watchSelected(); });
-    cmdClose_ = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose_ = new QPushButton(tr("Close"), this);
     cmdClose_->setDefault(true);
     connect(cmdClose_, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -12,6 +12,7 @@
 #include "Fonts.h"
 #include "PictureStore.h"
 #include "SettingsStore.h"
+#include "Translations.h"
 #include "base/Controls.h"
 #include "base/Cues.h"
 #include "base/Numbers.h"
@@ -21,14 +22,14 @@ namespace zonkball {
 
 namespace {
 
-// The game's line breaks, as the text box shows them.
-QString shown(const char* text) { return QString::fromLatin1(text).replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+// The game's line breaks, as the text box shows them, in the player's language.
+QString shown(const char* text) { return playerText(HelpTexts, text).replace(QLatin1String("\r\n"), QLatin1String("\n")); }
 
 // The points labels' colour.
 const QColor Orange(0xFF, 0x80, 0x00);
 
-QLabel* makeHelpLabel(QWidget* parent, const char* text, QRect rect, const QColor& colour) {
-    QLabel* label = makeLabel(parent, QString::fromLatin1(text), rect, designedFont("MS Sans Serif", 12),
+QLabel* makeHelpLabel(QWidget* parent, const QString& text, QRect rect, const QColor& colour) {
+    QLabel* label = makeLabel(parent, text, rect, designedFont("MS Sans Serif", 12),
                               Qt::AlignHCenter, colour);
     // A label answers no click; the pictures it lies over do.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -61,12 +62,12 @@ frmHelp::frmHelp(const PictureStore& pictures, SettingsStore& settings, std::fun
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       settings_(settings),
       setGameRunning_(std::move(setGameRunning)) {
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(tr("Help"));
     setFixedSize(354, 420);
 
     // Back to front as designed.
-    cmdClose_ = makeButton(this, QStringLiteral("Close"), twipsRect(4080, 5760, 1095, 375));
-    cmdTips_ = makeButton(this, QStringLiteral("Tips"), twipsRect(4080, 5280, 1095, 375));
+    cmdClose_ = makeButton(this, tr("Close"), twipsRect(4080, 5760, 1095, 375));
+    cmdTips_ = makeButton(this, tr("Tips"), twipsRect(4080, 5280, 1095, 375));
     txtHelp_ = new QPlainTextEdit(this);
     txtHelp_->setFont(dialogFont());
     txtHelp_->setGeometry(twipsRect(120, 120, 5055, 1095));
@@ -84,7 +85,7 @@ frmHelp::frmHelp(const PictureStore& pictures, SettingsStore& settings, std::fun
     // The paddle shows only its bar, the top rows of the paddle picture.
     pictures_.push_back({"imgPaddle", HelpTopic::Paddle, twipsRect(360, 3000, 480, 60), pictures.image(PictureId::imgPaddle0)});
     lblPoints_.resize(6);
-    lblPoints_[5] = makeHelpLabel(this, "2500", twipsRect(1920, 3480, 615, 255), Orange);
+    lblPoints_[5] = makeHelpLabel(this, QStringLiteral("2500"), twipsRect(1920, 3480, 615, 255), Orange);
     const struct {
         const char* name;
         HelpTopic topic;
@@ -103,12 +104,12 @@ frmHelp::frmHelp(const PictureStore& pictures, SettingsStore& settings, std::fun
         {"imgDiamond", HelpTopic::Diamond, twipsRect(3360, 3840, 360, 330), PictureId::imgDiamond},
     };
     for (const auto& d : designed) pictures_.push_back({d.name, d.topic, d.rect, pictures.image(d.id)});
-    lblPoints_[4] = makeHelpLabel(this, "1000", twipsRect(3240, 4320, 615, 255), Orange);
-    lblPoints_[3] = makeHelpLabel(this, "200", twipsRect(1200, 5760, 615, 255), Orange);
-    lblPoints_[2] = makeHelpLabel(this, "50", twipsRect(720, 4440, 375, 255), Orange);
-    lblPoints_[1] = makeHelpLabel(this, "1500", twipsRect(4200, 3000, 615, 255), Orange);
-    lblPoints_[0] = makeHelpLabel(this, "500", twipsRect(2760, 2520, 615, 255), Orange);
-    lblHelp_ = makeHelpLabel(this, "Click on an object.", twipsRect(120, 1320, 2055, 375), Qt::yellow);
+    lblPoints_[4] = makeHelpLabel(this, QStringLiteral("1000"), twipsRect(3240, 4320, 615, 255), Orange);
+    lblPoints_[3] = makeHelpLabel(this, QStringLiteral("200"), twipsRect(1200, 5760, 615, 255), Orange);
+    lblPoints_[2] = makeHelpLabel(this, QStringLiteral("50"), twipsRect(720, 4440, 375, 255), Orange);
+    lblPoints_[1] = makeHelpLabel(this, QStringLiteral("1500"), twipsRect(4200, 3000, 615, 255), Orange);
+    lblPoints_[0] = makeHelpLabel(this, QStringLiteral("500"), twipsRect(2760, 2520, 615, 255), Orange);
+    lblHelp_ = makeHelpLabel(this, tr("Click on an object."), twipsRect(120, 1320, 2055, 375), Qt::yellow);
 
     setTabOrder(cmdTips_, cmdClose_);
     setTabOrder(cmdClose_, txtHelp_);

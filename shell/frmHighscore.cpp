@@ -28,13 +28,13 @@ frmHighscore::frmHighscore(ModuleState& module, BoardHost& host, const QIcon& ic
       host_(host),
       icon_(icon) {
     initUiResources();
-    setWindowTitle(QStringLiteral("Congrats!"));
+    setWindowTitle(tr("Congrats!"));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(px(5580), px(2070));
     imgQueen_ = new QSvgRenderer(QStringLiteral(":/ui/highscore.svg"), this);
 
     // Back to front as designed.
-    cmdOK_ = makeButton(this, QStringLiteral("OK"), twipsRect(2520, 1440, 1455, 375));
+    cmdOK_ = makeButton(this, tr("OK"), twipsRect(2520, 1440, 1455, 375));
     // Not the default button: Enter belongs to the name box.
     cmdOK_->setAutoDefault(false);
     cmdOK_->setDefault(false);
@@ -43,9 +43,9 @@ frmHighscore::frmHighscore(ModuleState& module, BoardHost& host, const QIcon& ic
     txtHighscorer_->setGeometry(twipsRect(2520, 720, 2775, 420));
     lblHighscore_ = makeLabel(this, QStringLiteral("1234567890"), twipsRect(2520, 240, 2775, 375),
                               designedFont("MS Sans Serif", 12, true), Qt::AlignLeft, QColor(0x00, 0xFF, 0x00));
-    label2_ = makeLabel(this, QStringLiteral("Your High Score: "), twipsRect(240, 240, 2175, 375),
+    label2_ = makeLabel(this, tr("Your High Score: "), twipsRect(240, 240, 2175, 375),
                         designedFont("MS Sans Serif", 12, true), Qt::AlignHCenter, Qt::white);
-    label1_ = makeLabel(this, QStringLiteral("Enter Your Name Here"), twipsRect(240, 840, 2175, 255),
+    label1_ = makeLabel(this, tr("Enter Your Name Here"), twipsRect(240, 840, 2175, 255),
                         designedFont("MS Sans Serif", 9.75), Qt::AlignHCenter, Qt::white);
     setTabOrder(txtHighscorer_, cmdOK_);
 

@@ -25,13 +25,13 @@ QString playingTime(std::uint64_t ticks) {
 frmKeptGames::frmKeptGames(const QList<KeptGame>& games, const QIcon& icon, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       games_(games) {
-    setWindowTitle(QStringLiteral("Watch a Game"));
+    setWindowTitle(tr("Watch a Game"));
     setWindowIcon(icon);
     setFont(dialogFont());
 
     table_ = makeListTable(this, int(games.size()),
-                           {QStringLiteral("Played"), QStringLiteral("Score"), QStringLiteral("Level"),
-                            QStringLiteral("Length")});
+                           {tr("Played"), tr("Score"), tr("Level"),
+                            tr("Length")});
     const auto cell = [this](int row, int column, const QString& text, Qt::Alignment alignment) {
         setCell(table_, row, column, text, alignment);
     };
@@ -56,11 +56,11 @@ frmKeptGames::frmKeptGames(const QList<KeptGame>& games, const QIcon& icon, QWid
     if (!games.isEmpty()) table_->selectRow(0);
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this] { watchSelected(); });
 
-    cmdWatch_ = new QPushButton(QStringLiteral("&Watch"), this);
+    cmdWatch_ = new QPushButton(tr("&Watch"), this);
     cmdWatch_->setDefault(true);
     cmdWatch_->setEnabled(!games.isEmpty());
     connect(cmdWatch_, &QPushButton::clicked, this, &frmKeptGames::watchSelected);
-    auto* cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    auto* cmdClose = new QPushButton(tr("Close"), this);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;

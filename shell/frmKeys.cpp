@@ -18,22 +18,22 @@ QList<QKeySequence> quitKeys() {
 std::vector<KeyRow> keyRows() {
     return {
         {{QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return)},
-         QStringLiteral("press the board's button: Play, or Drop for the next puck")},
+         frmKeys::tr("press the board's button: Play, or Drop for the next puck")},
         {{QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause), QKeySequence(Qt::Key_Escape)},
-         QStringLiteral("pause the game, and take it up again (a click on the board also takes it up, and drops no "
+         frmKeys::tr("pause the game, and take it up again (a click on the board also takes it up, and drops no "
                         "mine)")},
-        {{QKeySequence(Qt::Key_M)}, QStringLiteral("sound on or off")},
-        {{QKeySequence(Qt::Key_F11)}, QStringLiteral("full screen, and back; Esc also leaves full screen, and pauses")},
-        {{QKeySequence(QKeySequence::New)}, QStringLiteral("New Game (it asks first while a game is running)")},
-        {quitKeys(), QStringLiteral("Quit")},
-        {{QKeySequence(Qt::Key_F1)}, QStringLiteral("the Help Window, which pauses the game while it is open")},
+        {{QKeySequence(Qt::Key_M)}, frmKeys::tr("sound on or off")},
+        {{QKeySequence(Qt::Key_F11)}, frmKeys::tr("full screen, and back; Esc also leaves full screen, and pauses")},
+        {{QKeySequence(QKeySequence::New)}, frmKeys::tr("New Game (it asks first while a game is running)")},
+        {quitKeys(), frmKeys::tr("Quit")},
+        {{QKeySequence(Qt::Key_F1)}, frmKeys::tr("the Help Window, which pauses the game while it is open")},
     };
 }
 
 QString keysText(const QList<QKeySequence>& keys) {
     QString text;
     for (qsizetype i = 0; i < keys.size(); ++i) {
-        if (i > 0) text += i + 1 == keys.size() ? QStringLiteral(" or ") : QStringLiteral(", ");
+        if (i > 0) text += i + 1 == keys.size() ? frmKeys::tr(" or ") : frmKeys::tr(", ");
         text += keys[i].toString(QKeySequence::NativeText);
     }
     return text;
@@ -41,13 +41,13 @@ QString keysText(const QList<QKeySequence>& keys) {
 
 frmKeys::frmKeys(const QIcon& icon, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("Keys"));
+    setWindowTitle(tr("Keys"));
     setWindowIcon(icon);
     setFont(dialogFont());
 
     const std::vector<KeyRow> rows = keyRows();
     table_ = new QTableWidget(int(rows.size()), 2, this);
-    table_->setHorizontalHeaderLabels({QStringLiteral("Key"), QStringLiteral("What it does")});
+    table_->setHorizontalHeaderLabels({tr("Key"), tr("What it does")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -70,7 +70,7 @@ frmKeys::frmKeys(const QIcon& icon, QWidget* parent)
     for (int row = 0; row < table_->rowCount(); ++row) height += table_->rowHeight(row);
     table_->setFixedSize(width, height);
 
-    cmdClose_ = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose_ = new QPushButton(tr("Close"), this);
     cmdClose_->setDefault(true);
     connect(cmdClose_, &QPushButton::clicked, this, &QDialog::accept);
 

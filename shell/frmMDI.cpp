@@ -52,38 +52,38 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
     module.soundOn = options.sound;
     fullScreenAtStart_ = options.fullScreen;
 
-    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuNewGame_ = mnuFile->addAction(QStringLiteral("&New Game"), this, &frmMDI::mnuNewGame_Click);
+    QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
+    mnuNewGame_ = mnuFile->addAction(tr("&New Game"), this, &frmMDI::mnuNewGame_Click);
     mnuNewGame_->setShortcut(QKeySequence::New);
-    mnuQuit_ = mnuFile->addAction(QStringLiteral("&Quit"), this, &QWidget::close);
+    mnuQuit_ = mnuFile->addAction(tr("&Quit"), this, &QWidget::close);
     mnuQuit_->setShortcuts(quitKeys());
 
     // The Game menu is ours; File and Help keep their designed entries.
-    QMenu* mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
-    mnuPause_ = mnuGame->addAction(QStringLiteral("&Pause"), this, &frmMDI::togglePause);
+    QMenu* mnuGame = menuBar()->addMenu(tr("&Game"));
+    mnuPause_ = mnuGame->addAction(tr("&Pause"), this, &frmMDI::togglePause);
     mnuPause_->setCheckable(true);
     mnuPause_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
-    mnuSound_ = mnuGame->addAction(QStringLiteral("&Sound"), this, &frmMDI::toggleSound);
+    mnuSound_ = mnuGame->addAction(tr("&Sound"), this, &frmMDI::toggleSound);
     mnuSound_->setCheckable(true);
     mnuSound_->setChecked(module.soundOn);
     mnuSound_->setShortcut(QKeySequence(Qt::Key_M));
-    mnuFullScreen_ = mnuGame->addAction(QStringLiteral("&Full Screen"), this, &frmMDI::toggleFullScreen);
+    mnuFullScreen_ = mnuGame->addAction(tr("&Full Screen"), this, &frmMDI::toggleFullScreen);
     mnuFullScreen_->setCheckable(true);
     mnuFullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
     mnuGame->addSeparator();
-    mnuBestScores_ = mnuGame->addAction(QStringLiteral("&Best Scores..."), this, &frmMDI::showBestScores);
+    mnuBestScores_ = mnuGame->addAction(tr("&Best Scores..."), this, &frmMDI::showBestScores);
     mnuGame->addSeparator();
-    mnuRecordGames_ = mnuGame->addAction(QStringLiteral("&Record Games"));
+    mnuRecordGames_ = mnuGame->addAction(tr("&Record Games"));
     mnuRecordGames_->setCheckable(true);
-    mnuWatchLastGame_ = mnuGame->addAction(QStringLiteral("&Watch Last Game"), this, &frmMDI::mnuWatchLastGame_Click);
-    mnuWatch_ = mnuGame->addAction(QStringLiteral("W&atch..."), this, &frmMDI::mnuWatch_Click);
+    mnuWatchLastGame_ = mnuGame->addAction(tr("&Watch Last Game"), this, &frmMDI::mnuWatchLastGame_Click);
+    mnuWatch_ = mnuGame->addAction(tr("W&atch..."), this, &frmMDI::mnuWatch_Click);
 
-    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelpWindow_ = mnuHelp->addAction(QStringLiteral("&Help Window"), this, &frmMDI::mnuHelpWindow_Click);
+    QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
+    mnuHelpWindow_ = mnuHelp->addAction(tr("&Help Window"), this, &frmMDI::mnuHelpWindow_Click);
     mnuHelpWindow_->setShortcut(QKeySequence(Qt::Key_F1));
     // Our own entry beside the designed two: the keys.
-    mnuKeys_ = mnuHelp->addAction(QStringLiteral("&Keys..."), this, &frmMDI::showKeys);
-    mnuHelp->addAction(QStringLiteral("&About"), this, &frmMDI::mnuAbout_Click);
+    mnuKeys_ = mnuHelp->addAction(tr("&Keys..."), this, &frmMDI::showKeys);
+    mnuHelp->addAction(tr("&About"), this, &frmMDI::mnuAbout_Click);
 
     // Esc is in no menu: it takes the window out of full screen, or pauses.
     escape_ = new QAction(this);
@@ -154,7 +154,7 @@ frmMDI::frmMDI(ModuleState& module, ScorePanel& panel, const PictureStore& pictu
 }
 
 void frmMDI::watchOrTell(const QString& file) {
-    QString error = QStringLiteral("No game has been recorded yet.");
+    QString error = tr("No game has been recorded yet.");
     if (!file.isEmpty() && watch(file, error)) return;
     if (closed_) return;  // the game ended while the file was opened
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), error, QMessageBox::Ok, this);
@@ -199,9 +199,9 @@ bool frmMDI::watch(const QString& file, QString& error) {
     }
     // Until the watching ends, the caption says whose game this is; then
     // the board puts the high score's caption back.
-    setWindowTitle(QStringLiteral("Watching the game of ") +
-                   GameFiles::startOf(file).toString(QStringLiteral("yyyy-MM-dd HH:mm")) +
-                   (cutShort ? QStringLiteral(" (its recording is cut short)") : QString()));
+    const QString started = GameFiles::startOf(file).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    setWindowTitle((cutShort ? tr("Watching the game of %1 (its recording is cut short)") : tr("Watching the game of %1"))
+                       .arg(started));
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "TickTimer.h"
 #include "Watching.h"
 #include "Fonts.h"
+#include "Translations.h"
 #include "base/NumberText.h"
 #include "base/Numbers.h"
 
@@ -30,7 +31,7 @@ namespace {
 QColor toQColor(Colour c) { return QColor(c.r, c.g, c.b); }
 
 QPushButton* makeButton(QWidget* parent, const ControlBox& model, double points) {
-    auto* button = new QPushButton(QString::fromStdString(model.Caption), parent);
+    auto* button = new QPushButton(playerText(BoardTexts, model.Caption), parent);
     button->setFont(designedFont("MS Sans Serif", points));
     button->setCursor(Qt::ArrowCursor);
     button->setFocusPolicy(Qt::NoFocus);
@@ -59,8 +60,9 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     // Back to front: Drop, Play, then the message label over them.
     cmdDrop_ = makeButton(this, board_.cmdDrop, 13.5);
     cmdPlay_ = makeButton(this, board_.cmdPlay, 18);
-    label7_ = new QLabel(QString::fromStdString(board_.Label7.Caption), this);
-    lblPaused_ = new QLabel(QString::fromStdString(board_.lblPaused.Caption), this);
+    label7Caption_ = board_.Label7.Caption;
+    label7_ = new QLabel(playerText(BoardTexts, label7Caption_), this);
+    lblPaused_ = new QLabel(playerText(BoardTexts, board_.lblPaused.Caption), this);
     // Bold; the size is fitted when one of the two first shows (fitLabelFont).
     label7_->setFont(designedFont("Small Fonts", 24, true));
     setTextColour(label7_, QColor(0xFF, 0x80, 0x00));  // orange text, no background of its own
@@ -74,7 +76,7 @@ frmPingolo::frmPingolo(ModuleState& module, ScorePanel& panel, const PictureStor
     connect(cmdDrop_, &QPushButton::clicked, this, [this] { apply(GameEvent::drop()); });
     // A watched game shows neither Play nor Drop (they could not be pressed)
     // but a Stop of its own in the top right-hand corner, over the drawing.
-    cmdStop_ = new QPushButton(QStringLiteral("Stop"), this);
+    cmdStop_ = new QPushButton(tr("Stop"), this);
     cmdStop_->setFont(dialogFont());
     cmdStop_->setCursor(Qt::ArrowCursor);
     cmdStop_->setFocusPolicy(Qt::NoFocus);
@@ -289,24 +291,16 @@ QRegion frmPingolo::lastRepaint() const {
 }
 
 void frmPingolo::fitLabelFont() {
-    // As large as 24 pt as long as the longest message fits the label ("Paused"
-    // looks the same). A
-    // bisection over half points, 8 to 24: a handful of measurements, each
-    // a font made at its size, which is why it waits until the label shows
-    // rather than hold up the start.
+    // As large as 24 pt as long as the longest message, in the player's
+    // language, fits the label ("Paused" looks the same). A bisection over
+    // half points, 8 to 24: a handful of measurements, each a font made at
+    // its size, which is why it waits until the label shows rather than
+    // hold up the start.
     labelFitted_ = true;
-    QFont labelFont = label7_->font();
-    const auto fits = [&](int halfPoints) {
-        labelFont.setPointSizeF(halfPoints / 2.0);
-        return QFontMetrics(labelFont).horizontalAdvance(QStringLiteral("Insert Coin")) <= pixel(board_.Label7.Width);
-    };
-    int low = 16, high = 48;  // in half points; `low` is taken to fit
-    if (fits(high)) low = high;
-    while (high - low > 1) {
-        const int mid = (low + high) / 2;
-        (fits(mid) ? low : high) = mid;
-    }
-    labelFont.setPointSizeF(low / 2.0);
+    const QFont labelFont = fittedFont(label7_->font(),
+                                       {playerText(BoardTexts, InsertCoinText), playerText(BoardTexts, YouWinText),
+                                        playerText(BoardTexts, board_.lblPaused.Caption)},
+                                       pixel(board_.Label7.Width), 8);
     label7_->setFont(labelFont);
     lblPaused_->setFont(labelFont);
 }
@@ -332,10 +326,11 @@ void frmPingolo::mirrorControls() {
     if ((board_.Label7.Visible || board_.lblPaused.Visible) && !labelFitted_) fitLabelFont();
     show(label7_, board_.Label7);
     show(lblPaused_, board_.lblPaused);
-    // Compared as it stands: a QString made at every mirror would allocate.
-    const std::string& caption = board_.Label7.Caption;
-    if (!QAnyStringView::equal(label7_->text(), QUtf8StringView(caption.data(), qsizetype(caption.size()))))
-        label7_->setText(QString::fromStdString(caption));
+    // Compared with the caption last shown: a QString made at every mirror would allocate.
+    if (board_.Label7.Caption != label7Caption_) {
+        label7Caption_ = board_.Label7.Caption;
+        label7_->setText(playerText(BoardTexts, label7Caption_));
+    }
 }
 
 void frmPingolo::syncTimer() {

@@ -135,6 +135,7 @@ private:
     QRect shownPuck_;  // where the puck was last shown, empty when hidden
     std::vector<QRect> repaint_;  // what was last asked to be repainted
     bool labelFitted_ = false;  // the message label's size has been fitted
+    std::string label7Caption_;  // the model's caption the message label shows, translated
 };
 
 }  // namespace zonkball

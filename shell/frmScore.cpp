@@ -29,12 +29,19 @@ QLabel* makePanelLabel(QWidget* parent, const QString& text, int leftTwips, int 
 frmScore::frmScore(const ScorePanel& panel, QWidget* parent) : QWidget(parent), panel_(panel) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Back to front as designed.
-    label1_[2] = makePanelLabel(this, QStringLiteral("Lives:"), 4200, 855, Qt::white, false);
-    label1_[1] = makePanelLabel(this, QStringLiteral("Level:"), 2760, 855, Qt::white, false);
-    label1_[0] = makePanelLabel(this, QStringLiteral("Score:"), 120, 855, Qt::white, false);
+    label1_[2] = makePanelLabel(this, tr("Lives:"), 4200, 855, Qt::white, false);
+    label1_[1] = makePanelLabel(this, tr("Level:"), 2760, 855, Qt::white, false);
+    label1_[0] = makePanelLabel(this, tr("Score:"), 120, 855, Qt::white, false);
     lblLevel_ = makePanelLabel(this, QStringLiteral("1"), 3480, 495, Qt::yellow, true);
     lblLives_ = makePanelLabel(this, QStringLiteral("3"), 4920, 375, Qt::red, true);
     lblScore_ = makePanelLabel(this, QStringLiteral("0"), 960, 1575, Qt::green, true);
+    // A caption reaches under its number: in a language whose caption is
+    // longer than the designed one's room, it is made smaller to keep clear.
+    const std::array<const QLabel*, 3> numbers{lblScore_, lblLevel_, lblLives_};
+    for (std::size_t i = 0; i < label1_.size(); ++i) {
+        QLabel* caption = label1_[i];
+        caption->setFont(fittedFont(caption->font(), {caption->text()}, numbers[i]->x() - caption->x(), 8));
+    }
     shown_ = {lblScore_->text().toStdString(), lblLevel_->text().toStdString(), lblLives_->text().toStdString()};
     resize(px(5850) + 2 * BorderPixels, OuterHeight);
     refresh();

@@ -19,6 +19,7 @@
 #ifdef ZONKBALL_LOG_REPAINTS
 #include "RepaintLog.h"
 #endif
+#include "Translations.h"
 #include "base/Module.h"
 #include "frmAbout.h"
 #include "frmMDI.h"
@@ -49,17 +50,21 @@ bool nameTheWindows() {
     return true;
 }
 
-const QCommandLineOption WatchOption(QStringLiteral("watch"),
-                                     QStringLiteral("Play the recorded game FILE in the board window, then go on as usual."),
-                                     QStringLiteral("FILE"));
+// Made once the player's language is installed: its texts are translated.
+QCommandLineOption watchOption() {
+    return QCommandLineOption(
+        QStringLiteral("watch"),
+        QCoreApplication::translate("main", "Play the recorded game FILE in the board window, then go on as usual."),
+        QCoreApplication::translate("main", "FILE"));
+}
 
 // The program's options: --help and --version, as desktop programs have,
 // and --watch.
 void describeOptions(QCommandLineParser& options) {
-    options.setApplicationDescription(QStringLiteral("A mouse-driven bat-and-ball arcade game."));
+    options.setApplicationDescription(QCoreApplication::translate("main", "A mouse-driven bat-and-ball arcade game."));
     options.addHelpOption();
     options.addVersionOption();
-    options.addOption(WatchOption);
+    options.addOption(watchOption());
 }
 
 // The command line as --help and --version see it, before any window (or
@@ -95,7 +100,7 @@ QString takeOptions(QCoreApplication& app) {
     QCommandLineParser options;
     describeOptions(options);
     options.process(app);
-    return options.value(WatchOption);
+    return options.value(QStringLiteral("watch"));
 }
 
 // Qt 6.4's widgets draw nothing, or only pieces, below a device-pixel
@@ -135,6 +140,8 @@ int main(int argc, char* argv[]) {
     if (asksOnlyForInformation(argc, argv)) {
         QCoreApplication info(argc, argv);
         nameTheProgram();
+        zonkball::Translations translations;
+        translations.installForSystem();
         answerInformation(info);  // prints and exits
         return 0;
     }
@@ -144,6 +151,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (ownEventLoop) qunsetenv("QT_NO_GLIB");
     nameTheProgram();
+    // The desktop's language, from here on: the windows and the messages.
+    zonkball::Translations translations;
+    translations.installForSystem();
     const bool resourceNameSet = nameTheWindows();
     const QString watched = takeOptions(app);
     const zonkball::FontListReader fontList;

@@ -29,7 +29,7 @@ public:
     void restoreAt(const WindowPlacement& shown);
     // "New Game": asks first only while a game is in progress, and waits
     // for the answer (a No leaves the game as it stood).
-    static constexpr const char* NewGameQuestion = "Chickening out of the current game?";
+    static constexpr const char* NewGameQuestion = PLAYER_TEXT("Game", "Chickening out of the current game?");
     Procedure mnuNewGame_Click();
 
     // Full screen: the window is laid out as for any other size, but what it

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "base/PlayerText.h"
+
 namespace zonkball {
 
 // The registry's root keys.
@@ -85,7 +87,7 @@ inline constexpr const char* SysInfoValue = "PATH";
 inline constexpr const char* SysInfoLocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 inline constexpr const char* SysInfoLocationValue = "MSINFO";
 inline constexpr const char* SysInfoProgram = "\\MSINFO32.EXE";
-inline constexpr const char* SysInfoUnavailable = "System Information Is Unavailable At This Time";
+inline constexpr const char* SysInfoUnavailable = PLAYER_TEXT("Game", "System Information Is Unavailable At This Time");
 
 // Starts the system information program from the path registered for it,
 // else from the folder registered for it if the program is there; anything

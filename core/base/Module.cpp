@@ -5,6 +5,7 @@
 
 #include "base/BoardHost.h"
 #include "base/NumberText.h"
+#include "base/PlayerText.h"
 #include "base/SettingsKeys.h"
 
 namespace zonkball {
@@ -13,8 +14,8 @@ void PlaySoundFile(ModuleState& module, BoardHost& host) {
     if (module.soundOn) host.PlaySound(module.SoundFile);
 }
 
-std::string highScoreCaption(const ModuleState& module) {
-    return "Zonkball High Score by " + module.Highscorer + " - " + doubleText(module.Highscore);
+std::string highScoreCaption(const ModuleState& module, std::string_view pattern) {
+    return fillIn(pattern, {module.Highscorer, doubleText(module.Highscore)});
 }
 
 void enterNewHighScore(ModuleState& module) { module.Highscore = module.Score; }

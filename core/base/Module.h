@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "base/PlayerText.h"
 
 namespace zonkball {
 
@@ -50,7 +53,10 @@ void visitFields(ScorePanel& p, Visit&& visit) {
 void PlaySoundFile(ModuleState& module, BoardHost& host);
 
 // The main window's caption: the high score and its holder.
-std::string highScoreCaption(const ModuleState& module);
+// The main window's caption for the high score, from `pattern` (%1 the
+// holder, %2 the score): the designed English, or its translation.
+inline constexpr const char* HighScoreCaptionPattern = PLAYER_TEXT("Game", "Zonkball High Score by %1 - %2");
+std::string highScoreCaption(const ModuleState& module, std::string_view pattern = HighScoreCaptionPattern);
 
 // The high-score entry is shown (every time it paints): the current score
 // becomes the high score, which the entry shows and its store step saves.

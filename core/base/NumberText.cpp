@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <clocale>
 #include <cstring>
 #include <limits>
 #include <system_error>
@@ -13,11 +14,33 @@
 
 namespace zonkball {
 
+namespace {
+
+// printf's text with the point a point, whatever the program's locale
+// writes (a desktop's German or French writes a comma): the texts the game
+// shows and stores are the same everywhere. printf groups no digits here.
+int pointed(char* buf, int n) {
+    if (n <= 0) return n;
+    const char* point = std::localeconv()->decimal_point;
+    const std::size_t size = std::strlen(point);
+    if (size == 0 || (size == 1 && point[0] == '.')) return n;
+    char* found = static_cast<char*>(std::memchr(buf, point[0], std::size_t(n)));
+    if (!found || std::size_t(buf + n - found) < size || std::memcmp(found, point, size) != 0) return n;
+    *found = '.';
+    std::memmove(found + 1, found + size, std::size_t(buf + n - (found + size)));
+    n -= int(size - 1);
+    buf[n] = '\0';
+    return n;
+}
+
+}  // namespace
+
 int formatDouble(double value, char* buf) {
     // %G with 15 digits drops trailing zeros and switches to the exponent
     // form at 10^15, with at least two exponent digits, as the game shows it.
     int n = std::snprintf(buf, NumberTextSize, "%.15G", value);
     if (n < 0 || n >= NumberTextSize) n = 0;
+    n = pointed(buf, n);
     // Some values print as "-0"; the game shows 0.
     if (n == 2 && buf[0] == '-' && buf[1] == '0') {
         buf[0] = '0';
@@ -60,6 +83,8 @@ bool parse(const std::string& text, double& out) {
 std::string singleText(float value) {
     char buf[NumberTextSize];
     int n = std::snprintf(buf, sizeof buf, "%.7G", double(value));
+    if (n >= int(sizeof buf)) n = 0;
+    n = pointed(buf, n);
     if (n == 2 && buf[0] == '-' && buf[1] == '0') return "0";
     return std::string(buf, n > 0 ? n : 0);
 }

@@ -214,7 +214,7 @@ void Board::changeLevel(std::int16_t level, std::int16_t kind, std::int16_t ener
 }
 
 Procedure Board::win() {
-    showEndMessage("You Win !!");
+    showEndMessage(YouWinText);
     PuckInPlay = false;
     module.GameOver = true;
     ParkPuck();

@@ -33,11 +33,16 @@
 #include "base/Cues.h"
 #include "base/Module.h"
 #include "base/Numbers.h"
+#include "base/PlayerText.h"
 #include "base/Waits.h"
 #include "board/Rules.h"
 #include "sprites/SpriteRecord.h"
 
 namespace zonkball {
+
+// The message label's two messages: the game over's and the win's.
+inline constexpr const char* InsertCoinText = PLAYER_TEXT("Board", "Insert Coin");
+inline constexpr const char* YouWinText = PLAYER_TEXT("Board", "You Win !!");
 
 class Board {
 public:
@@ -160,11 +165,11 @@ public:
     ShapeControl shapePuck = designedPuck();
     TimerControl Timer1;
     BoardExtents extents;
-    ControlBox cmdDrop = designedControl(360, 1680, 2175, 615, false, "Drop");
-    ControlBox cmdPlay = designedControl(360, 960, 2175, 615, true, "Play");
-    ControlBox Label7 = designedControl(360, 3120, 2535, 495, false, "Insert Coin");
+    ControlBox cmdDrop = designedControl(360, 1680, 2175, 615, false, PLAYER_TEXT("Board", "Drop"));
+    ControlBox cmdPlay = designedControl(360, 960, 2175, 615, true, PLAYER_TEXT("Board", "Play"));
+    ControlBox Label7 = designedControl(360, 3120, 2535, 495, false, InsertCoinText);
     // "Paused", in the message label's look and size, shown only while paused.
-    ControlBox lblPaused = designedControl(360, 3120, 2535, 495, false, "Paused");
+    ControlBox lblPaused = designedControl(360, 3120, 2535, 495, false, PLAYER_TEXT("Board", "Paused"));
     bool paused = false;
     bool questionOpen = false;  // New Game's question is waiting for its answer
     // The procedures standing in their waits (an explosion's pause, a

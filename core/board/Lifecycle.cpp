@@ -87,7 +87,7 @@ bool Board::gameOverCheck() {
     // Announced once: GameOver holds it off from now on. The first rules
     // marked it with -1 as well.
     if (!rules.finalScoreStays()) Lives = -1;
-    showEndMessage("Insert Coin");
+    showEndMessage(InsertCoinText);
     shapePuck.Visible = false;
     module.GameOver = true;
     playCue(Cue::GameOver);
