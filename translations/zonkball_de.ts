@@ -148,7 +148,7 @@ Töte alle Ärsche in Level 9, um das Spiel zu gewinnen.</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../shell/main.cpp" line="+36"/>
+        <location filename="../shell/main.cpp" line="+57"/>
         <source>Play the recorded game FILE in the board window, then go on as usual.</source>
         <translation>Das aufgezeichnete Spiel DATEI im Spielfeld abspielen, danach wie gewohnt weiter.</translation>
     </message>
@@ -194,7 +194,7 @@ Töte alle Ärsche in Level 9, um das Spiel zu gewinnen.</translation>
 <context>
     <name>zonkball::frmBestScores</name>
     <message>
-        <location filename="../shell/frmBestScores.cpp" line="+20"/>
+        <location filename="../shell/frmBestScores.cpp" line="+24"/>
         <source>Best Scores</source>
         <translation>Bestenliste</translation>
     </message>
@@ -232,6 +232,16 @@ Töte alle Ärsche in Level 9, um das Spiel zu gewinnen.</translation>
         <location line="+7"/>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Clear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Clear the best ten scores?</source>
+        <translation>Die zehn besten Ergebnisse löschen?</translation>
     </message>
 </context>
 <context>

@@ -148,7 +148,7 @@ Mata todos los culos del nivel 9 para ganar la partida.</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../shell/main.cpp" line="+36"/>
+        <location filename="../shell/main.cpp" line="+57"/>
         <source>Play the recorded game FILE in the board window, then go on as usual.</source>
         <translation>Reproducir la partida grabada ARCHIVO en la ventana del tablero y después seguir como siempre.</translation>
     </message>
@@ -194,7 +194,7 @@ Mata todos los culos del nivel 9 para ganar la partida.</translation>
 <context>
     <name>zonkball::frmBestScores</name>
     <message>
-        <location filename="../shell/frmBestScores.cpp" line="+20"/>
+        <location filename="../shell/frmBestScores.cpp" line="+24"/>
         <source>Best Scores</source>
         <translation>Mejores puntuaciones</translation>
     </message>
@@ -232,6 +232,16 @@ Mata todos los culos del nivel 9 para ganar la partida.</translation>
         <location line="+7"/>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Clear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Clear the best ten scores?</source>
+        <translation>¿Borrar las diez mejores puntuaciones?</translation>
     </message>
 </context>
 <context>

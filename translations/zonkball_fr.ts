@@ -148,7 +148,7 @@ Tuez tous les culs du niveau 9 pour gagner la partie.</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../shell/main.cpp" line="+36"/>
+        <location filename="../shell/main.cpp" line="+57"/>
         <source>Play the recorded game FILE in the board window, then go on as usual.</source>
         <translation>Rejouer la partie enregistrée FICHIER dans la fenêtre du plateau, puis continuer normalement.</translation>
     </message>
@@ -194,7 +194,7 @@ Tuez tous les culs du niveau 9 pour gagner la partie.</translation>
 <context>
     <name>zonkball::frmBestScores</name>
     <message>
-        <location filename="../shell/frmBestScores.cpp" line="+20"/>
+        <location filename="../shell/frmBestScores.cpp" line="+24"/>
         <source>Best Scores</source>
         <translation>Meilleurs scores</translation>
     </message>
@@ -232,6 +232,16 @@ Tuez tous les culs du niveau 9 pour gagner la partie.</translation>
         <location line="+7"/>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Clear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Clear the best ten scores?</source>
+        <translation>Effacer les dix meilleurs scores ?</translation>
     </message>
 </context>
 <context>

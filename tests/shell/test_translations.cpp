@@ -249,7 +249,9 @@ class EveryWindow : public MainWindow, public ::testing::WithParamInterface<cons
 protected:
     void SetUp() override {
         const QString language = QLatin1String(GetParam());
-        if (language != QLatin1String("en")) ASSERT_EQ(translations.install({language}), language);
+        if (language != QLatin1String("en")) {
+            ASSERT_EQ(translations.install({language}), language);
+        }
     }
     Translations translations;
     Fit fit;
