@@ -186,6 +186,8 @@ export class Core {
   watchEnd(): string { return this.text(this.call("zb_watch_end")); }
 
   bestScores(): BestScore[] { return JSON.parse(this.text(this.call("zb_best_scores"))); }
+  // Empties the best ten; the best of the caption and its holder stay.
+  clearBestScores(): void { this.call("zb_clear_best_scores"); }
   // The board's state as the replay tool prints it after a tick, its cues left out.
   stateLine(): string { return this.text(this.call("zb_state_line")); }
   // A number as the game's windows show it.

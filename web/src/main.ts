@@ -205,6 +205,10 @@ async function main(): Promise<void> {
       core.hold(false);
       const game = chosen && recordingOf(chosen);
       if (game) void watchKept(game.name);
+    }, () => {
+      // Their games are then kept as any other, the newest 50.
+      core.clearBestScores();
+      readBestGames();
     });
   }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playing in the page with the mouse and the keys: a whole game to a new
-// best and its name, the pause, and the windows that hold the game.
+// best and its name, Best Scores cleared, the pause, and the windows that
+// hold the game.
 import assert from "node:assert/strict";
 import { chooseMenu, dialog, frames, playWholeGame, ready, ticks, ticksMoveOn, view, waitFor } from "./fixture.mjs";
 
@@ -63,6 +64,99 @@ export const tests = [
       await ready(page);
       assert.equal(await page.title(), caption, "the caption after a reload");
       await table();
+    },
+  },
+
+  {
+    name: "play: Best Scores' Clear asks first; Yes empties the ten, the best of the caption stays, their games are kept as any other",
+    timeout: 120_000,
+    async run(t) {
+      const page = await t.openPage(await t.newContext());
+      // The stored best, a table of two, the first naming a game older than
+      // the newest 50 kept, which only its place in the ten keeps.
+      const oldGame = "2019-01-01T00-00-00-000Z.jsonl";
+      const newer = Array.from({ length: 50 }, (_, i) => `2020-01-01T00-${String(i).padStart(2, "0")}-00-000Z.jsonl`);
+      const planted = {
+        "Pingolo/Highscore": "12000",
+        "Pingolo/Highscorer": "Cy",
+        "Scores/Best1": "9000 7 2026-12-01 Ada",
+        "Scores/Game1": oldGame,
+        "Scores/Best2": "1200 2 2026-12-02 Bo",
+        "Scores/EnteredName": "Ada",
+      };
+      await page.evaluate(async ([values, names]) => {
+        for (const [key, value] of Object.entries(values)) localStorage.setItem(`Zonkball/${key}`, value);
+        const db = await new Promise((resolve, reject) => {
+          const r = indexedDB.open("Zonkball", 1);
+          r.onsuccess = () => resolve(r.result);
+          r.onerror = () => reject(r.error);
+        });
+        const tx = db.transaction(["games", "pieces"], "readwrite");
+        for (const name of names) {
+          tx.objectStore("games").put({ name, summary: { score: 100, level: 1, ticks: 640 } });
+          tx.objectStore("pieces").put({ name, index: 0, text: "" });
+        }
+        await new Promise((resolve, reject) => ((tx.oncomplete = resolve), (tx.onerror = () => reject(tx.error))));
+        db.close();
+      }, [planted, [oldGame, ...newer]]);
+      await page.reload();
+      await ready(page);
+      const caption = "Zonkball High Score by Cy - 12000";
+      assert.equal(await page.title(), caption, "the planted best's caption");
+      const stored = () => page.evaluate((keys) => keys.map((k) => localStorage.getItem(`Zonkball/${k}`) ?? ""), Object.keys(planted));
+
+      const best = dialog(page, "Best Scores");
+      const rows = best.locator("tbody tr");
+      const clear = best.getByRole("button", { name: "Clear" });
+      const openTable = async () => {
+        await chooseMenu(page, "Game", "Best Scores...");
+        await best.waitFor();
+      };
+      const closeTable = async () => {
+        await page.keyboard.press("Escape");
+        await best.waitFor({ state: "hidden" });
+      };
+      const question = page.getByRole("dialog", { name: "Zonkball" }).filter({ hasText: "Clear the best ten scores?" });
+
+      await openTable();
+      assert.equal(await rows.count(), 2, "the planted table");
+      assert.ok(await clear.isEnabled(), "Clear with a table to clear");
+      // Enter is No, the default.
+      await clear.click();
+      await question.waitFor();
+      await page.keyboard.press("Enter");
+      await question.waitFor({ state: "hidden" });
+      assert.equal(await rows.count(), 2, "the table after No");
+      assert.deepEqual(await stored(), Object.values(planted), "the store after No");
+
+      await clear.click();
+      await question.getByRole("button", { name: "Yes" }).click();
+      await question.waitFor({ state: "hidden" });
+      assert.equal(await rows.count(), 0, "the table after Yes");
+      assert.ok(await clear.isDisabled(), "Clear with the table empty");
+      assert.deepEqual(await stored(), ["12000", "Cy", "", "", "", "Ada"], "the store after Yes");
+      assert.equal(await page.title(), caption, "the caption after Yes");
+      await closeTable();
+
+      // The next game recorded keeps the newest 50 and no more: the game the
+      // ten named goes with the oldest beyond them.
+      await page.locator(".board-button.play").click();
+      const kept = await waitFor(page, "the next game is recorded", async () => {
+        await window.zonkball.games.settled();
+        const names = (await window.zonkball.games.list()).map((k) => k.name);
+        return !names.every((n) => n < "2021") && names;
+      });
+      assert.equal(kept.length, 50, "games kept");
+      assert.ok(!kept.includes(oldGame), "the game of the cleared ten is kept no more");
+
+      // A reload shows the table empty, Clear disabled, the same best.
+      await page.reload();
+      await ready(page);
+      assert.equal(await page.title(), caption, "the caption after a reload");
+      await openTable();
+      assert.equal(await rows.count(), 0, "the table after a reload");
+      assert.ok(await clear.isDisabled(), "Clear after a reload");
+      await closeTable();
     },
   },
 

@@ -550,6 +550,11 @@ EMSCRIPTEN_KEEPALIVE const char* zb_best_scores() {
     g().scratch = table.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return g().scratch.c_str();
 }
+// Best Scores' Clear, once the player said Yes: the ten and their games'
+// names go; the best of the caption, its holder and the name last given stay.
+EMSCRIPTEN_KEEPALIVE void zb_clear_best_scores() {
+    g().host.updateSettings(ScoresSection, [](SettingsUpdate& scores) { clearBestScores(scores); });
+}
 // The board's state as the replay tool prints it after a tick (the page's
 // tests hold the two against each other), without the tick's cues.
 EMSCRIPTEN_KEEPALIVE const char* zb_state_line() {

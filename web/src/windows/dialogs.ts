@@ -12,9 +12,10 @@ declare const ZONKBALL_VERSION: string;
 const Version = ZONKBALL_VERSION;
 
 // A message box titled with the program's title, without an icon: the text,
-// and its buttons at the bottom right. The first button is the default;
-// Esc and the close box give `escape`.
-function messageBox<T>(text: string, buttons: [string, T][], escape: T, done: (result: T) => void): void {
+// and its buttons at the bottom right. The button at `defaultAt` (the first
+// unless told) is the default, with the focus; Esc and the close box give
+// `escape`.
+function messageBox<T>(text: string, buttons: [string, T][], escape: T, done: (result: T) => void, defaultAt = 0): void {
   const win = new GameWindow({ title: AppTitle, className: "message", modal: true, closeBox: true, escape: () => finish(escape) });
   el("div", "message-text", win.client, text);
   const row = el("div", "zb-buttons", win.client);
@@ -23,18 +24,20 @@ function messageBox<T>(text: string, buttons: [string, T][], escape: T, done: (r
     b.addEventListener("click", () => finish(result));
     return b;
   });
-  win.defaultButton = pressed[0];
-  pressed[0].classList.add("default");
+  const byDefault = pressed[defaultAt];
+  win.defaultButton = byDefault;
+  byDefault.classList.add("default");
   function finish(result: T): void {
     if (!win.isOpen) return;
     win.close();
     done(result);
   }
-  win.show(pressed[0]);
+  win.show(byDefault);
 }
 
-export function showQuestion(text: string, answered: (yes: boolean) => void): void {
-  messageBox(text, [["&Yes", true], ["&No", false]], false, answered);
+// Yes and No; `defaultYes` false makes No the default.
+export function showQuestion(text: string, answered: (yes: boolean) => void, defaultYes = true): void {
+  messageBox(text, [["&Yes", true], ["&No", false]], false, answered, defaultYes ? 0 : 1);
 }
 
 export function showMessage(text: string, closed?: () => void): void {

@@ -2,7 +2,9 @@
 // The game's lists: the best ten ("Best Scores"), and the kept games to
 // watch ("Watch a Game"). Each is a read-only table whose rows are picked
 // whole, by the pointer or the arrow keys; a double click on a row is Watch.
+// Best Scores' Clear empties the ten once the player has said Yes.
 import type { BestScore } from "../core.js";
+import { showQuestion } from "./dialogs.js";
 import { button, DialogFont, el, setFont } from "./dom.js";
 import { GameWindow } from "./frame.js";
 
@@ -19,6 +21,8 @@ class ListTable {
   onCurrent: ((row: number) => void) | null = null;
   onActivate: ((row: number) => void) | null = null;
 
+  private readonly body: HTMLTableSectionElement;
+
   constructor(parent: HTMLElement, headers: string[], cells: Cell[][], visibleRows: number, scrolls: boolean) {
     this.element = el("div", scrolls ? "zb-list scrolls" : "zb-list", parent);
     this.element.tabIndex = 0;
@@ -27,7 +31,7 @@ class ListTable {
     setFont(table, DialogFont);
     const head = el("tr", "", el("thead", "", table));
     for (const h of headers) el("th", "", head, h);
-    const body = el("tbody", "", table);
+    const body = (this.body = el("tbody", "", table));
     cells.forEach((row, index) => {
       const tr = el("tr", "", body);
       for (const cell of row) {
@@ -44,6 +48,17 @@ class ListTable {
       });
       this.rows.push(tr);
     });
+  }
+
+  // Every row goes; the headers stay as wide as they were, and the list
+  // too (the window does not shrink under the pointer).
+  empty(): void {
+    const widths = [...this.element.querySelectorAll("th")].map((th) => [th, getComputedStyle(th).width] as const);
+    for (const [th, width] of widths) th.style.width = width;
+    this.element.style.width = getComputedStyle(this.element).width;
+    this.body.replaceChildren();
+    this.rows.length = 0;
+    this.current = -1;
   }
 
   header(column: number): HTMLTableCellElement {
@@ -80,7 +95,14 @@ function buttonRow(parent: HTMLElement, captions: string[]): HTMLButtonElement[]
 
 const BestScoreCount = 10;
 
-export function showBestScores(entries: BestScore[], watchable: (e: BestScore) => boolean, closed: (chosen: BestScore | null) => void): void {
+// `clear` empties the stored ten (no Clear button without it).
+export function showBestScores(
+  shown: BestScore[],
+  watchable: (e: BestScore) => boolean,
+  closed: (chosen: BestScore | null) => void,
+  clear?: () => void,
+): void {
+  const entries = [...shown];
   const win = new GameWindow({ title: "Best Scores", className: "best-scores", modal: true, closeBox: true, escape: () => finish(null) });
   const cells: Cell[][] = entries.map((e, i) => [
     [String(i + 1), true],
@@ -93,6 +115,22 @@ export function showBestScores(entries: BestScore[], watchable: (e: BestScore) =
   const list = new ListTable(win.client, ["Rank", "Name", "Score", "Level", "Date"], cells, BestScoreCount, false);
   list.header(1).classList.add("name");
   const [watch, closeButton] = buttonRow(win.client, ["&Watch", "Close"]);
+  if (clear) {
+    // At the left, away from Watch and Close.
+    const clearButton = button(watch.parentElement!, "&Clear", "apart");
+    watch.before(clearButton);
+    clearButton.disabled = entries.length === 0;
+    clearButton.addEventListener("click", () =>
+      showQuestion("Clear the best ten scores?", (yes) => {
+        if (!yes || !win.isOpen) return;
+        clear();
+        entries.length = 0;
+        list.empty();
+        watch.disabled = clearButton.disabled = true;
+        closeButton.focus();
+      }, false),
+    );
+  }
   const canWatch = (row: number) => row >= 0 && row < entries.length && watchable(entries[row]);
   watch.disabled = true;
   closeButton.classList.add("default");
