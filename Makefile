@@ -10,8 +10,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # debian/control's Build-Depends names those the Debian package's build and its
 # tests need, from this list (the test build_depends_in_step keeps them in step).
 PACKAGES := cmake ninja-build g++ pkg-config \
-	qt6-base-dev qt6-multimedia-dev qt6-svg-dev \
-	libsndfile1-dev nlohmann-json3-dev \
+	qt6-base-dev qt6-svg-dev \
+	libpulse-dev libsndfile1-dev nlohmann-json3-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev \
 	fonts-dejavu-core fonts-liberation2 \
 	xvfb xauth xdotool x11-apps imagemagick openbox wmctrl xfwm4 dbus-x11 weston qt6-wayland \
