@@ -122,6 +122,7 @@ bench: build
 	./$(BUILD_DIR)/bench/zonkball_settings_bench --benchmark_out=$(BUILD_DIR)/bench-settings.json --benchmark_out_format=json
 	bash bench/measure.sh $(BUILD_DIR)
 	bash bench/cue_latency.sh $(BUILD_DIR)
+	bash bench/sound_path.sh $(BUILD_DIR)
 
 # The Debian package of the game, built from debian/ as Debian builds it:
 # build/zonkball_<version>_<arch>.deb, with its .changes, .buildinfo and the
