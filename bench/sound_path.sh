@@ -19,22 +19,11 @@ for tool in pulseaudio pactl parec sox; do
 done
 [ -x "$TOOL" ] || { echo "sound_path.sh: $TOOL is not built" >&2; exit 1; }
 
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/zonkball-sound-path.XXXXXX")
-SERVER=""
-cleanup() {
-    [ -z "$SERVER" ] || kill "$SERVER" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-mkdir -p "$WORK/home" "$WORK/runtime" "$WORK/cut" && chmod 700 "$WORK/runtime"
-export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" QT_QPA_PLATFORM=offscreen
-unset DISPLAY WAYLAND_DISPLAY PULSE_SINK PULSE_SOURCE
+export QT_QPA_PLATFORM=offscreen
 . "$(dirname "$0")/../tests/e2e/nullsink.sh"
-nullsink_start "$WORK/pulse" soundpath || { echo "sound_path.sh: the sound server did not start" >&2; exit 1; }
-SERVER=$nullsink_pid
+nullsink_bench sound-path soundpath || { echo "sound_path.sh: the sound server did not start" >&2; exit 1; }
+WORK=$nullsink_work SERVER=$nullsink_pid
+mkdir -p "$WORK/cut"
 
 # The cut's two cues: a quiet second, and a loud tenth of a second.
 sox -n -r 22050 -c 1 -b 16 "$WORK/cut/gameover.wav" synth 1.0 sine 440 vol 0.03
