@@ -10,8 +10,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # debian/control's Build-Depends names those the Debian package's build and its
 # tests need, from this list (the test build_depends_in_step keeps them in step).
 PACKAGES := cmake ninja-build g++ pkg-config \
-	qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
-	libsndfile1-dev nlohmann-json3-dev \
+	qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
+	libpulse-dev libsndfile1-dev nlohmann-json3-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev \
 	fonts-dejavu-core fonts-liberation2 locales \
 	xvfb xauth xdotool x11-apps imagemagick openbox wmctrl xfwm4 dbus-x11 weston qt6-wayland \
@@ -122,6 +122,7 @@ bench: build
 	./$(BUILD_DIR)/bench/zonkball_settings_bench --benchmark_out=$(BUILD_DIR)/bench-settings.json --benchmark_out_format=json
 	bash bench/measure.sh $(BUILD_DIR)
 	bash bench/cue_latency.sh $(BUILD_DIR)
+	bash bench/sound_path.sh $(BUILD_DIR)
 
 # The Debian package of the game, built from debian/ as Debian builds it:
 # build/zonkball_<version>_<arch>.deb, with its .changes, .buildinfo and the

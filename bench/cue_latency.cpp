@@ -67,20 +67,19 @@ int main(int argc, char** argv) {
     const int times = std::atoi(argv[4]);
     const int gapMs = int(std::atof(argv[5]) * 1000);
     const long long server = std::atoll(argv[6]);
-    if (!cues.hasOutput()) {
+    if (!cues.waitForOutput(std::chrono::seconds(5))) {
         std::fprintf(stderr, "no audio output\n");
         return 3;
     }
     // Where in the cue itself the sound begins: the recording's first loud
     // sample is that one, not the cue's first.
     const QByteArray own = cues.cueSamples(QString::fromUtf8(cue));
-    const QAudioFormat format = cues.streamFormat();
-    if (own.isEmpty() || format.sampleFormat() != QAudioFormat::Int16) {
-        std::fprintf(stderr, "%s: not decoded, or not 16-bit\n", argv[2]);
+    if (own.isEmpty()) {
+        std::fprintf(stderr, "%s: not decoded\n", argv[2]);
         return 1;
     }
     const qsizetype lead = firstSound(reinterpret_cast<const qint16*>(own.constData()), own.size() / 2);
-    const double leadMs = double(lead / format.channelCount()) * 1000.0 / format.sampleRate();
+    const double leadMs = double(lead) * 1000.0 / zonkball::CueRate;
 
     QElapsedTimer clock;
     clock.start();

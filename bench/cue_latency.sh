@@ -15,21 +15,7 @@ for tool in pulseaudio pactl parec; do
 done
 [ -x "$TOOL" ] || { echo "cue_latency.sh: $TOOL is not built" >&2; exit 1; }
 
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/zonkball-latency.XXXXXX")
-SERVER=""
-cleanup() {
-    [ -z "$SERVER" ] || kill "$SERVER" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-mkdir -p "$WORK/home" "$WORK/runtime" && chmod 700 "$WORK/runtime"
-export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime"
-unset DISPLAY WAYLAND_DISPLAY PULSE_SINK PULSE_SOURCE
 . "$(dirname "$0")/../tests/e2e/nullsink.sh"
-nullsink_start "$WORK/pulse" latency || { echo "cue_latency.sh: the sound server did not start" >&2; exit 1; }
-SERVER=$nullsink_pid
+nullsink_bench latency latency || { echo "cue_latency.sh: the sound server did not start" >&2; exit 1; }
 
-QT_QPA_PLATFORM=offscreen "$TOOL" "$BUILD/sounds" paddlebounce.wav latency.monitor "$TIMES" 0.7 "$SERVER"
+QT_QPA_PLATFORM=offscreen "$TOOL" "$BUILD/sounds" paddlebounce.wav latency.monitor "$TIMES" 0.7 "$nullsink_pid"

@@ -37,3 +37,26 @@ nullsink_start() {
     unset PULSE_SERVER PULSE_COOKIE
     return 1
 }
+
+# For the benchmarks: a work folder of their own ($nullsink_work, removed with
+# the server when the script exits), HOME and the XDG folders in it, no
+# display, and the server with its null sink SINK; 1 when it did not start.
+#
+#   . nullsink.sh; nullsink_bench NAME SINK [SINK-ARGUMENTS...] || ...
+nullsink_work=""
+nullsink_bench() {
+    local name=$1
+    shift
+    nullsink_work=$(mktemp -d "${TMPDIR:-/tmp}/zonkball-$name.XXXXXX")
+    trap nullsink_bench_end EXIT
+    trap 'exit 130' INT TERM
+    mkdir -p "$nullsink_work/home" "$nullsink_work/runtime" && chmod 700 "$nullsink_work/runtime"
+    export HOME="$nullsink_work/home" XDG_CONFIG_HOME="$nullsink_work/home" XDG_RUNTIME_DIR="$nullsink_work/runtime"
+    unset DISPLAY WAYLAND_DISPLAY PULSE_SINK PULSE_SOURCE
+    nullsink_start "$nullsink_work/pulse" "$@"
+}
+nullsink_bench_end() {
+    [ -z "$nullsink_pid" ] || kill "$nullsink_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$nullsink_work"
+}

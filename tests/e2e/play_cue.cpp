@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     const QByteArray cue = argv[2];
     const int times = std::atoi(argv[3]);
     const double gap = std::atof(argv[4]);
-    if (!cues.hasOutput()) {
+    if (!cues.waitForOutput(std::chrono::seconds(5))) {
         std::fprintf(stderr, "no audio output\n");
         return 3;
     }
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s was not decoded from %s\n", argv[2], argv[1]);
         return 1;
     }
-    const double seconds = cues.streamFormat().durationForBytes(qint32(cues.cueSamples(QString::fromUtf8(cue)).size())) / 1e6;
+    const double seconds = double(cues.cueSamples(QString::fromUtf8(cue)).size() / 2) / zonkball::CueRate;
     const int every = int((seconds + gap) * 1000);
     // The first cue comes a moment after start-up, as in the game.
     const int lead = 300;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sound cues: which file each cue comes from, what the stream the sound
-// card pulls from hands out, and that nothing in it waits. The tests read the
-// stream themselves, as the sound card would, so they need no audio device.
+// The sound cues: which file each cue comes from, how the game's wave reader
+// takes each kind of file, what is handed to the output and when, and that
+// nothing in it waits. The tests play on an output of their own that notes
+// what it is handed, so they need no sound server.
 #include <QCoreApplication>
 #include <QDir>
+#include <QTest>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,15 +48,25 @@ QByteArray bytes(const std::vector<qint16>& samples) {
     return QByteArray(reinterpret_cast<const char*>(samples.data()), qsizetype(samples.size() * sizeof(qint16)));
 }
 
-QByteArray read(CueStream& stream, qint64 size) {
-    QByteArray bytes(size, '\x55');
-    const qint64 got = stream.read(bytes.data(), size);
-    bytes.resize(got < 0 ? 0 : got);
-    return bytes;
-}
+// An output that notes each play it is handed: the samples, or an empty
+// array for a cut alone.
+struct NotedOutput : CueOutput {
+    void play(std::shared_ptr<const QByteArray> samples) override { plays.push_back(samples ? *samples : QByteArray()); }
+    // What was handed over once the event loop has come round, taken.
+    std::vector<QByteArray> take() {
+        QCoreApplication::processEvents();
+        return std::exchange(plays, {});
+    }
+    std::vector<QByteArray> plays;
+};
 
-bool silent(const QByteArray& bytes) {
-    return !bytes.isEmpty() && std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == 0; });
+using Plays = std::vector<QByteArray>;
+
+// Waits until `cues` has had the time to play its cue whole.
+void heardOut(const SoundCues& cues) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!cues.currentCue().isEmpty() && clock.elapsed() < 5000) QTest::qWait(5);
 }
 
 // Two sound folders: `near` holds drop.wav only, `far` every cue. Cue k of
@@ -107,29 +119,34 @@ TEST_F(SoundFixture, TheWorkingDirectoryComesFirst) {
 }
 
 TEST_F(SoundFixture, CuesAreDecodedAtStartUpNotWhenPlayed) {
-    SoundCues cues(folders(), SoundCues::Output::None);
+    NotedOutput output;
+    SoundCues cues(folders(), output);
     // The files go away (or change) after start-up: the game still plays what it decoded.
     ASSERT_TRUE(QFile::remove(nearDir.filePath(QStringLiteral("drop.wav"))));
     writeWave(farDir.filePath(QStringLiteral("begin.wav")), pattern(9, 50));
 
     ASSERT_TRUE(cues.sndPlaySoundA("drop.wav", SND_ASYNC));
-    EXPECT_EQ(read(cues.stream(), 1 << 20), bytes(nearDrop()));
+    EXPECT_EQ(output.take(), Plays{bytes(nearDrop())});
     ASSERT_TRUE(cues.sndPlaySoundA("begin.wav", SND_ASYNC));
-    EXPECT_EQ(read(cues.stream(), 1 << 20), bytes(farCue(QStringLiteral("begin.wav"))));
+    EXPECT_EQ(output.take(), Plays{bytes(farCue(QStringLiteral("begin.wav")))});
 }
 
 TEST_F(SoundFixture, ACuePlayedBeforeTheCuesAreLoadedPlaysWhenTheyAre) {
-    SoundCues cues(folders(), SoundCues::Output::None, SoundCues::Opening::AtOnce, SoundCues::Loading::Later);
+    NotedOutput output;
+    SoundCues cues(folders(), output, SoundCues::Loading::Later);
     EXPECT_EQ(cues.decodedCount(), 0);
     EXPECT_FALSE(cues.sndPlaySoundA("nosuch.wav", SND_ASYNC));
     EXPECT_TRUE(cues.sndPlaySoundA("begin.wav", SND_ASYNC));
     EXPECT_EQ(cues.currentCue(), QString());
+    EXPECT_EQ(output.take(), Plays{});
     cues.load();
     EXPECT_EQ(cues.decodedCount(), int(cueNames().size()));
     EXPECT_EQ(cues.currentCue(), QStringLiteral("begin.wav"));
-    EXPECT_EQ(read(cues.stream(), 1 << 20), bytes(farCue(QStringLiteral("begin.wav"))));
+    EXPECT_EQ(output.take(), Plays{bytes(farCue(QStringLiteral("begin.wav")))});
+    heardOut(cues);
     cues.load();  // once only: nothing starts again
     EXPECT_EQ(cues.currentCue(), QString());
+    EXPECT_EQ(output.take(), Plays{});
 }
 
 TEST_F(SoundFixture, AFileThatDoesNotDecodeFallsThroughToTheNextFolder) {
@@ -139,12 +156,52 @@ TEST_F(SoundFixture, AFileThatDoesNotDecodeFallsThroughToTheNextFolder) {
     broken.close();
     ASSERT_TRUE(QFile::remove(farDir.filePath(QStringLiteral("seeker3.wav"))));
 
-    SoundCues cues(folders(), SoundCues::Output::None);
+    NotedOutput output;
+    SoundCues cues(folders(), output);
     EXPECT_EQ(cues.decodedCount(), 13);
     EXPECT_EQ(cues.cueSamples(QStringLiteral("drop.wav")), bytes(farCue(QStringLiteral("drop.wav"))));
     EXPECT_FALSE(cues.hasCue(QStringLiteral("seeker3.wav")));
     EXPECT_FALSE(cues.sndPlaySoundA("seeker3.wav", SND_ASYNC));
-    EXPECT_TRUE(silent(read(cues.stream(), 256)));
+    EXPECT_EQ(output.take(), Plays{QByteArray()});  // a cut, and nothing played
+}
+
+TEST_F(SoundFixture, EveryKindOfWaveFileIsReadAsTheCueFormat) {
+    // The same cue, 0.1 s of a ramp at the cue rate in steps that 8 bits
+    // hold, in each kind of wave file libsndfile writes and the game reads:
+    // every sample comes back as it was.
+    std::vector<int> ramp(2205);
+    for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = (-115 + int(230 * i / ramp.size())) * 256;
+    std::vector<int> full(ramp.size());  // libsndfile's integers are 32-bit
+    std::transform(ramp.begin(), ramp.end(), full.begin(), [](int s) { return s * 65536; });
+    const struct {
+        const char* what;
+        int format;
+    } kinds[] = {{"8-bit", SF_FORMAT_PCM_U8}, {"16-bit", SF_FORMAT_PCM_16}, {"24-bit", SF_FORMAT_PCM_24},
+                 {"32-bit", SF_FORMAT_PCM_32}, {"float", SF_FORMAT_FLOAT}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        SF_INFO info{};
+        info.samplerate = 22050;
+        info.channels = 1;
+        info.format = SF_FORMAT_WAV | kind.format;
+        const QString path = nearDir.filePath(QStringLiteral("drop.wav"));
+        SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+        ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+        if (kind.format == SF_FORMAT_FLOAT) {
+            // Floats from doubles, which libsndfile takes as -1..1.
+            std::vector<double> scaled(ramp.size());
+            std::transform(ramp.begin(), ramp.end(), scaled.begin(), [](int s) { return s / 32768.0; });
+            ASSERT_EQ(sf_write_double(file, scaled.data(), sf_count_t(scaled.size())), sf_count_t(scaled.size()));
+        } else {
+            ASSERT_EQ(sf_write_int(file, full.data(), sf_count_t(full.size())), sf_count_t(full.size()));
+        }
+        sf_close(file);
+        SoundCues cues(folders(), SoundCues::Output::None);
+        const QByteArray bytes = cues.cueSamples(QStringLiteral("drop.wav"));
+        ASSERT_EQ(bytes.size(), qsizetype(ramp.size() * 2));
+        const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
+        for (std::size_t i = 0; i < ramp.size(); ++i) ASSERT_EQ(samples[i], ramp[i]) << "sample " << i;
+    }
 }
 
 TEST_F(SoundFixture, OtherRatesAndLayoutsAreConvertedToTheCueFormat) {
@@ -162,75 +219,80 @@ TEST_F(SoundFixture, OtherRatesAndLayoutsAreConvertedToTheCueFormat) {
 }
 
 TEST_F(SoundFixture, ANewCueCutsOffTheOneStillPlaying) {
-    SoundCues cues(folders(), SoundCues::Output::None);
-    CueStream& stream = cues.stream();
+    NotedOutput output;
+    SoundCues cues(folders(), output);
     const QByteArray drop = bytes(nearDrop());
     const QByteArray begin = bytes(farCue(QStringLiteral("begin.wav")));
 
-    // Part way through one cue, another starts: the stream goes straight to its start.
+    // Part way through one cue, another starts: the output is handed the new
+    // one whole (and cuts the old off).
     ASSERT_TRUE(cues.sndPlaySoundA("drop.wav", SND_ASYNC));
-    EXPECT_EQ(read(stream, 100), drop.left(100));
+    EXPECT_EQ(output.take(), Plays{drop});
+    EXPECT_EQ(cues.currentCue(), QStringLiteral("drop.wav"));
     ASSERT_TRUE(cues.sndPlaySoundA("begin.wav", SND_ASYNC));
     EXPECT_EQ(cues.currentCue(), QStringLiteral("begin.wav"));
-    EXPECT_EQ(read(stream, 1 << 20), begin);
+    EXPECT_EQ(output.take(), Plays{begin});
 
-    // Two cues in one tick, before the sound card reads again: only the second is heard.
+    // Two cues in one tick, before the event loop comes round: only the second goes out.
     ASSERT_TRUE(cues.sndPlaySoundA("drop.wav", SND_ASYNC));
     ASSERT_TRUE(cues.sndPlaySoundA("begin.wav", SND_ASYNC));
-    EXPECT_EQ(read(stream, 1 << 20), begin);
+    EXPECT_EQ(output.take(), Plays{begin});
 
     // The same cue again starts it over.
     ASSERT_TRUE(cues.sndPlaySoundA("begin.wav", SND_ASYNC));
-    EXPECT_EQ(read(stream, 64), begin.left(64));
+    EXPECT_EQ(output.take(), Plays{begin});
     ASSERT_TRUE(cues.sndPlaySoundA("begin.wav", SND_ASYNC));
-    EXPECT_EQ(read(stream, 64), begin.left(64));
+    EXPECT_EQ(output.take(), Plays{begin});
 }
 
-TEST_F(SoundFixture, ACueIsReadOutWholeWhateverTheReadSize) {
-    SoundCues cues(folders(), SoundCues::Output::None);
-    const QByteArray want = cues.cueSamples(QStringLiteral("gameover.wav"));
-    ASSERT_FALSE(want.isEmpty());
-    for (const qint64 chunk : {qint64(1), qint64(7), qint64(882), qint64(4096), want.size(), want.size() * 3}) {
-        SCOPED_TRACE(chunk);
-        ASSERT_TRUE(cues.sndPlaySoundA("gameover.wav", SND_ASYNC));
-        QByteArray heard;
-        while (!cues.currentCue().isEmpty()) {
-            const QByteArray part = read(cues.stream(), chunk);
-            ASSERT_FALSE(part.isEmpty());
-            heard += part;
-        }
-        // Exactly the cue: its last bytes come without any silence tacked on.
-        EXPECT_EQ(heard, want);
-        EXPECT_TRUE(silent(read(cues.stream(), chunk)));
-    }
+TEST_F(SoundFixture, ACueIsPlayingForItsWholeLengthAndNoLonger) {
+    NotedOutput output;
+    SoundCues cues(folders(), output);
+    // gameover.wav: 300 + 37 * 2 samples, some 17 ms.
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(cues.sndPlaySoundA("gameover.wav", SND_ASYNC));
+    EXPECT_EQ(output.take(), Plays{cues.cueSamples(QStringLiteral("gameover.wav"))});
+    EXPECT_EQ(cues.currentCue(), QStringLiteral("gameover.wav"));
+    heardOut(cues);
+    const qint64 heard = clock.nsecsElapsed();
+    EXPECT_GE(heard, qint64(374) * 1'000'000'000 / CueRate);
+    EXPECT_LT(heard, 1'000'000'000);
 }
 
-TEST_F(SoundFixture, BetweenCuesTheStreamIsSilent) {
-    SoundCues cues(folders(), SoundCues::Output::None);
-    CueStream& stream = cues.stream();
-    // Before any cue: as much silence as asked for, at once.
+TEST_F(SoundFixture, BetweenCuesNothingIsHandedToTheOutput) {
+    NotedOutput output;
+    SoundCues cues(folders(), output);
+    // Before any cue, and once one has played out: no play, no timer of the
+    // sound's left running.
     EXPECT_EQ(cues.currentCue(), QString());
-    const QByteArray idle = read(stream, 882);
-    EXPECT_EQ(idle.size(), 882);
-    EXPECT_TRUE(silent(idle));
-
-    // After one has played out.
+    EXPECT_EQ(output.take(), Plays{});
     ASSERT_TRUE(cues.sndPlaySoundA("sidebounce.wav", SND_ASYNC));
-    EXPECT_EQ(read(stream, 1 << 20), bytes(farCue(QStringLiteral("sidebounce.wav"))));
+    EXPECT_EQ(output.take(), Plays{bytes(farCue(QStringLiteral("sidebounce.wav")))});
+    heardOut(cues);
+    QTest::qWait(30);
     EXPECT_EQ(cues.currentCue(), QString());
-    EXPECT_TRUE(silent(read(stream, 882)));
+    EXPECT_EQ(output.take(), Plays{});
+    // The player turning the sound off then cuts nothing: nothing plays.
+    cues.silence();
+    EXPECT_EQ(output.take(), Plays{});
 }
 
-TEST_F(SoundFixture, AnUnknownNameStopsTheCueAndGivesSilence) {
-    SoundCues cues(folders(), SoundCues::Output::None);
+TEST_F(SoundFixture, AnUnknownNameOrTheSoundTurnedOffCutsTheCue) {
+    NotedOutput output;
+    SoundCues cues(folders(), output);
     for (const char* name : {"nosuch.wav", "", "DROP.WAV", "../drop.wav", static_cast<const char*>(nullptr)}) {
         SCOPED_TRACE(name ? name : "(null)");
         ASSERT_TRUE(cues.sndPlaySoundA("paddlebounce.wav", SND_ASYNC));
-        read(cues.stream(), 10);
+        EXPECT_EQ(output.take().size(), 1u);
         EXPECT_FALSE(cues.sndPlaySoundA(name, SND_ASYNC));
         EXPECT_EQ(cues.currentCue(), QString());
-        EXPECT_TRUE(silent(read(cues.stream(), 500)));
+        EXPECT_EQ(output.take(), Plays{QByteArray()});
     }
+    ASSERT_TRUE(cues.sndPlaySoundA("paddlebounce.wav", SND_ASYNC));
+    cues.silence();
+    EXPECT_EQ(cues.currentCue(), QString());
+    EXPECT_EQ(output.take(), Plays{QByteArray()});
 }
 
 TEST_F(SoundFixture, PlayingNeverWaits) {
@@ -289,10 +351,12 @@ TEST_F(SoundFixture, AHungSoundServerMeansASilentRunSaidOnce) {
 
 TEST(SoundCues, NoSoundFilesMeansASilentGame) {
     QTemporaryDir empty;
-    SoundCues cues(QStringList{empty.path(), QString()}, SoundCues::Output::None);
+    NotedOutput output;
+    SoundCues cues(QStringList{empty.path(), QString()}, output);
     EXPECT_EQ(cues.decodedCount(), 0);
     EXPECT_FALSE(cues.sndPlaySoundA("begin.wav", SND_ASYNC));
-    EXPECT_TRUE(silent(read(cues.stream(), 882)));
+    EXPECT_EQ(cues.currentCue(), QString());
+    EXPECT_EQ(output.take(), Plays{QByteArray()});
 }
 
 // The wave files the game ships with.
@@ -310,7 +374,7 @@ TEST(SoundCues, TheGamesOwnCuesAreShortCleanAndDistinct) {
         const QByteArray bytes = cues.cueSamples(name);
         const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
         const qsizetype count = bytes.size() / 2;
-        const double seconds = double(count) / cueFormat().sampleRate();
+        const double seconds = double(count) / CueRate;
         EXPECT_GT(seconds, 0.03);
         EXPECT_LT(seconds, 1.0);
         if (seconds < 0.5) ++short_;
