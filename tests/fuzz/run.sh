@@ -3,7 +3,8 @@
 # run.sh BUILD_DIR SECONDS: runs each fuzz target for SECONDS from its seed
 # corpus: the recordings in tests/replays (whole, for the line reader and for
 # the whole recording's replay; line by line, for the line parser) and the
-# broken-settings table's files (for the settings values). New inputs go to
+# broken-settings table's files (for the settings values), and the game's own
+# cue files (for the wave reader). New inputs go to
 # BUILD_DIR/fuzz/NAME; a crash, a leak or a hang (10 s on one input; 6 s for
 # a whole recording's replay) stops it, is saved under BUILD_DIR/fuzz/ and
 # fails the run.
@@ -18,7 +19,7 @@ build=$1 seconds=$2
 source=$(cd "$(dirname "$0")/../.." && pwd)
 work=$build/fuzz
 rm -rf "$work/seeds"
-mkdir -p "$work/seeds/lines" "$work/seeds/events" "$work/seeds/values"
+mkdir -p "$work/seeds/lines" "$work/seeds/events" "$work/seeds/values" "$work/seeds/waves"
 cp "$source"/tests/replays/*.jsonl "$work/seeds/lines/"
 for recording in "$source"/tests/replays/*.jsonl; do
     n=0
@@ -30,11 +31,12 @@ for recording in "$source"/tests/replays/*.jsonl; do
     done < "$recording"
 done
 "$build/tests/fuzz/fuzz_write_seeds" "$work/seeds/values"
+cp "$source"/sounds/*.wav "$work/seeds/waves/"
 
 status=0
 # target:seeds:limits (libFuzzer's options, comma-separated)
 for entry in fuzz_line_reader:lines:-timeout=10 fuzz_recording_line:events:-timeout=10 \
-    fuzz_settings_values:values:-timeout=10 fuzz_whole_recording:lines:-timeout=6,-max_len=65536; do
+    fuzz_settings_values:values:-timeout=10 fuzz_wave:waves:-timeout=10 fuzz_whole_recording:lines:-timeout=6,-max_len=65536; do
     target=${entry%%:*} rest=${entry#*:}
     seeds=${rest%%:*} limits=${rest#*:}
     mkdir -p "$work/$target"
