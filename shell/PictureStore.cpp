@@ -42,6 +42,10 @@ void PictureStore::load() {
         QImageReader reader(resourcePath(info));
         QImage image = reader.read();  // an icon's first image is its full-size one
         if (!image.isNull()) image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // An icon's reader paints its mask into the picture, and a picture
+        // painted into keeps its paint engine for as long as it lives (some
+        // 60 KB over the store's icons): the store keeps a copy of the pixels alone.
+        if (!image.isNull() && info.kind == PictureKind::Icon) image = image.copy();
         images_[static_cast<std::size_t>(info.id)] = image;
     }
 }

@@ -35,7 +35,11 @@ QString programDir() {
 QByteArray decodeFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > LargestFileBytes) return {};
-    const QByteArray bytes = file.read(LargestFileBytes);
+    // Read as big as the file is: a read of LargestFileBytes would ask the
+    // allocator for that much each time, and glibc's then raises its mmap and
+    // trim thresholds for the rest of the run (the heap kept 16 MB of
+    // address space it had no more use for).
+    const QByteArray bytes = file.read(file.size());
     const std::vector<std::int16_t> samples =
         decodeWave(reinterpret_cast<const unsigned char*>(bytes.constData()), std::size_t(bytes.size()));
     return QByteArray(reinterpret_cast<const char*>(samples.data()), qsizetype(samples.size() * sizeof(std::int16_t)));

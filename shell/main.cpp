@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <QCommandLineParser>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "ClosedPipes.h"
 #include "Fonts.h"
@@ -133,9 +136,24 @@ bool chooseQtsOwnEventLoop() {
     return true;
 }
 
+// One malloc arena for the whole program. glibc gives each thread that
+// allocates while another does an arena of its own, and the game's start-up
+// has several at once (the font list, the pictures, the sound server's
+// probe, later libpulse's thread): each arena keeps its own free space and
+// its own half-used pages, some 0.3 MB resident in all. The threads allocate
+// little once started (the tick none at all), so sharing one costs nothing
+// that shows. A limit the player set (MALLOC_ARENA_MAX, GLIBC_TUNABLES) stays.
+void keepOneMallocArena() {
+#ifdef __GLIBC__
+    if (std::getenv("MALLOC_ARENA_MAX") || std::getenv("GLIBC_TUNABLES")) return;
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    keepOneMallocArena();  // before any thread is started
     zonkball::surviveClosedPipes();
     if (asksOnlyForInformation(argc, argv)) {
         QCoreApplication info(argc, argv);
