@@ -70,7 +70,10 @@
 #               is pointer_latency.py --track on the paddle's row: the time
 #               to the paddle's pixels at the place the jump takes it to.
 #   kbreakout   (Qt 5 Quick and KDE's frameworks, 750 x 500) in play at once;
-#               the player presses Space (which fires the ball). Its paddle
+#               the player presses Space (which fires the ball), and at the
+#               end of a game (some 20 s in) answers the high-score dialog
+#               with Return and Escape, after which the next game begins by
+#               itself. Its paddle
 #               is at the pointer's column, so the latency is measured as
 #               the game's is: the pixel 12 px right of the target on the
 #               paddle's row (--row). Started with Qt Quick's software
@@ -144,6 +147,9 @@ LATENCY=$(dirname "$0")/pointer_latency.py
 #   R_START     xdotool steps, at places of the window ("click X Y", "key K",
 #               "sleep S"), that put a game in play
 #   R_FIRE      what the player does every 0.3 s (xdotool's arguments)
+#   R_DIALOG    a title (a regular expression, as wmctrl -l shows it) of the
+#               dialog at the end of a game, as the game's Congrats, and
+#   R_ANSWER    the keys that answer it and start the next game
 #   R_CENTRE    "X Y": the board's centre in the window, for the sweep
 #   R_LATENCY   pointer_latency.py's arguments, with A and B (the jump's two
 #               places) and every row and column in the window's coordinates
@@ -155,6 +161,7 @@ rival_recipe() {  # name
         R_FIND=(--name '^LBreakout2$')
         R_START="click 180 271; sleep 1; click 182 279; sleep 2"  # Local Game; Start Original Set
         R_FIRE="click 1"
+        R_DIALOG="" R_ANSWER=""  # a player who stays in play for a round loses no game
         R_CENTRE="320 250"
         R_LATENCY="--track wY+449 --span wX+40,wX+600 wX+200,wY+400 wX+440,wY+400" ;;
     kbreakout)
@@ -162,6 +169,8 @@ rival_recipe() {  # name
         R_FIND=(--class '^kbreakout$')
         R_START="sleep 1"
         R_FIRE="key space"
+        # The high score of a lost game: Remember, Close; the next one starts.
+        R_DIALOG="High Scores" R_ANSWER="Return Escape"
         R_CENTRE="375 250"
         R_LATENCY="--row wY+466 --probe 12,0 wX+255,wY+400 wX+495,wY+400" ;;
     *) echo "measure.sh: no recipe for the rival $1 (there are: lbreakout2, kbreakout)" >&2; exit 2 ;;
@@ -420,6 +429,16 @@ congrats_return() {  # window
     xdotool key Return
 }
 
+# A rival's dialog at the end of a game, answered by its recipe's keys.
+rival_answer() {
+    [ -n "$R_DIALOG" ] || return 0
+    local id
+    id=$(wmctrl -l 2>/dev/null | awk -v re="$R_DIALOG" '$0 ~ re { print $1; exit }')
+    [ -n "$id" ] || return 0
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    for key in $R_ANSWER; do xdotool key "$key"; sleep 0.3; done
+}
+
 # The player, the same for every program: every 0.3 s a button showing at the
 # centre (Drop after a lost puck, Play after the game ends) is clicked and a
 # high-score entry accepted, or for a rival what its recipe does (FIRE); with
@@ -440,6 +459,7 @@ player() {  # sweep|still
             sleep 0.3
         fi
         if [ -n "$FIRE" ]; then
+            rival_answer
             # shellcheck disable=SC2086
             xdotool $FIRE
             continue
@@ -532,6 +552,10 @@ run_round() {  # game|floor|fair|<rival> results ticks
     stop_pid "$DRIVER"; DRIVER=""
     if [ -n "$rival" ]; then
         # The recipe's jumps, in play after the sweep as for the game.
+        rival_answer
+        # shellcheck disable=SC2086
+        xdotool $FIRE
+        sleep 0.3
         window_geometry "$win"
         # shellcheck disable=SC2046
         python3 "$LATENCY" --jumps "$JUMPS" --json $(at_window "$R_LATENCY") >"$WORK/jumps.json" ||
@@ -619,6 +643,14 @@ exit_ms() {  # -> ms
     wmctrl -i -c "$win"
     while kill -0 "$APP" 2>/dev/null && [ $(( ($(date +%s%N) - t0) / 1000000 )) -lt 10000 ]; do sleep 0.001; done
     t1=$(date +%s%N)
+    if kill -0 "$APP" 2>/dev/null; then
+        # A high-score entry that came up after the look for one holds the
+        # close (as it should): not a close to time.
+        echo "measure.sh: the game had not ended 10 s after its close (a Congrats came up?); the run is left out" >&2
+        stop_pid "$APP"; wait "$APP" 2>/dev/null || true; APP=""
+        stop_display
+        return 0
+    fi
     wait "$APP" 2>/dev/null || true
     stop_pid "$APP"; APP=""
     stop_display
