@@ -20,6 +20,11 @@
 # on the screen (bench/pointer_latency.py: XTest motion at a random phase of
 # the tick, then the screen read back until the pixels change), 40 jumps a
 # round.
+# Other programs can be put in the same rounds (--rival): each is started as
+# the game is (the private X server, openbox, the sound server), brought into
+# play by its recipe below, and gets the same player and the same figures,
+# printed in a column of its own beside the game and the floors (no tick log
+# and no close-to-exit runs: those are the game's own).
 # Prints every figure, its median over the rounds and its ratio to the floor,
 # and writes <build>/whole-program.json.
 #
@@ -44,8 +49,47 @@
 #   --repaints FILE the fair floor's repaint log (default
 #                   bench/repaints_in_play.log)
 #   --jumps N       pointer jumps a round for the latency (default 40)
+#   --rival NAME[=COMMAND]  put another program in the rounds, by the recipe
+#                   NAME (see rival_recipe below: lbreakout2, kbreakout),
+#                   started as COMMAND (default: the recipe's, its Debian
+#                   package's program); may be given more than once. A name
+#                   RECIPE.LABEL runs RECIPE's recipe under its own name, to
+#                   measure one program two ways (kbreakout.gl=/usr/games/kbreakout)
+#   --shots DIR     a screenshot of every program's window at the end of
+#                   each sweep, DIR/round-R-KIND.png, to see it was in play
+#
+# Rivals' recipes (rival_recipe): how to find the window, how to put a game in
+# play once the 5 s memory figure is taken (clicks and keys at places of the
+# window, fixed since each start has fresh settings), what the player does
+# every 0.3 s instead of the game's Drop and Play (fire a ball, which the
+# rivals need after each lost one), the centre of its board for the sweep, and
+# how the latency is measured:
+#   lbreakout2  (SDL, 640 x 480) Local Game is clicked, then Start Original
+#               Set; the player clicks (a click fires the ball). Its paddle
+#               follows the pointer's motion, not its place, so the latency
+#               is pointer_latency.py --track on the paddle's row: the time
+#               to the paddle's pixels at the place the jump takes it to.
+#   kbreakout   (Qt 5 Quick and KDE's frameworks, 750 x 500) in play at once;
+#               the player presses Space (which fires the ball), and at the
+#               end of a game (some 20 s in) answers the high-score dialog
+#               with Return and Escape, after which the next game begins by
+#               itself. Its paddle
+#               is at the pointer's column, so the latency is measured as
+#               the game's is: the pixel 12 px right of the target on the
+#               paddle's row (--row). Started with Qt Quick's software
+#               renderer (QT_QUICK_BACKEND=software), the game's way of
+#               drawing: under Xvfb its default OpenGL is Mesa's llvmpipe,
+#               whose rendering threads cost more than a core.
+# A rival runs with HOME and every XDG folder of its own, and with a private
+# session bus of the run (no service activation), which KDE's programs ask
+# for (without one they start a bus of their own that outlives them); the
+# game and the floors are started as before, without it. The rivals keep
+# their own window size (--maximise maximises the game and the floors).
+# Rivals are studied for measurement only: install them for the run
+# (apt-get install lbreakout2 kbreakout) and remove them after.
 # Needs: Xvfb, openbox, xdotool, xwininfo, wmctrl, ImageMagick (import,
-# convert), python3 (one-pixel reads through libX11); taskset for --cpus.
+# convert), python3 (one-pixel reads through libX11); taskset for --cpus;
+# dbus-daemon for a rival of KDE's.
 set -euo pipefail
 
 BUILD=build
@@ -61,6 +105,8 @@ THREADS=0
 GAME_ENV=()
 REPAINTS=$(dirname "$0")/repaints_in_play.log
 JUMPS=40
+RIVALS=() RIVAL_COMMANDS=()
+SHOTS=""
 while [ $# -gt 0 ]; do
     case $1 in
     --rounds) ROUNDS=$2; shift 2 ;;
@@ -75,6 +121,8 @@ while [ $# -gt 0 ]; do
     --game-env) GAME_ENV+=("$2"); shift 2 ;;
     --repaints) REPAINTS=$2; shift 2 ;;
     --jumps) JUMPS=$2; shift 2 ;;
+    --rival) RIVALS+=("${2%%=*}"); if [ "${2#*=}" != "$2" ]; then RIVAL_COMMANDS+=("${2#*=}"); else RIVAL_COMMANDS+=(""); fi; shift 2 ;;
+    --shots) SHOTS=$2; shift 2 ;;
     -*) echo "measure.sh: unknown option $1" >&2; exit 2 ;;
     *) BUILD=$1; shift ;;
     esac
@@ -92,12 +140,55 @@ for program in "$GAME" "$FLOOR"; do
 done
 [ -r "$REPAINTS" ] || { echo "measure.sh: no repaint log $REPAINTS for the fair floor" >&2; exit 1; }
 LATENCY=$(dirname "$0")/pointer_latency.py
+
+# What it takes to measure a rival (see the header). Sets, for <name>:
+#   R_COMMAND   the program (its Debian package's)
+#   R_FIND      xdotool search's arguments for its main window
+#   R_START     xdotool steps, at places of the window ("click X Y", "key K",
+#               "sleep S"), that put a game in play
+#   R_FIRE      what the player does every 0.3 s (xdotool's arguments)
+#   R_DIALOG    a title (a regular expression, as wmctrl -l shows it) of the
+#               dialog at the end of a game, as the game's Congrats, and
+#   R_ANSWER    the keys that answer it and start the next game
+#   R_CENTRE    "X Y": the board's centre in the window, for the sweep
+#   R_LATENCY   pointer_latency.py's arguments, with A and B (the jump's two
+#               places) and every row and column in the window's coordinates
+#               written as wX+N and wY+N
+rival_recipe() {  # name
+    case $1 in
+    lbreakout2)
+        R_COMMAND=/usr/games/lbreakout2
+        R_FIND=(--name '^LBreakout2$')
+        R_START="click 180 271; sleep 1; click 182 279; sleep 2"  # Local Game; Start Original Set
+        R_FIRE="click 1"
+        R_DIALOG="" R_ANSWER=""  # a player who stays in play for a round loses no game
+        R_CENTRE="320 250"
+        R_LATENCY="--track wY+449 --span wX+40,wX+600 wX+200,wY+400 wX+440,wY+400" ;;
+    kbreakout)
+        R_COMMAND="env QT_QUICK_BACKEND=software /usr/games/kbreakout"
+        R_FIND=(--class '^kbreakout$')
+        R_START="sleep 1"
+        R_FIRE="key space"
+        # The high score of a lost game: Remember, Close; the next one starts.
+        R_DIALOG="High Scores" R_ANSWER="Return Escape"
+        R_CENTRE="375 250"
+        R_LATENCY="--row wY+466 --probe 12,0 wX+255,wY+400 wX+495,wY+400" ;;
+    *) echo "measure.sh: no recipe for the rival $1 (there are: lbreakout2, kbreakout)" >&2; exit 2 ;;
+    esac
+}
+for i in "${!RIVALS[@]}"; do
+    rival_recipe "${RIVALS[$i]%%.*}"
+    [ -n "${RIVAL_COMMANDS[$i]}" ] || RIVAL_COMMANDS[i]=$R_COMMAND
+    command -v "${RIVAL_COMMANDS[$i]%% *}" >/dev/null ||
+        { echo "measure.sh: ${RIVAL_COMMANDS[$i]%% *} is missing (apt-get install ${RIVALS[$i]})" >&2; exit 1; }
+done
+[ -z "$SHOTS" ] || mkdir -p "$SHOTS"
 PIN=()
 [ -z "$CPUS" ] || PIN=(taskset -c "$CPUS")
 
 LOAD_BEFORE=$(cut -d" " -f1-3 /proc/loadavg)
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/zonkball-measure.XXXXXX")
-XPID="" WMPID="" APP="" PULSE="" DRIVER=""
+XPID="" WMPID="" APP="" PULSE="" DRIVER="" BUS=""
 stop_pid() {  # pid: end it, then make sure
     local pid=$1
     [ -n "$pid" ] || return 0
@@ -114,6 +205,7 @@ cleanup() {
     stop_pid "$DRIVER"
     stop_display
     stop_pid "$PULSE"
+    stop_pid "$BUS"
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -130,6 +222,24 @@ if command -v pulseaudio >/dev/null && command -v pactl >/dev/null; then
     if nullsink_start "$WORK/pulse" measure; then PULSE=$nullsink_pid; else
         echo "measure.sh: the sound server did not start; measuring without sound" >&2
     fi
+fi
+
+# A session bus of our own for the rivals, with no services to start: a
+# desktop has one, and a program of KDE's without one starts its own.
+RIVAL_BUS="unix:path=$WORK/no-bus"
+if [ ${#RIVALS[@]} -gt 0 ] && command -v dbus-daemon >/dev/null; then
+    cat >"$WORK/bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$WORK/bus</listen>
+  <policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy>
+</busconfig>
+EOF
+    dbus-daemon --config-file="$WORK/bus.conf" --nofork --nosyslog </dev/null >/dev/null 2>&1 &
+    BUS=$!
+    RIVAL_BUS="unix:path=$WORK/bus"
 fi
 
 # A display of our own: the X server picks a free number itself and says
@@ -159,11 +269,29 @@ launch() {  # program [env assignments...]
     APP=$!
 }
 
+# A rival, with a home and every XDG folder of its own and the rivals' bus;
+# APP is its pid. The command is split into words (it may set variables
+# with env, or give options).
+launch_rival() {  # command
+    local home; home=$(mktemp -d "$WORK/home.XXXXXX")
+    chmod 700 "$home"
+    # shellcheck disable=SC2086
+    env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" \
+        XDG_STATE_HOME="$home/.local/state" XDG_RUNTIME_DIR="$home" DBUS_SESSION_BUS_ADDRESS="$RIVAL_BUS" \
+        "${PIN[@]}" $1 >>"$WORK/app.log" 2>&1 &
+    APP=$!
+}
+
 # Prints the window id once a visible window titled <pattern> exists.
 wait_window() {  # pattern timeout-seconds
-    local deadline=$(( $(now_us) + $2 * 1000000 )) id
+    wait_search "$2" --name "$1"
+}
+# The same for any of xdotool search's ways of finding a window.
+wait_search() {  # timeout-seconds search-arguments...
+    local deadline=$(( $(now_us) + $1 * 1000000 )) id
+    shift
     while [ "$(now_us)" -lt $deadline ]; do
-        if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
+        if id=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
             echo "$id"; return 0
         fi
         sleep 0.005
@@ -223,6 +351,32 @@ window_geometry() {  # window
                                      /Width:/ { print "WW=" $2 } /Height:/ { print "WH=" $2 }')"
 }
 
+# Writes wX+N and wY+N of a recipe's text as screen coordinates of the window
+# at WX, WY.
+at_window() {  # text
+    awk -v wx="$WX" -v wy="$WY" '{ while (match($0, /w[XY]\+[0-9]+/)) {
+            t = substr($0, RSTART, RLENGTH); v = (substr(t, 2, 1) == "X" ? wx : wy) + substr(t, 4)
+            $0 = substr($0, 1, RSTART - 1) v substr($0, RSTART + RLENGTH) }
+          print }' <<<"$1"
+}
+# A recipe's steps, "click X Y", "key K" and "sleep S" parted by ";", the
+# places in the window at WX, WY.
+rival_steps() {  # steps
+    local step
+    local -a words
+    IFS=';' read -ra steps <<<"$1"
+    for step in "${steps[@]}"; do
+        read -ra words <<<"$step"
+        case ${words[0]:-} in
+        click) xdotool mousemove $((WX + words[1])) $((WY + words[2])); sleep 0.3; xdotool click 1 ;;
+        key) xdotool key "${words[1]}" ;;
+        sleep) sleep "${words[1]}" ;;
+        "") ;;
+        *) echo "measure.sh: a recipe's step $step is not click, key or sleep" >&2; exit 2 ;;
+        esac
+    done
+}
+
 # The board's centre, where the game's Play button sits: down the window's
 # middle column, the first light run of more than 10 pixels below the menu
 # bar is the button; across its middle row, its light run gives the x.
@@ -275,10 +429,22 @@ congrats_return() {  # window
     xdotool key Return
 }
 
-# The player, the same for both programs: every 0.3 s a button showing at the
+# A rival's dialog at the end of a game, answered by its recipe's keys.
+rival_answer() {
+    [ -n "$R_DIALOG" ] || return 0
+    local id
+    id=$(wmctrl -l 2>/dev/null | awk -v re="$R_DIALOG" '$0 ~ re { print $1; exit }')
+    [ -n "$id" ] || return 0
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    for key in $R_ANSWER; do xdotool key "$key"; sleep 0.3; done
+}
+
+# The player, the same for every program: every 0.3 s a button showing at the
 # centre (Drop after a lost puck, Play after the game ends) is clicked and a
-# high-score entry accepted; with "sweep" the pointer meanwhile moves across
-# the lower board every 20 ms, with "still" it rests at the centre.
+# high-score entry accepted, or for a rival what its recipe does (FIRE); with
+# "sweep" the pointer meanwhile moves across the lower board every 20 ms,
+# with "still" it rests at the centre.
+FIRE=""
 player() {  # sweep|still
     local step=0 x y id
     while :; do
@@ -292,6 +458,12 @@ player() {  # sweep|still
         else
             sleep 0.3
         fi
+        if [ -n "$FIRE" ]; then
+            rival_answer
+            # shellcheck disable=SC2086
+            xdotool $FIRE
+            continue
+        fi
         if id=$(xdotool search --onlyvisible --name '^Congrats' 2>/dev/null | head -n 1) && [ -n "$id" ]; then
             congrats_return "$id"
         fi
@@ -304,22 +476,30 @@ player() {  # sweep|still
 # One round of one program: appends a line of figures to <results>.
 #   startup_us rss_kb still_app still_x still_pulse sweep_app sweep_x sweep_pulse
 # and for the game writes the tick log's play span to <ticks> and the
-# pointer's jumps (ms) to $WORK/latency.
-run_round() {  # game|floor|fair results ticks
-    local kind=$1 program title t0 t1 win rss still sweep ticks_log=$WORK/ticks.txt since
+# pointer's jumps (ms) to $WORK/latency (a rival's to $WORK/latency.<rival>).
+run_round() {  # game|floor|fair|<rival> results ticks
+    local kind=$1 program title t0 t1 win rss still sweep ticks_log=$WORK/ticks.txt since rival=""
     ARGS=()
+    FIRE=""
     case $kind in
     game) program=$GAME; title='^Zonkball' ;;
     floor) program=$FLOOR; title='^Zonkball yardstick$' ;;
     fair) program=$FLOOR; title='^Zonkball fair yardstick$'; ARGS=("$REPAINTS") ;;
+    *) rival=$(rival_index "$kind"); rival_recipe "${RIVALS[$rival]%%.*}"; program=${RIVAL_COMMANDS[$rival]} ;;
     esac
     start_display
     rm -f "$ticks_log"
     t0=$(now_us)
-    if [ "$kind" = game ]; then launch "$program" ZONKBALL_TICK_LOG="$ticks_log" "${GAME_ENV[@]}"; else launch "$program"; fi
-    win=$(wait_window "$title" 30) || { echo "measure.sh: no window for $program" >&2; exit 1; }
+    if [ "$kind" = game ]; then launch "$program" ZONKBALL_TICK_LOG="$ticks_log" "${GAME_ENV[@]}"
+    elif [ -n "$rival" ]; then launch_rival "$program"
+    else launch "$program"; fi
+    if [ -n "$rival" ]; then
+        win=$(wait_search 30 "${R_FIND[@]}") || { echo "measure.sh: no window for $program" >&2; exit 1; }
+    else
+        win=$(wait_window "$title" 30) || { echo "measure.sh: no window for $program" >&2; exit 1; }
+    fi
     t1=$(now_us)
-    if [ "$MAXIMISE" = 1 ]; then
+    if [ "$MAXIMISE" = 1 ] && [ -z "$rival" ]; then
         wmctrl -i -r "$win" -b add,maximized_vert,maximized_horz
     fi
     since=$(( ($(now_us) - t0) / 1000 ))
@@ -328,6 +508,14 @@ run_round() {  # game|floor|fair results ticks
     if [ "$kind" = game ]; then
         find_play_button "$win"
         xdotool mousemove "$CX" "$CY" click 1
+    elif [ -n "$rival" ]; then
+        window_geometry "$win"
+        rival_steps "$R_START"
+        local cx cy
+        read -r cx cy <<<"$R_CENTRE"
+        CX=$((WX + cx)); CY=$((WY + cy))
+        xdotool mousemove "$CX" "$CY"
+        FIRE=$R_FIRE
     else
         window_geometry "$win"
         CX=$((WX + WW / 2)); CY=$((WY + WH / 2))
@@ -357,7 +545,32 @@ run_round() {  # game|floor|fair results ticks
     fi
     [ -z "$perf" ] || wait "$perf" || true
     m2=$(mono_ns)
+    if [ -n "$SHOTS" ]; then
+        window_geometry "$win"
+        import -window root -crop "${WW}x${WH}+${WX}+${WY}" +repage "$SHOTS/round-$round-$kind.png" 2>/dev/null || true
+    fi
     stop_pid "$DRIVER"; DRIVER=""
+    if [ -n "$rival" ]; then
+        # The recipe's jumps, in play after the sweep as for the game.
+        rival_answer
+        # shellcheck disable=SC2086
+        xdotool $FIRE
+        sleep 0.3
+        window_geometry "$win"
+        # shellcheck disable=SC2046
+        python3 "$LATENCY" --jumps "$JUMPS" --json $(at_window "$R_LATENCY") >"$WORK/jumps.json" ||
+            { echo "measure.sh: the latency measure of $kind failed" >&2; exit 1; }
+        python3 -c 'import json, sys; print("\n".join(str(t) for t in json.load(open(sys.argv[1]))["jumps_ms"]))' \
+            "$WORK/jumps.json" >>"$WORK/latency.$kind"
+        python3 -c 'import json, sys; j = json.load(open(sys.argv[1])); print(j["median_ms"], j["p90_ms"], j["max_ms"], j["timeouts"], j["retries"])' \
+            "$WORK/jumps.json" >>"$WORK/latency-rounds.$kind"
+        stop_pid "$APP"
+        wait "$APP" 2>/dev/null || true
+        APP=""
+        stop_display
+        echo "$((t1 - t0)) $rss $still $sweep" >>"$2"
+        return
+    fi
     if [ "$kind" = game ]; then
         # The pointer jumps across the lower board, where the sweep went; the
         # paddle's pixels are read 12 px right of the pointer's hot spot.
@@ -391,15 +604,20 @@ run_round() {  # game|floor|fair results ticks
     fi
 }
 
-: >"$WORK/game" ; : >"$WORK/floor" ; : >"$WORK/fair" ; : >"$WORK/ticks" ; : >"$WORK/latency" ; : >"$WORK/latency-rounds"
+rival_index() {  # rival's name -> its index in RIVALS
+    local i
+    for i in "${!RIVALS[@]}"; do [ "${RIVALS[$i]}" != "$1" ] || { echo "$i"; return; }; done
+    echo "measure.sh: no rival $1" >&2; exit 2
+}
+KINDS=(game floor fair "${RIVALS[@]}")
+for kind in "${KINDS[@]}"; do : >"$WORK/$kind"; done
+for rival in "${RIVALS[@]}"; do : >"$WORK/latency.$rival"; : >"$WORK/latency-rounds.$rival"; done
+: >"$WORK/ticks" ; : >"$WORK/latency" ; : >"$WORK/latency-rounds"
 for round in $(seq "$ROUNDS"); do
     # The order turned round by one at every round, so that a drift of the
-    # machine's load falls on the three alike.
-    case $((round % 3)) in
-    1) order="game floor fair" ;;
-    2) order="floor fair game" ;;
-    0) order="fair game floor" ;;
-    esac
+    # machine's load falls on them all alike.
+    turn=$(( (round - 1) % ${#KINDS[@]} ))
+    order="${KINDS[*]:$turn} ${KINDS[*]:0:$turn}"
     for kind in $order; do run_round "$kind" "$WORK/$kind" "$WORK/ticks"; done
     echo "round $round of $ROUNDS done" >&2
 done
@@ -425,6 +643,14 @@ exit_ms() {  # -> ms
     wmctrl -i -c "$win"
     while kill -0 "$APP" 2>/dev/null && [ $(( ($(date +%s%N) - t0) / 1000000 )) -lt 10000 ]; do sleep 0.001; done
     t1=$(date +%s%N)
+    if kill -0 "$APP" 2>/dev/null; then
+        # A high-score entry that came up after the look for one holds the
+        # close (as it should): not a close to time.
+        echo "measure.sh: the game had not ended 10 s after its close (a Congrats came up?); the run is left out" >&2
+        stop_pid "$APP"; wait "$APP" 2>/dev/null || true; APP=""
+        stop_display
+        return 0
+    fi
     wait "$APP" 2>/dev/null || true
     stop_pid "$APP"; APP=""
     stop_display
@@ -466,7 +692,20 @@ echo
 printf 'rounds: %s, samples of %s s, screen %s%s%s\n' "$ROUNDS" "$SAMPLE" "$SCREEN" \
     "$([ "$MAXIMISE" = 1 ] && echo ', maximised')" "$([ -n "$CPUS" ] && echo ", on cores $CPUS")"
 [ -n "$PULSE" ] || echo "no sound server: the sound figures are 0"
-printf '%-34s %10s %10s %7s %10s %7s  %s\n' "figure (median)" "game" "floor" "ratio" "fair floor" "ratio" "target"
+# The rivals' columns (medians), printed after the game's and the floors'.
+rival_columns() {  # c scale -> RC (" value value ...") and RIVAL_JSON
+    local rival v out=""
+    RC="" RIVAL_JSON=""
+    for rival in "${RIVALS[@]}"; do
+        v=$(awk -v v="$(column_median "$WORK/$rival" "$1")" -v s="$2" 'BEGIN { printf "%.2f", v * s }')
+        out+=$(printf ' %12s' "$v")
+        RIVAL_JSON+="${RIVAL_JSON:+, }\"$rival\": { \"median\": $v, \"rounds\": [$(column_list "$WORK/$rival" "$1")] }"
+    done
+    RC=$out
+}
+printf '%-34s %10s %10s %7s %10s %7s' "figure (median)" "game" "floor" "ratio" "fair floor" "ratio"
+[ ${#RIVALS[@]} = 0 ] || printf ' %12s' "${RIVALS[@]}"
+printf '  %s\n' "target"
 JSON_FIGURES=""
 for i in "${!names[@]}"; do
     c=$((i + 1))
@@ -478,16 +717,23 @@ for i in "${!names[@]}"; do
     t=""
     [ -z "${targets[$i]}" ] || [ "$r" = - ] || t="<= ${targets[$i]} x floor: $(verdict "$r <= ${targets[$i]}")"
     [ -z "${fair_targets[$i]}" ] || [ "$rf" = - ] || t+="${t:+, }<= ${fair_targets[$i]} x fair: $(verdict "$rf <= ${fair_targets[$i]}")"
-    printf '%-34s %10s %10s %7s %10s %7s  %s\n' "${names[$i]}" "$g" "$f" "$r" "$ff" "$rf" "$t"
-    JSON_FIGURES+="    \"${keys[$i]}\": { \"game\": $g, \"floor\": $f, \"ratio\": \"$r\", \"fair_floor\": $ff, \"ratio_fair\": \"$rf\", \"game_rounds\": [$(column_list "$WORK/game" $c)], \"floor_rounds\": [$(column_list "$WORK/floor" $c)], \"fair_rounds\": [$(column_list "$WORK/fair" $c)] },"$'\n'
+    rival_columns $c "${scale[$i]}"
+    printf '%-34s %10s %10s %7s %10s %7s%s  %s\n' "${names[$i]}" "$g" "$f" "$r" "$ff" "$rf" "$RC" "$t"
+    JSON_FIGURES+="    \"${keys[$i]}\": { \"game\": $g, \"floor\": $f, \"ratio\": \"$r\", \"fair_floor\": $ff, \"ratio_fair\": \"$rf\", \"game_rounds\": [$(column_list "$WORK/game" $c)], \"floor_rounds\": [$(column_list "$WORK/floor" $c)], \"fair_rounds\": [$(column_list "$WORK/fair" $c)]${RIVAL_JSON:+, \"rivals\": { $RIVAL_JSON \}} },"$'\n'
 done
 
 # The pointer's jumps to the paddle on the screen, all rounds' together.
 echo
-read -r ln lmed lp90 lmax < <(sort -n "$WORK/latency" | awk '{ v[NR] = $1 }
+jump_figures() {  # file of jumps (ms) -> "count median p90 max"
+    sort -n "$1" | awk '{ v[NR] = $1 }
     END { if (!NR) { print "0 0 0 0"; exit }
           printf "%d %.3f %.3f %.3f\n", NR, (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2,
-                 v[int(0.9 * (NR - 1) + 0.5) + 1], v[NR] }')
+                 v[int(0.9 * (NR - 1) + 0.5) + 1], v[NR] }'
+}
+jump_rounds_json() {  # file of rounds' lines
+    awk '{ printf "%s{ \"median_ms\": %s, \"p90_ms\": %s, \"max_ms\": %s, \"timeouts\": %s, \"made_again\": %s }", (NR > 1 ? ", " : ""), $1, $2, $3, $4, $5 }' "$1"
+}
+read -r ln lmed lp90 lmax < <(jump_figures "$WORK/latency")
 printf '%-40s %7s %8s %8s %8s  %s\n' "pointer jump to the paddle on the screen" "jumps" "median" "p90" "max ms" "target"
 printf '%-40s %7s %8s %8s %8s  %s\n' "all rounds" "$ln" "$lmed" "$lp90" "$lmax" \
     "median <= 1: $(verdict "$lmed <= 1"), max <= 3: $(verdict "$lmax <= 3")"
@@ -497,7 +743,24 @@ while read -r med p90 max timeouts retries; do
     printf '%-40s %7s %8s %8s %8s  %s\n' "round $r" "$JUMPS" "$med" "$p90" "$max" "timeouts $timeouts, made again $retries"
 done <"$WORK/latency-rounds"
 JSON_LATENCY="    \"jumps\": $ln, \"median_ms\": $lmed, \"p90_ms\": $lp90, \"max_ms\": $lmax,
-    \"rounds\": [$(awk '{ printf "%s{ \"median_ms\": %s, \"p90_ms\": %s, \"max_ms\": %s, \"timeouts\": %s, \"made_again\": %s }", (NR > 1 ? ", " : ""), $1, $2, $3, $4, $5 }' "$WORK/latency-rounds")]"
+    \"rounds\": [$(jump_rounds_json "$WORK/latency-rounds")]"
+JSON_RIVALS=""
+for rival in "${RIVALS[@]}"; do
+    read -r ln lmed lp90 lmax < <(jump_figures "$WORK/latency.$rival")
+    printf '%-40s %7s %8s %8s %8s  %s\n' "$rival, all rounds" "$ln" "$lmed" "$lp90" "$lmax" \
+        "$(rival_recipe "${rival%%.*}"; case $R_LATENCY in --track*) echo "its paddle's place on its row (--track)" ;; *) echo "the pixel beside the target" ;; esac)"
+    r=0
+    while read -r med p90 max timeouts retries; do
+        r=$((r + 1))
+        printf '%-40s %7s %8s %8s %8s  %s\n' "$rival, round $r" "$JUMPS" "$med" "$p90" "$max" "timeouts $timeouts, made again $retries"
+    done <"$WORK/latency-rounds.$rival"
+    JSON_RIVALS+="${JSON_RIVALS:+,
+}      \"$rival\": { \"jumps\": $ln, \"median_ms\": $lmed, \"p90_ms\": $lp90, \"max_ms\": $lmax, \"rounds\": [$(jump_rounds_json "$WORK/latency-rounds.$rival")] }"
+done
+[ -z "$JSON_RIVALS" ] || JSON_LATENCY+=",
+    \"rivals\": {
+$JSON_RIVALS
+    }"
 
 echo
 printf '%-40s %7s %9s %8s %8s %8s  %s\n' "ticks in play (all rounds)" "count" "per s" "p50 ms" "p99 ms" "max ms" "target"
@@ -529,7 +792,7 @@ printf 'machine: %s cores, %s; load before: %s\n' "$(nproc)" "$(awk -F': ' '/^mo
 cat >"$OUT" <<EOF
 {
   "machine": { "cores": $(nproc), "cpu": "$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo | tr -d '"\\')" },
-  "setup": { "rounds": $ROUNDS, "sample_s": $SAMPLE, "repaint_log": "$(basename "$REPAINTS")", "jumps_a_round": $JUMPS, "screen": "$SCREEN", "maximised": $([ "$MAXIMISE" = 1 ] && echo true || echo false),
+  "setup": { "rounds": $ROUNDS, "rivals": [$(for i in "${!RIVALS[@]}"; do printf '%s{ "name": "%s", "command": "%s" }' "$([ "$i" = 0 ] || echo ', ')" "${RIVALS[$i]}" "${RIVAL_COMMANDS[$i]//\"/\\\"}"; done)], "sample_s": $SAMPLE, "repaint_log": "$(basename "$REPAINTS")", "jumps_a_round": $JUMPS, "screen": "$SCREEN", "maximised": $([ "$MAXIMISE" = 1 ] && echo true || echo false),
              "cpus": "$CPUS", "sound_server": $([ -n "$PULSE" ] && echo true || echo false) },
   "units": "start-up in ms, memory in MB, CPU in % of one core, latency in ms; the rounds' raw start-up in us and memory in kB",
   "figures": {
