@@ -39,8 +39,13 @@ void RepaintQueue::request(const std::vector<QRect>& rects) {
 }
 
 void RepaintQueue::handOver() {
-    for (const QRect& r : pending_) widget_.update(r);
+    // One region for the pass: Qt then joins it to its own dirty region at
+    // once, where an update() a rectangle joins each one on its own.
+    if (pending_.empty()) return;
+    region_ = QRegion();
+    for (const QRect& r : pending_) region_ += r;
     pending_.clear();
+    widget_.update(region_);
 }
 
 }  // namespace zonkball

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <QRegion>
 #include <cstddef>
 #include <vector>
 
@@ -30,6 +31,7 @@ private:
     static constexpr std::size_t Capacity = 1024;
     QWidget& widget_;
     std::vector<QRect> pending_;
+    QRegion region_;  // what handOver() gives Qt
     int wakeFd_ = -1;
     QSocketNotifier* wake_ = nullptr;
     bool woken_ = false;

@@ -8,6 +8,7 @@
 // recorded game is watched in it (Watching).
 #pragma once
 
+#include <QImage>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
@@ -15,6 +16,7 @@
 #include <memory>
 
 class QLabel;
+class QPainter;
 class QPushButton;
 
 #include "GameHost.h"
@@ -102,6 +104,8 @@ private:
     void timerDue();
     void syncTimer();
     QRect puckRect() const;
+    // Draws the puck, its box `rect`, as the model has it.
+    void drawPuck(QPainter& painter, const QRect& rect) const;
     void mirrorControls();
     void fitLabelFont();
     // After every event the game is given: what it waits for now is served
@@ -133,6 +137,15 @@ private:
     void showPaint();
 
     QRect shownPuck_;  // where the puck was last shown, empty when hidden
+    // The small round puck's picture (see paintEvent) and what it shows.
+    struct PuckLook {
+        QSize size;
+        FillStyleCode fill{};
+        Colour border, inside;
+        friend bool operator==(const PuckLook&, const PuckLook&) = default;
+    };
+    PuckLook puckLook_;
+    QImage puckPicture_;
     std::vector<QRect> repaint_;  // what was last asked to be repainted
     bool labelFitted_ = false;  // the message label's size has been fitted
     std::string label7Caption_;  // the model's caption the message label shows, translated
