@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -282,6 +283,47 @@ TEST_F(BoardWindow, HiddenPuckIsNotDrawn) {
     window.mirror();
     EXPECT_TRUE(window.lastRepaint().intersects(QRect(centre, QSize(1, 1))));
     EXPECT_EQ(window.grab().toImage().pixelColor(centre), QColor(Qt::black));
+}
+
+// The puck as the window shows it is the puck as Qt draws it in place, in
+// every size, fill and colour it takes, however it was shown before (a small
+// round one is copied from a picture of its own, which must follow its look).
+TEST_F(BoardWindow, ThePuckIsShownAsItIsDrawnInEveryLookItTakes) {
+    window.show();
+    drop();
+    ShapeControl& puck = window.board().shapePuck;
+    puck.Shape = ShapeCode::Circle;
+    const Colour white{255, 255, 255}, red{255, 0, 0}, yellow{255, 255, 0};
+    struct Look {
+        int size;
+        FillStyleCode fill;
+        Colour border, inside;
+    };
+    const Look looks[] = {{8, FillStyleCode::Solid, white, white},   {8, FillStyleCode::Solid, white, red},
+                          {8, FillStyleCode::Transparent, yellow, red}, {3, FillStyleCode::Solid, red, yellow},
+                          {13, FillStyleCode::Solid, yellow, red},     {24, FillStyleCode::Transparent, red, red},
+                          {25, FillStyleCode::Solid, white, red},      {8, FillStyleCode::Solid, white, white}};
+    const auto colour = [](Colour c) { return QColor(c.r, c.g, c.b); };
+    for (const Look& look : looks) {
+        puck.Width = puck.Height = float(look.size);
+        puck.FillStyle = look.fill;
+        puck.BorderColor = look.border;
+        puck.FillColor = look.inside;
+        puck.Visible = false;
+        window.mirror();
+        const QRect place(int(puck.Left), int(puck.Top), look.size, look.size);
+        QImage expected = window.grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+        {
+            QPainter painter(&expected);
+            painter.setPen(QPen(colour(look.border), 1));
+            if (look.fill == FillStyleCode::Solid) painter.setBrush(colour(look.inside));
+            painter.drawEllipse(QRectF(0.5, 0.5, look.size - 1.0, look.size - 1.0));
+        }
+        puck.Visible = true;
+        window.mirror();
+        EXPECT_EQ(window.grab(place).toImage().convertToFormat(QImage::Format_RGB32), expected)
+            << "a puck of " << look.size << " px, fill " << int(look.fill);
+    }
 }
 
 TEST_F(BoardWindow, TheButtonsAndTheLabelMirrorTheirModels) {
