@@ -94,9 +94,10 @@ web-screenshot: web
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_FLAGS := -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer \
 	-fno-sanitize-recover=undefined,float-cast-overflow
-# intercept_tls_get_addr=0: LeakSanitizer's own record of the threads' dynamic TLS
-# (libraries loaded at run time) crashes its end-of-run scan here ("Tracer caught
-# signal 11" after a test that passed), so the scan reads the TLS blocks as glibc has them.
+# intercept_tls_get_addr=0: the sanitizers' record of the threads' dynamic TLS (the
+# TLS of libraries loaded at run time) held a bogus range here, and LeakSanitizer's
+# end-of-run scan crashed on it ("Tracer caught signal 11" after a test that had
+# passed); without the interception there is no such record to scan.
 sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZONKBALL_BENCH=OFF \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
